@@ -52,9 +52,8 @@ void BM_Commit_Durable(benchmark::State& state) {
     }
     for (auto _ : state) {
         it8::files::OutputTarget output;
-        if (output.Open(target) ||
-            output.Replace(it8::files::BytesContent(ChartBytes())).outcome !=
-                it8::files::Outcome::Written) {
+        if (output.Open(target) || output.Replace(it8::files::BytesContent(ChartBytes())).outcome !=
+                                       it8::files::Outcome::Written) {
             state.SkipWithError("the commit failed");
             break;
         }

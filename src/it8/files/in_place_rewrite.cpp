@@ -17,8 +17,8 @@ constexpr std::size_t kLeadSize = sizeof kUnreadableLead - 1;
 bool PutBack(RewritableFile& file, const std::string& keep, std::uint64_t oldSize) {
     const std::size_t lead = std::min(keep.size(), kLeadSize);
     return (keep.size() <= lead || file.WriteAt(lead, keep.data() + lead, keep.size() - lead)) &&
-           file.Resize(oldSize) && file.Flush() && (lead == 0 || file.WriteAt(0, keep.data(), lead)) &&
-           file.Flush();
+           file.Resize(oldSize) && file.Flush() &&
+           (lead == 0 || file.WriteAt(0, keep.data(), lead)) && file.Flush();
 }
 
 } // namespace
@@ -53,7 +53,8 @@ WriteResult RewriteInPlace(RewritableFile& file, std::uint64_t oldSize, bool rea
     // and its length are on disk, and the new content's first bytes go in
     // last: a writer killed at any moment leaves the old content, the new one
     // or a file that does not read, never new lines followed by old ones.
-    bool ok = newSize == 0 || ((file.WriteAt(0, kUnreadableLead, kLeadSize) && file.Flush()) || failed());
+    bool ok =
+        newSize == 0 || ((file.WriteAt(0, kUnreadableLead, kLeadSize) && file.Flush()) || failed());
     std::string lead;
     std::uint64_t offset = 0;
     ok = ok && content.pieces([&](const char* data, std::size_t size) {

@@ -309,9 +309,8 @@ fs::path MakeTemporaryFile(const fs::path& folder, const std::string& prefix,
     }
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
         const fs::path made = folder / TemporaryName(prefix);
-        const Descriptor file(open(made.c_str(),
-                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
-                                   0600));
+        const Descriptor file(open(
+            made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600));
         if (file.get() >= 0) {
             error.clear();
             return made;

@@ -11,7 +11,8 @@ namespace fs = std::filesystem;
 
 int OwnDescriptorNumber(const fs::path& link) {
     const std::string name = link.filename().string();
-    if (name.empty() || name.size() > 9 || name.find_first_not_of("0123456789") != std::string::npos) {
+    if (name.empty() || name.size() > 9 ||
+        name.find_first_not_of("0123456789") != std::string::npos) {
         return -1;
     }
     std::error_code ec;

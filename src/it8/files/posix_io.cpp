@@ -54,9 +54,8 @@ bool Descriptor::Close() {
 }
 
 bool WriteAll(int fd, const char* data, std::size_t size) {
-    return Transfer(fd, size, [&](std::size_t done, std::size_t rest) {
-        return write(fd, data + done, rest);
-    });
+    return Transfer(
+        fd, size, [&](std::size_t done, std::size_t rest) { return write(fd, data + done, rest); });
 }
 
 bool WriteAllAt(int fd, std::uint64_t offset, const char* data, std::size_t size) {

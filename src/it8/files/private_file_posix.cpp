@@ -126,9 +126,8 @@ std::error_code PrivateFile::AsContent(Content& content) const {
 
 std::error_code PrivateFile::Seal() {
 #if defined(__linux__)
-    if (held_->sealable &&
-        fcntl(held_->file.get(), F_ADD_SEALS,
-              F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0) {
+    if (held_->sealable && fcntl(held_->file.get(), F_ADD_SEALS,
+                                 F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0) {
         return SystemError();
     }
 #endif

@@ -35,7 +35,8 @@ public:
         DWORD size = 0;
         GetTokenInformation(token, TokenUser, nullptr, 0, &size);
         user_.resize(size);
-        const bool got = size > 0 && GetTokenInformation(token, TokenUser, user_.data(), size, &size);
+        const bool got =
+            size > 0 && GetTokenInformation(token, TokenUser, user_.data(), size, &size);
         CloseHandle(token);
         if (!got) {
             return false;
@@ -160,8 +161,8 @@ std::error_code PrivateFile::AsContent(Content& content) const {
                        OVERLAPPED at{};
                        at.Offset = static_cast<DWORD>(offset & 0xFFFFFFFFu);
                        at.OffsetHigh = static_cast<DWORD>(offset >> 32);
-                       const DWORD want =
-                           static_cast<DWORD>(std::min<std::uint64_t>(total - offset, buffer.size()));
+                       const DWORD want = static_cast<DWORD>(
+                           std::min<std::uint64_t>(total - offset, buffer.size()));
                        DWORD got = 0;
                        if (!ReadFile(file, buffer.data(), want, &got, &at) || got == 0 ||
                            !sink(buffer.data(), got)) {

@@ -98,8 +98,8 @@ std::error_code TemporaryFile::Create(const fs::path& folder, const std::string&
 std::error_code TemporaryFile::CreateNamed() {
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
         name_ = folder_ / TemporaryName(prefix_);
-        file_.Reset(open(name_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
-                         0600));
+        file_.Reset(open(name_.c_str(),
+                         O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600));
         if (file_.get() < 0) {
             const int error = errno;
             name_.clear();

@@ -67,8 +67,7 @@ private:
 };
 
 // The new content comes in two pieces, written one after the other.
-const std::vector<std::string> kPieces = {"CGATS.17\nORIGINATOR\t\"lab\"\n",
-                                          "NUMBER_OF_SETS\t1\n"};
+const std::vector<std::string> kPieces = {"CGATS.17\nORIGINATOR\t\"lab\"\n", "NUMBER_OF_SETS\t1\n"};
 const std::string kNew = kPieces[0] + kPieces[1];
 
 it8::files::Content NewContent(bool sourceFails) {
@@ -127,8 +126,8 @@ TEST(RewriteInPlace, EachFailureLeavesTheOldContentOrNothing) {
          kDiskFull},
         {"the source fails", longer, true, true, "", "", "", true, Outcome::Restored, "=",
          sourceError},
-        {"flush after the pieces fails", longer, true, true, "", "yn", "", false,
-         Outcome::Restored, "=", kDiskFull},
+        {"flush after the pieces fails", longer, true, true, "", "yn", "", false, Outcome::Restored,
+         "=", kDiskFull},
         // The last flush comes after the old tail was cut: the kept bytes are no
         // longer the whole old content of a longer file.
         {"last flush fails, shorter old", shorter, true, true, "", "yyyn", "", false,
@@ -136,8 +135,8 @@ TEST(RewriteInPlace, EachFailureLeavesTheOldContentOrNothing) {
         {"last flush fails, tail cut", longer, true, true, "", "yyyn", "", false, Outcome::Emptied,
          "", kDiskFull},
         // Nothing can be made sure: the file is not said to be empty.
-        {"every flush fails", longer, true, true, "", "nnnnnnnn", "", false, Outcome::Uncertain,
-         "", kDiskFull},
+        {"every flush fails", longer, true, true, "", "nnnnnnnn", "", false, Outcome::Uncertain, "",
+         kDiskFull},
         // The lead stays: after it, half of what the first piece has past its
         // first 11 bytes ('IGINATOR\t"lab"\n', 15 bytes), at offset 11.
         {"emptying fails", longer, false, true, "yn", "", "n", false, Outcome::Uncertain,

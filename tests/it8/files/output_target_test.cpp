@@ -263,8 +263,7 @@ TEST(StickyFolders, AnotherUsersFileIsRefusedWhereTheSystemWouldRefuseCreatingIt
         {"group-writable, level 1", S_IFDIR | 01770, root, S_IFREG | 0666, other, 1, 0, false},
         {"group-writable, level 2", S_IFDIR | 01770, root, S_IFREG | 0666, other, 2, 0, true},
         {"a pipe, pipes protected", S_IFDIR | 01777, root, S_IFIFO | 0666, other, 0, 1, true},
-        {"a pipe, only files protected", S_IFDIR | 01777, root, S_IFIFO | 0666, other, 1, 0,
-         false},
+        {"a pipe, only files protected", S_IFDIR | 01777, root, S_IFIFO | 0666, other, 1, 0, false},
         {"a device", S_IFDIR | 01777, root, S_IFCHR | 0666, other, 2, 2, false},
     };
     for (const auto& c : cases) {
@@ -273,7 +272,6 @@ TEST(StickyFolders, AnotherUsersFileIsRefusedWhereTheSystemWouldRefuseCreatingIt
         file = make(c.fileMode, c.fileOwner);
         EXPECT_EQ(CreatingWouldBeRefused(folder, file, me, {c.regular, c.fifos}), c.refused);
     }
-
 }
 
 // On this system, where it protects such files: a file planted for root in a

@@ -95,8 +95,8 @@ TEST(PrivateFile, AnotherUserCannotOpenIt) {
     }
     PrivateFile file;
     ASSERT_FALSE(it8::files::MakePrivateCopy("a chart of a 0600 file\n", file));
-    const std::string byPid = "/proc/" + std::to_string(getpid()) + "/fd/" +
-                              file.Path().filename().string();
+    const std::string byPid =
+        "/proc/" + std::to_string(getpid()) + "/fd/" + file.Path().filename().string();
     ASSERT_EQ(ReadByPath(byPid), "a chart of a 0600 file\n"); // the name is right
     const std::string asNobody = "setpriv --reuid=nobody --regid=nogroup --clear-groups ";
     if (std::system((asNobody + "true").c_str()) != 0) {

@@ -113,11 +113,11 @@ std::vector<Leftover> Temporaries(const fs::path& folder) {
 }
 
 struct Figures {
-    int points = 0;      // kill points
-    int old = 0;         // the old chart left
-    int written = 0;     // the new chart left
-    int unreadable = 0;  // a file that does not read
-    int leftovers = 0;   // a temporary file left (removed by the next write)
+    int points = 0;     // kill points
+    int old = 0;        // the old chart left
+    int written = 0;    // the new chart left
+    int unreadable = 0; // a file that does not read
+    int leftovers = 0;  // a temporary file left (removed by the next write)
 };
 
 // Kills the writer at every stop in turn until it finishes unkilled; checks
@@ -195,8 +195,7 @@ Figures KillAtEveryStop(const std::string& what, bool existing, bool linked, boo
 
 TEST(CommitKill, EveryKillLeavesOldNewOrUnreadableAndNoTemporary) {
     // Can this machine trace a child at all?
-    if (files_test::InChild([] { return ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0; }) !=
-        1) {
+    if (files_test::InChild([] { return ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0; }) != 1) {
         GTEST_SKIP() << "tracing a child is not allowed here";
     }
     const Figures renamed = KillAtEveryStop("replaced by rename", true, false, false);
@@ -207,9 +206,9 @@ TEST(CommitKill, EveryKillLeavesOldNewOrUnreadableAndNoTemporary) {
     const Figures created = KillAtEveryStop("new target", false, false, false);
     EXPECT_EQ(created.unreadable, 0); // it appears whole or not at all
     EXPECT_EQ(created.leftovers, 0);  // linked in directly: never named before
-    const bool filtered =
-        files_test::InChild([] { return files_test::WithoutFallocateAndUnnamedFiles() ? 0 : 1; }) ==
-        0;
+    const bool filtered = files_test::InChild([] {
+                              return files_test::WithoutFallocateAndUnnamedFiles() ? 0 : 1;
+                          }) == 0;
     if (filtered) {
         const Figures named =
             KillAtEveryStop("replaced by rename, no unnamed files", true, false, true);
