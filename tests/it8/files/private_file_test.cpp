@@ -22,6 +22,7 @@
 namespace fs = std::filesystem;
 using it8::files::PrivateFile;
 
+#if !defined(_WIN32)
 namespace {
 
 // The bytes read by opening `path` anew, as the library's reader does.
@@ -31,6 +32,7 @@ std::string ReadByPath(const fs::path& path) {
 }
 
 } // namespace
+#endif
 
 TEST(PrivateFile, HoldsWhatIsWrittenAndHandsItOnThroughItsPath) {
     PrivateFile file;
@@ -39,7 +41,11 @@ TEST(PrivateFile, HoldsWhatIsWrittenAndHandsItOnThroughItsPath) {
     std::string bytes;
     ASSERT_FALSE(file.Read(bytes));
     EXPECT_EQ(bytes, "CGATS.17\nfirst\n");
+#if !defined(_WIN32)
+    // (A stream on Windows does not share deletion, which a delete-on-close
+    // file asks of every opener; the library's reader does, see PrivateCopy.)
     EXPECT_EQ(ReadByPath(file.Path()), "CGATS.17\nfirst\n");
+#endif
 
     // A writer handed the path after Clear() leaves exactly its text, twice.
     for (const std::string text : {"a longer second text\n", "third\n"}) {
