@@ -69,11 +69,15 @@ using NColorMap = std::map<int, tagNCLR>;
 /// Writing a target (every writer): whether it may be written is decided by
 /// opening it for writing; a symbolic link is followed, a loop answers 23. A new
 /// target appears only when complete. An existing target keeps its owner, group,
-/// mode, hard links, access lists and extended attributes: where replacing it
-/// by a renamed temporary file would lose any of these (and always on Windows)
-/// it is rewritten in place. On failure (23) the target holds its old content,
-/// or, when that could not be read or put back, is left empty; it never holds a
-/// part of the new text. A source may also be the target.
+/// mode, hard links, access lists and extended attributes: it is replaced by a
+/// new file, synced and renamed over it, that is given these first, and where
+/// that cannot keep them all (and always on Windows) it is rewritten in place;
+/// a process killed meanwhile leaves the old text, the new text or a file that
+/// does not read. On failure (23) the target holds its old content, or, when
+/// that could not be read or put back, is left empty; it never holds a part of
+/// the new text. A name that leads to one of the process's own descriptors
+/// (/dev/stdout, /proc/self/fd/N) is written through that descriptor,
+/// appending where it appends. A source may also be the target.
 class CSwatchlogBase {
 public:
     CSwatchlogBase();

@@ -4,13 +4,33 @@
 #include <string>
 
 namespace it8::files {
+namespace {
+
+// What the file starts with while it is between its old and its new content: a
+// data block before any data format, which every chart reader refuses (ours
+// answers 9 at this first line), whatever follows it.
+constexpr char kUnreadableLead[] = "BEGIN_DATA\n";
+constexpr std::size_t kLeadSize = sizeof kUnreadableLead - 1;
+
+// Puts the kept old bytes back, their lead last so that the file does not read
+// until they are all there, and the old length.
+bool PutBack(RewritableFile& file, const std::string& keep, std::uint64_t oldSize) {
+    const std::size_t lead = std::min(keep.size(), kLeadSize);
+    return (keep.size() <= lead || file.WriteAt(lead, keep.data() + lead, keep.size() - lead)) &&
+           file.Resize(oldSize) && file.Flush() &&
+           (lead == 0 || file.WriteAt(0, keep.data(), lead)) && file.Flush();
+}
+
+} // namespace
 
 WriteResult RewriteInPlace(RewritableFile& file, std::uint64_t oldSize, bool readable,
                            const Content& content) {
     const std::uint64_t newSize = content.size;
     std::error_code error;
     const auto failed = [&file, &error] {
-        error = file.Error();
+        if (!error) {
+            error = file.Error();
+        }
         return false;
     };
     // Only the bytes the new content overwrites need to be kept; the rest of a
@@ -23,26 +43,40 @@ WriteResult RewriteInPlace(RewritableFile& file, std::uint64_t oldSize, bool rea
     }
     if (newSize > oldSize && !file.Reserve(newSize)) {
         failed();
-        file.Resize(oldSize); // nothing of the old content was changed yet
+        // Nothing of the old content was changed yet; only the length may be.
+        if (!file.Resize(oldSize)) {
+            return {Outcome::Uncertain, error};
+        }
         return {Outcome::Unchanged, error};
     }
+    // The file starts with the unreadable lead from here until the new content
+    // and its length are on disk, and the new content's first bytes go in
+    // last: a writer killed at any moment leaves the old content, the new one
+    // or a file that does not read, never new lines followed by old ones.
+    bool ok =
+        newSize == 0 || ((file.WriteAt(0, kUnreadableLead, kLeadSize) && file.Flush()) || failed());
+    std::string lead;
     std::uint64_t offset = 0;
-    const bool written = content.pieces([&](const char* data, std::size_t size) {
+    ok = ok && content.pieces([&](const char* data, std::size_t size) {
         if (size > newSize - offset) {
             return false; // more bytes than the content announced
         }
-        const bool ok = file.WriteAt(offset, data, size) || failed();
+        const std::size_t toLead =
+            offset < kLeadSize ? std::min<std::size_t>(size, kLeadSize - offset) : 0;
+        lead.append(data, toLead);
+        const std::uint64_t at = offset + toLead;
         offset += size;
-        return ok;
+        return size == toLead || file.WriteAt(at, data + toLead, size - toLead) || failed();
     });
     // The old tail is cut off only once the new content is on disk, so that up
     // to then the old content can still be put back whole. Once it is cut, the
     // kept bytes no longer make the whole old content.
     bool tailCut = false;
-    if (written && offset == newSize && (file.Flush() || failed())) {
-        if (file.Resize(newSize) || failed()) {
+    if (ok && offset == newSize && (file.Flush() || failed())) {
+        if ((file.Resize(newSize) && file.Flush()) || failed()) {
             tailCut = newSize < oldSize;
-            if (file.Flush() || failed()) {
+            if ((lead.empty() || file.WriteAt(0, lead.data(), lead.size()) || failed()) &&
+                (file.Flush() || failed())) {
                 return {Outcome::Written, {}};
             }
         }
@@ -50,13 +84,15 @@ WriteResult RewriteInPlace(RewritableFile& file, std::uint64_t oldSize, bool rea
     if (!error) {
         error = std::make_error_code(std::errc::io_error); // the content's source failed
     }
-    if (kept && !tailCut && file.WriteAt(0, keep.data(), keep.size()) && file.Resize(oldSize) &&
-        file.Flush()) {
+    if (kept && !tailCut && PutBack(file, keep, oldSize)) {
         return {Outcome::Restored, error};
     }
-    file.Resize(0);
-    file.Flush();
-    return {Outcome::Emptied, error};
+    // Left empty where that can be done; otherwise what it holds is not known,
+    // but it starts with the unreadable lead.
+    if (file.Resize(0) && file.Flush()) {
+        return {Outcome::Emptied, error};
+    }
+    return {Outcome::Uncertain, error};
 }
 
 } // namespace it8::files

@@ -33,11 +33,18 @@ public:
 };
 
 /// Replaces the content of `file` (`oldSize` bytes long) by `content`. Room is
-/// reserved first, so a full disk leaves the file as it was. The bytes about to
-/// be overwritten are kept in memory when `readable` (never more than the new
-/// content's length) and put back if a later step fails; where they cannot be,
-/// the file is left empty. In no case is a part of the new content left.
-/// Answers Written, Unchanged, Restored or Emptied.
+/// reserved first, so a full disk leaves the file as it was. From then until
+/// the new content and its length are on disk the file starts with a line
+/// "BEGIN_DATA" (a data block before any data format, which every chart reader
+/// refuses), and the new content's first bytes go in last: a writer killed at
+/// any moment leaves the old content, the new one, or a file that does not
+/// read, never new lines followed by old ones. The bytes about to be overwritten are kept in
+/// memory when `readable` (never more than the new content's length) and put
+/// back if a later step fails; where they cannot be, the file is left empty.
+/// In no case is a part of the new content left. Answers Written, Unchanged,
+/// Restored or Emptied, and Uncertain where not even the length could be set
+/// back (the file then still starts with that line or, after a failed
+/// reservation, holds the old content followed by zeros).
 WriteResult RewriteInPlace(RewritableFile& file, std::uint64_t oldSize, bool readable,
                            const Content& content);
 

@@ -30,10 +30,14 @@ public:
 
     /// Opens `path` for writing without truncating it: that, not the permission
     /// bits, decides whether the caller may write it. A symbolic link is followed
-    /// to the file it names. Answers why the target cannot be written (no
-    /// permission, a folder, a loop of links, a pipe without a reader, a
-    /// read-only file system); a missing target is no error, it will be made.
-    /// Call once.
+    /// to the file it names. A name that leads to one of the process's own
+    /// descriptors (/dev/stdout, /dev/fd/N, /proc/self/fd/N; POSIX) is that
+    /// descriptor, written through as it is (appending where it appends); one
+    /// open only for reading answers "bad file descriptor". Answers why the
+    /// target cannot be written (no permission, a folder, a loop of links, a
+    /// pipe without a reader, a read-only file system, another user's file in a
+    /// shared sticky folder where the system protects such files); a missing
+    /// target is no error, it will be made. Call once.
     std::error_code Open(const std::filesystem::path& path);
     /// What was found when opening.
     TargetKind Kind() const;
@@ -47,13 +51,22 @@ public:
     /// Replaces the target's content by `content` and closes it. Call once,
     /// after a successful Open.
     ///
-    /// A new target is written to a temporary file beside it and renamed into
-    /// place, so it appears only when complete. On POSIX an existing regular
-    /// file is replaced the same way where that keeps its identity: it has one
-    /// link, belongs to the caller and carries no extended attributes or access
-    /// lists; the temporary file has the target's group and mode from its
-    /// creation. Every other existing file (on Windows every one) is rewritten in
-    /// place (see RewriteInPlace). A device or pipe is written as it is.
+    /// A new target is written to a new file beside it, synced and then linked
+    /// or renamed into place, so it appears only when complete; the folder is
+    /// synced after. On POSIX an existing regular file is replaced the same way
+    /// where that keeps its identity: it has one link and belongs to the
+    /// caller; the new file gets its group, extended attributes (access lists
+    /// and security labels among them) and mode before any byte is written,
+    /// and where any of these cannot be carried over the file is rewritten in
+    /// place instead. The new file is unnamed until it is put in place where
+    /// the system allows, otherwise private and named so that the next write in
+    /// that folder removes it if the writer was killed (see TemporaryFile).
+    /// Every other existing file (on Windows every one) is rewritten in place
+    /// (see RewriteInPlace: a kill leaves the old content, the new one or a
+    /// file that does not read). An existing file whose name was given to
+    /// another file since Open() is not written (NotWritten). A device, pipe or
+    /// descriptor of the process is written as it is. Uncertain where the new
+    /// content is in place but could not be synced.
     WriteResult Replace(const Content& content);
 
 private:

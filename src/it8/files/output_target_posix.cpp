@@ -4,14 +4,18 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#if defined(__linux__)
-#include <sys/xattr.h>
-#endif
 
 #include <cerrno>
 
+#include "it8/files/file_attributes.h"
+#include "it8/files/file_errors.h"
 #include "it8/files/in_place_rewrite.h"
 #include "it8/files/output_target.h"
+#include "it8/files/own_descriptor.h"
+#include "it8/files/posix_file.h"
+#include "it8/files/posix_io.h"
+#include "it8/files/sticky_folder.h"
+#include "it8/files/temporary_file.h"
 #include "it8/files/temporary_name.h"
 
 namespace it8::files {
@@ -19,43 +23,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::error_code SystemError(int error = errno) {
-    return {error, std::generic_category()};
-}
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() { Close(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    /// Takes over `fd`, closing the descriptor held before.
-    void Reset(int fd) {
-        Close();
-        fd_ = fd;
-    }
-    /// Closes the descriptor; false when closing reported an error (a late
-    /// write error).
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd < 0 || close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
 // Follows the symbolic links that the last part of `path` names, as opening it
-// would. `final` is the name that is no link (it need not exist). False for a
-// loop or a chain too long to follow.
-bool FollowLinks(const fs::path& path, fs::path& final) {
+// would. `final` is the name that is no link (it need not exist); `own` the
+// descriptor number where a link is an entry of the process's own descriptor
+// folder (the chain is not followed past it), else -1. False for a loop or a
+// chain too long to follow.
+bool FollowLinks(const fs::path& path, fs::path& final, int& own) {
     constexpr int kMostLinks = 40; // as the kernel's own limit
+    own = -1;
     fs::path current = path;
     for (int links = 0; links <= kMostLinks; ++links) {
         struct stat info {};
         if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            final = current;
+            return true;
+        }
+        own = OwnDescriptorNumber(current);
+        if (own >= 0) {
             final = current;
             return true;
         }
@@ -79,158 +63,81 @@ bool Names(const fs::path& name, const struct stat& info) {
     return stat(name.c_str(), &named) == 0 && SameInode(named, info);
 }
 
-bool HasExtendedAttributes(int fd) {
+// The file open as `fd` opened once more, for reading: through the process's
+// descriptor folder where there is one, which reaches that very file whatever
+// its name; otherwise by `name`, if that still leads to it. -1 when it cannot be.
+int OpenForReading(int fd, const fs::path& name, const struct stat& info) {
 #if defined(__linux__)
-    // Access lists are extended attributes here as well. A list that cannot be
-    // read is taken to hold some.
-    const ssize_t size = flistxattr(fd, nullptr, 0);
-    return size > 0 || (size < 0 && errno != ENOTSUP);
-#else
-    (void)fd;
-    return false;
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    const int again = open(self.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (again >= 0 || errno != ENOENT) {
+        return again;
+    }
 #endif
-}
-
-fs::path FolderOf(const fs::path& file) {
-    return file.has_parent_path() ? file.parent_path() : fs::path(".");
-}
-
-// Reads (`Call` = pread) or writes (pwrite) all `size` bytes, retrying after
-// interruptions and short transfers; errno is set on failure.
-template <typename Call> bool Transfer(std::size_t size, Call call) {
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t step = call(done, size - done);
-        if (step < 0 && errno == EINTR) {
-            continue;
-        }
-        if (step <= 0) {
-            if (step == 0) {
-                errno = EIO;
-            }
-            return false;
-        }
-        done += static_cast<std::size_t>(step);
+    const int byName = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    struct stat opened {};
+    if (byName >= 0 && fstat(byName, &opened) == 0 && SameInode(opened, info)) {
+        return byName;
     }
-    return true;
-}
-
-bool WriteAll(int fd, const char* data, std::size_t size) {
-    return Transfer(
-        size, [&](std::size_t done, std::size_t rest) { return write(fd, data + done, rest); });
-}
-
-// Hands every piece of `content` to `fd`; on failure `error` says why.
-bool WritePieces(int fd, const Content& content, std::error_code& error) {
-    const bool written = content.pieces([&](const char* data, std::size_t size) {
-        return WriteAll(fd, data, size) || (error = SystemError(), false);
-    });
-    if (!written && !error) {
-        error = std::make_error_code(std::errc::io_error);
-    }
-    return written;
-}
-
-class PosixFile final : public RewritableFile {
-public:
-    PosixFile(int writeFd, int readFd) : write_(writeFd), read_(readFd) {}
-
-    bool ReadAt(std::uint64_t offset, char* data, std::size_t size) override {
-        return Check(Transfer(size, [&](std::size_t done, std::size_t rest) {
-            return pread(read_, data + done, rest, static_cast<off_t>(offset + done));
-        }));
-    }
-    bool WriteAt(std::uint64_t offset, const char* data, std::size_t size) override {
-        return Check(Transfer(size, [&](std::size_t done, std::size_t rest) {
-            return pwrite(write_, data + done, rest, static_cast<off_t>(offset + done));
-        }));
-    }
-    bool Reserve(std::uint64_t size) override {
-        const int error = posix_fallocate(write_, 0, static_cast<off_t>(size));
-        // A file system that cannot reserve space is written without.
-        if (error == 0 || error == EINVAL || error == EOPNOTSUPP) {
-            return true;
-        }
-        error_ = SystemError(error);
-        return false;
-    }
-    bool Resize(std::uint64_t size) override {
-        return Check(ftruncate(write_, static_cast<off_t>(size)) == 0);
-    }
-    bool Flush() override { return Check(fdatasync(write_) == 0 || errno == EINVAL); }
-    std::error_code Error() const override { return error_; }
-
-private:
-    bool Check(bool ok) {
-        if (!ok) {
-            error_ = SystemError();
-        }
-        return ok;
-    }
-
-    int write_;
-    int read_;
-    std::error_code error_;
-};
-
-// An empty new file in `folder` created with `mode`; -1 with errno set when
-// none can be made.
-int CreateExclusive(const fs::path& folder, const std::string& prefix, mode_t mode,
-                    fs::path& made) {
-    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-        made = folder / TemporaryName(prefix);
-        const int fd = open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
-        if (fd >= 0 || errno != EEXIST) {
-            return fd;
-        }
+    if (byName >= 0) {
+        close(byName);
     }
     return -1;
 }
 
-enum class Renamed { Done, Failed, NotPossible };
+enum class Renamed { Done, DoneUnsynced, Failed, NotPossible };
 
-// Writes `content` to a temporary file beside `final` and renames it over
-// `final`. `existing` describes the file replaced (null for a new one): the
-// temporary file is created with no more permissions than it has and then
-// given its exact group and mode, so the new content is never readable by more
-// users than the old. Failed: the content could not be written (a full disk);
-// NotPossible: no such temporary file could be made or renamed.
-Renamed ReplaceByRename(const fs::path& final, const struct stat* existing, const Content& content,
-                        std::error_code& error) {
-    const mode_t mode = existing != nullptr ? (existing->st_mode & 07777) : 0666;
-    fs::path temporary;
-    Descriptor out(CreateExclusive(FolderOf(final), kWriterPrefix, mode & 0777, temporary));
-    if (out.get() < 0) {
-        error = SystemError();
+// Writes `content` to a new file beside `final` and renames it over `final`.
+// `existing` describes the file replaced, open as `existingFd` (null and -1 for
+// a new target): the new file has the group, extended attributes and mode of
+// that file before its first byte is written, and until then is the caller's
+// alone. Failed: the content could not be written (a full disk); NotPossible:
+// no such file could be made, given the existing one's identity, or put in
+// place; DoneUnsynced: in place, but the folder could not be synced.
+Renamed ReplaceByRename(const fs::path& final, const struct stat* existing, int existingFd,
+                        const Content& content, std::error_code& error) {
+    TemporaryFile temporary;
+    error = temporary.Create(FolderOf(final), kWriterPrefix, existing == nullptr);
+    if (error) {
         return Renamed::NotPossible;
     }
-    Renamed failure = Renamed::NotPossible;
     if (existing != nullptr) {
         struct stat created {};
-        const bool sameGroup = fstat(out.get(), &created) == 0 &&
-                               (created.st_gid == existing->st_gid ||
-                                fchown(out.get(), static_cast<uid_t>(-1), existing->st_gid) == 0);
-        // The mode after the group: a change of group clears set-ID bits.
-        if (!sameGroup || fchmod(out.get(), mode) != 0) {
+        // The group first: a change of group clears set-ID bits and
+        // capabilities; the mode last, as the attributes may hold an access
+        // list that sets it too.
+        const bool same =
+            fstat(temporary.get(), &created) == 0 &&
+            (created.st_gid == existing->st_gid ||
+             fchown(temporary.get(), static_cast<uid_t>(-1), existing->st_gid) == 0) &&
+            (CopyExtendedAttributes(existingFd, temporary.get()) || (errno = ENOTSUP, false)) &&
+            fchmod(temporary.get(), existing->st_mode & 07777) == 0;
+        if (!same) {
             error = SystemError();
-            out.Close();
-            unlink(temporary.c_str());
-            return failure;
+            return Renamed::NotPossible;
         }
     }
-    if (!WritePieces(out.get(), content, error)) {
-        failure = Renamed::Failed;
-    } else if (!out.Close()) {
-        error = SystemError();
-        failure = Renamed::Failed;
-    } else if (rename(temporary.c_str(), final.c_str()) == 0) {
-        return Renamed::Done;
-    } else {
-        error = SystemError();
+    if (!WritePieces(temporary.get(), content, error)) {
+        return Renamed::Failed;
     }
-    out.Close();
-    unlink(temporary.c_str());
-    return failure;
+    error = temporary.Commit(final, existing != nullptr);
+    if (!error) {
+        return Renamed::Done;
+    }
+    return temporary.Committed() ? Renamed::DoneUnsynced : Renamed::NotPossible;
+}
+
+WriteResult RenamedResult(Renamed renamed, const std::error_code& error) {
+    switch (renamed) {
+    case Renamed::Done:
+        return {};
+    case Renamed::DoneUnsynced:
+        return {Outcome::Uncertain, error};
+    case Renamed::Failed:
+    case Renamed::NotPossible:
+        break;
+    }
+    return {Outcome::NotWritten, error};
 }
 
 } // namespace
@@ -239,8 +146,10 @@ struct OutputTarget::Opened {
     fs::path given;
     fs::path final; // the name the links lead to; empty when unknown
     Descriptor out; // the existing target opened for writing, -1 for a missing one
+    Descriptor in;  // the same file opened for reading, -1 where it cannot be
     struct stat info {};
     TargetKind kind = TargetKind::Missing;
+    bool ownDescriptor = false; // `out` is a copy of one of the process's descriptors
 };
 
 OutputTarget::OutputTarget() : opened_(std::make_unique<Opened>()) {}
@@ -252,6 +161,31 @@ std::error_code OutputTarget::Open(const fs::path& path) {
         return std::make_error_code(std::errc::no_such_file_or_directory);
     }
     opened.given = path;
+    // The name the links lead to, for a new file beside it.
+    int own = -1;
+    if (!FollowLinks(path, opened.final, own)) {
+        opened.final.clear();
+    }
+    if (own >= 0) {
+        // One of the process's own descriptors (its standard output, say):
+        // written through a copy of it, so that what it was opened for holds
+        // (appending to a log, its position in a file).
+        opened.final.clear();
+        opened.out.Reset(fcntl(own, F_DUPFD_CLOEXEC, 0));
+        const int flags = opened.out.get() < 0 ? -1 : fcntl(opened.out.get(), F_GETFL);
+        if (flags < 0 || fstat(opened.out.get(), &opened.info) != 0) {
+            const std::error_code error = SystemError();
+            opened.out.Close();
+            return error;
+        }
+        if ((flags & O_ACCMODE) == O_RDONLY) {
+            opened.out.Close();
+            return SystemError(EBADF);
+        }
+        opened.ownDescriptor = true;
+        opened.kind = TargetKind::Device;
+        return {};
+    }
     // Non-blocking, so that a pipe without a reader answers at once; not
     // truncated, so that a refusal changes nothing.
     opened.out.Reset(open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
@@ -263,19 +197,27 @@ std::error_code OutputTarget::Open(const fs::path& path) {
         opened.out.Close();
         return error;
     }
-    // The name the links lead to, for a temporary file beside it. Where it is
-    // not the file just opened (a link of the system's own kind, or a name
-    // changed meanwhile), the target is written in place.
-    if (!FollowLinks(path, opened.final)) {
-        opened.final.clear();
-    } else if (opened.out.get() >= 0 && !Names(opened.final, opened.info)) {
+    // Where the name does not lead to the file just opened (a name changed
+    // meanwhile), there is no name to put a new file under.
+    if (opened.out.get() >= 0 && !opened.final.empty() && !Names(opened.final, opened.info)) {
         opened.final.clear();
     }
-    if (opened.out.get() < 0 && opened.final.empty()) {
-        return SystemError(ELOOP);
+    if (opened.out.get() < 0) {
+        return opened.final.empty() ? SystemError(ELOOP) : std::error_code();
     }
-    if (opened.out.get() >= 0) {
-        opened.kind = S_ISREG(opened.info.st_mode) ? TargetKind::Regular : TargetKind::Device;
+    // Opened without asking for creation, the system's protection of files
+    // planted in shared folders is applied here.
+    struct stat folder {};
+    if (!opened.final.empty() && stat(FolderOf(opened.final).c_str(), &folder) == 0 &&
+        CreatingWouldBeRefused(folder, opened.info, geteuid(), SystemStickyProtection())) {
+        opened.out.Close();
+        return SystemError(EACCES);
+    }
+    if (S_ISREG(opened.info.st_mode)) {
+        opened.kind = TargetKind::Regular;
+        opened.in.Reset(OpenForReading(opened.out.get(), path, opened.info));
+    } else {
+        opened.kind = TargetKind::Device;
     }
     return {};
 }
@@ -307,18 +249,21 @@ WriteResult OutputTarget::Replace(const Content& content) {
         if (opened.final.empty()) {
             return {Outcome::NotWritten, std::make_error_code(std::errc::bad_file_descriptor)};
         }
-        return ReplaceByRename(opened.final, nullptr, content, error) == Renamed::Done
-                   ? WriteResult{}
-                   : WriteResult{Outcome::NotWritten, error};
+        const Renamed renamed = ReplaceByRename(opened.final, nullptr, -1, content, error);
+        return RenamedResult(renamed, error);
     }
     struct stat now {};
     if (fstat(opened.out.get(), &now) != 0) {
         return {Outcome::NotWritten, SystemError()};
     }
-    if (!S_ISREG(now.st_mode)) {
-        const int flags = fcntl(opened.out.get(), F_GETFL);
-        if (flags < 0 || fcntl(opened.out.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
-            return {Outcome::NotWritten, SystemError()};
+    if (!S_ISREG(now.st_mode) || opened.ownDescriptor) {
+        // Written as it is. Only a descriptor opened here is made to block; a
+        // copy of the process's own shares its settings with others.
+        if (!opened.ownDescriptor) {
+            const int flags = fcntl(opened.out.get(), F_GETFL);
+            if (flags < 0 || fcntl(opened.out.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+                return {Outcome::NotWritten, SystemError()};
+            }
         }
         const bool written = WritePieces(opened.out.get(), content, error);
         if (!opened.out.Close() && written) {
@@ -326,27 +271,30 @@ WriteResult OutputTarget::Replace(const Content& content) {
         }
         return error ? WriteResult{Outcome::Interrupted, error} : WriteResult{};
     }
+    // The file opened is written only while its name still leads to it; one
+    // whose name was given to another file meanwhile would take the content
+    // where nobody looks for it.
+    if (!opened.final.empty() && !Names(opened.final, now)) {
+        return {Outcome::NotWritten, MakeError(FileError::NameMoved)};
+    }
     // Renaming a new file over the target keeps it whole until the new content
     // is complete, but makes a new file: only for a target whose identity that
-    // keeps (one link, the caller's own, no attributes that would be lost).
-    if (!opened.final.empty() && now.st_nlink == 1 && now.st_uid == geteuid() &&
-        !HasExtendedAttributes(opened.out.get()) && Names(opened.final, now)) {
-        const Renamed renamed = ReplaceByRename(opened.final, &now, content, error);
+    // keeps (one link, the caller's own; its attributes are carried over).
+    if (!opened.final.empty() && now.st_nlink == 1 && now.st_uid == geteuid()) {
+        const Renamed renamed =
+            ReplaceByRename(opened.final, &now, opened.out.get(), content, error);
         if (renamed != Renamed::NotPossible) {
             opened.out.Close();
-            return renamed == Renamed::Done ? WriteResult{}
-                                            : WriteResult{Outcome::NotWritten, error};
+            return RenamedResult(renamed, error);
         }
     }
-    // In place. The old content is kept for putting back if the file can be
-    // read as well (the same file, not one renamed there meanwhile).
-    const Descriptor in(open(opened.given.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    struct stat readInfo {};
-    const bool readable =
-        in.get() >= 0 && fstat(in.get(), &readInfo) == 0 && SameInode(readInfo, now);
-    PosixFile file(opened.out.get(), readable ? in.get() : -1);
+    // In place. The old content is kept for putting back where the file can be
+    // read as well.
+    const int in = opened.in.get();
+    PosixFile file(opened.out.get(), in);
     WriteResult result =
-        RewriteInPlace(file, static_cast<std::uint64_t>(now.st_size), readable, content);
+        RewriteInPlace(file, static_cast<std::uint64_t>(now.st_size), in >= 0, content);
+    opened.in.Close();
     if (!opened.out.Close() && result.outcome == Outcome::Written) {
         result = {Outcome::Uncertain, SystemError()};
     }
@@ -355,14 +303,24 @@ WriteResult OutputTarget::Replace(const Content& content) {
 
 fs::path MakeTemporaryFile(const fs::path& folder, const std::string& prefix,
                            std::error_code& error) {
-    fs::path made;
-    Descriptor file(folder.empty() ? -1 : CreateExclusive(folder, prefix, 0600, made));
-    if (file.get() < 0) {
-        error = SystemError(folder.empty() ? ENOENT : errno);
+    if (folder.empty()) {
+        error = SystemError(ENOENT);
         return {};
     }
-    error.clear();
-    return made;
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+        const fs::path made = folder / TemporaryName(prefix);
+        const Descriptor file(open(
+            made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600));
+        if (file.get() >= 0) {
+            error.clear();
+            return made;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+    }
+    error = SystemError();
+    return {};
 }
 
 } // namespace it8::files

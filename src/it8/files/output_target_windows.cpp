@@ -9,9 +9,11 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "it8/files/in_place_rewrite.h"
 #include "it8/files/output_target.h"
+#include "it8/files/stale_temporaries.h"
 #include "it8/files/temporary_name.h"
 
 namespace it8::files {
@@ -131,13 +133,14 @@ fs::path FolderOf(const fs::path& file) {
     return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
 
-// An empty new file in `folder` opened for writing; invalid with the system's
-// error set when none can be made.
+// An empty new file in `folder` opened for writing and renaming, shared with
+// nobody, so that the next writer in the folder cannot take it for one a
+// killed writer left; invalid with the system's error set when none can be made.
 HANDLE CreateExclusive(const fs::path& folder, const std::string& prefix, fs::path& made) {
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
         made = folder / TemporaryName(prefix);
-        const HANDLE file = CreateFileW(made.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE file = CreateFileW(made.c_str(), GENERIC_WRITE | DELETE, 0, nullptr,
+                                        CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) {
             return file;
         }
@@ -145,19 +148,45 @@ HANDLE CreateExclusive(const fs::path& folder, const std::string& prefix, fs::pa
     return INVALID_HANDLE_VALUE;
 }
 
-// A new target: written to a temporary file beside it and renamed into place,
-// so that it appears only when complete. A file that appeared there meanwhile
-// is not replaced.
+// Gives the file open as `file` the name `target`, unless a file has that name.
+bool RenameOpenFile(HANDLE file, const fs::path& target) {
+    const std::wstring name = target.wstring();
+    std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
+    auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    info->ReplaceIfExists = FALSE;
+    info->RootDirectory = nullptr;
+    info->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
+    std::copy(name.begin(), name.end(), info->FileName);
+    return SetFileInformationByHandle(file, FileRenameInfo, info,
+                                      static_cast<DWORD>(buffer.size())) != 0;
+}
+
+// A new target: written to a temporary file beside it, flushed to the disk and
+// renamed into place while still open, so that it appears only when complete
+// and the next writer's clean-up cannot take it. A file that appeared there
+// meanwhile is not replaced. Temporary files of killed writers go first.
 WriteResult WriteNewFile(const fs::path& target, const Content& content) {
+    RemoveStaleTemporaries(FolderOf(target), kWriterPrefix);
     fs::path temporary;
     Handle out(CreateExclusive(FolderOf(target), kWriterPrefix, temporary));
     if (!out.valid()) {
         return {Outcome::NotWritten, SystemError()};
     }
     std::error_code error;
-    if (WritePieces(out.get(), content, error) && (out.Close() || (error = SystemError(), false)) &&
-        (MoveFileExW(temporary.c_str(), target.c_str(), 0) || (error = SystemError(), false))) {
-        return {};
+    if (WritePieces(out.get(), content, error) &&
+        (FlushFileBuffers(out.get()) || (error = SystemError(), false))) {
+        if (RenameOpenFile(out.get(), target)) {
+            return out.Close() ? WriteResult{} : WriteResult{Outcome::Uncertain, SystemError()};
+        }
+        error = SystemError();
+        // Where renaming an open file is not supported: closed, then moved.
+        if (error.value() != ERROR_FILE_EXISTS && error.value() != ERROR_ALREADY_EXISTS &&
+            (out.Close() || (error = SystemError(), false))) {
+            if (MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+                return {};
+            }
+            error = SystemError();
+        }
     }
     out.Close();
     DeleteFileW(temporary.c_str());
