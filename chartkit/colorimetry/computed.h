@@ -26,6 +26,7 @@ const char* FailureMessage(ColorimetryFailure failure);
 template <typename T> class Computed {
 public:
     Computed(T value) : value_(std::move(value)) {}
+    /// No value, for `failure` (not kNone).
     Computed(ColorimetryFailure failure) : failure_(failure) {}
 
     bool ok() const { return value_.has_value(); }
