@@ -47,7 +47,9 @@ def read_tcs(path):
     return samples
 
 
-def run_spec2cie(samples, first, last, step, workdir):
+def run_spec2cie(samples, first, last, step, workdir, illuminant="D50", observer="1931_2"):
+    """The output rows of spec2cie for the samples taken at FIRST..LAST nm every
+    STEP nm, each row a dict from field name to the text the tool printed."""
     grid = list(range(first, last + 1, step))
     source = os.path.join(workdir, "in.ti3")
     target = os.path.join(workdir, "out.ti3")
@@ -67,21 +69,23 @@ def run_spec2cie(samples, first, last, step, workdir):
             # The tool reads reflectance in percent.
             out.write(" ".join(str(Decimal(values[nm]) * 100) for nm in grid) + "\n")
         out.write("END_DATA\n")
-    subprocess.run(["spec2cie", "-i", "D50", "-o", "1931_2", "-n", source, target],
+    subprocess.run(["spec2cie", "-i", illuminant, "-o", observer, "-n", source, target],
                    check=True, stdout=subprocess.DEVNULL)
     lines = open(target, encoding="ascii").read().splitlines()
     fields = lines[lines.index("BEGIN_DATA_FORMAT") + 1].split()
-    at = fields.index("LAB_L")
     rows = lines[lines.index("BEGIN_DATA") + 1:lines.index("END_DATA")]
-    return [row.split()[at:at + 3] for row in rows], grid
+    return [dict(zip(fields, row.split())) for row in rows]
+
+
+def package_version(package):
+    return subprocess.run(["dpkg-query", "-W", "-f=${Version}", package],
+                          capture_output=True, text=True, check=True).stdout
 
 
 def main():
     samples = read_tcs(SOURCE)
-    version = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "argyll"],
-                             capture_output=True, text=True, check=True).stdout
-    data_version = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "colord-data"],
-                                  capture_output=True, text=True, check=True).stdout
+    version = package_version("argyll")
+    data_version = package_version("colord-data")
     with tempfile.TemporaryDirectory() as workdir, open(OUTPUT, "w", encoding="ascii") as out:
         out.write(
             "# Reference CIE L*a*b* (D50, CIE 1931 2 degree observer) of the 15 CIE test\n"
@@ -100,9 +104,11 @@ def main():
             "# reflectance factors (1.0 = perfect white) from FIRST to LAST nm.\n"
             % (SOURCE, data_version, version))
         for name, first, last, step in SETS:
-            labs, grid = run_spec2cie(samples, first, last, step, workdir)
+            rows = run_spec2cie(samples, first, last, step, workdir)
+            grid = range(first, last + 1, step)
             out.write("set %s %d %d %d\n" % (name, first, last, step))
-            for (sample, values), lab in zip(samples, labs):
+            for (sample, values), row in zip(samples, rows):
+                lab = [row["LAB_L"], row["LAB_A"], row["LAB_B"]]
                 out.write(" ".join([sample] + lab + [values[nm] for nm in grid]) + "\n")
     print("wrote", OUTPUT)
 
