@@ -12,8 +12,8 @@
 namespace chartkit {
 namespace {
 
-// The grid is built over at most this many channels (3^4 = 81 neighbouring
-// cells per lookup); further channels are compared on the candidates only.
+// The grid is built over at most this many channels; further channels are
+// compared on the candidates only.
 constexpr std::size_t kGridChannels = 4;
 // Cell numbers are clamped here, so absurd values cannot overflow the key.
 constexpr double kCellLimit = 1e15;
@@ -73,52 +73,65 @@ std::vector<ValueGroup> GroupEqualValues(const std::vector<std::vector<double>>&
     return groups;
 }
 
+// Reference values hashed by grid cell. Cells are twice the tolerance wide, so
+// the values within the tolerance of a patch lie in one or two cells per
+// channel: a lookup visits 1 to 16 cells, mostly 1.
 class DeviceGrid {
 public:
-    DeviceGrid(double tolerance, std::size_t channels)
-        // A match lies at most one cell away on each channel when cells are at
-        // least as wide as the tolerance.
-        : width_(tolerance > 0.0 ? tolerance : 1.0),
-          dimensions_(std::min(channels, kGridChannels)) {}
-
-    CellKey Cell(const std::vector<double>& values) const {
-        CellKey key{};
-        for (std::size_t c = 0; c < dimensions_; ++c) {
-            const double cell = std::clamp(std::floor(values[c] / width_), -kCellLimit, kCellLimit);
-            key[c] = static_cast<std::int64_t>(cell);
-        }
-        return key;
+    DeviceGrid(double tolerance, std::size_t channels, std::size_t expected)
+        : tolerance_(tolerance), width_(tolerance > 0.0 ? 2.0 * tolerance : 1.0),
+          dimensions_(std::min(channels, kGridChannels)) {
+        cells_.reserve(expected);
     }
 
     void Add(const std::vector<double>& values, std::size_t group) {
-        cells_[Cell(values)].push_back(group);
+        CellKey key{};
+        for (std::size_t c = 0; c < dimensions_; ++c) {
+            key[c] = CellOf(values[c]);
+        }
+        cells_[key].push_back(group);
     }
 
-    // Calls visit(group) for every group in the cell of `values` and its neighbours.
+    // Calls visit(group) for every group in a cell that may hold values within
+    // the tolerance of `values`.
     template <typename Visit>
-    void ForNeighbours(const std::vector<double>& values, Visit visit) const {
-        const CellKey centre = Cell(values);
-        std::size_t combinations = 1;
+    void ForCandidates(const std::vector<double>& values, Visit visit) const {
+        CellKey low{}, high{};
         for (std::size_t c = 0; c < dimensions_; ++c) {
-            combinations *= 3;
+            // A margin far below any tolerance keeps a value the comparison
+            // accepts from falling outside the cells through rounding.
+            const double margin = 1e-9 * (std::fabs(values[c]) + tolerance_ + 1.0);
+            low[c] = CellOf(values[c] - tolerance_ - margin);
+            high[c] = CellOf(values[c] + tolerance_ + margin);
         }
-        for (std::size_t n = 0; n < combinations; ++n) {
-            CellKey key = centre;
-            std::size_t digits = n;
-            for (std::size_t c = 0; c < dimensions_; ++c) {
-                key[c] += static_cast<std::int64_t>(digits % 3) - 1;
-                digits /= 3;
-            }
+        CellKey key = low;
+        for (;;) {
             const auto found = cells_.find(key);
             if (found != cells_.end()) {
                 for (const std::size_t group : found->second) {
                     visit(group);
                 }
             }
+            // The next cell of the box low..high, the first channel counting fastest.
+            std::size_t c = 0;
+            while (c < dimensions_ && key[c] == high[c]) {
+                key[c] = low[c];
+                ++c;
+            }
+            if (c == dimensions_) {
+                return;
+            }
+            ++key[c];
         }
     }
 
 private:
+    std::int64_t CellOf(double value) const {
+        return static_cast<std::int64_t>(
+            std::clamp(std::floor(value / width_), -kCellLimit, kCellLimit));
+    }
+
+    double tolerance_;
     double width_;
     std::size_t dimensions_;
     std::unordered_map<CellKey, std::vector<std::size_t>, CellKeyHash> cells_;
@@ -134,7 +147,7 @@ DevicePairing PairByDeviceValues(const std::vector<std::vector<double>>& referen
     }
     const std::size_t channels = ChannelCount(reference, measured);
     const std::vector<ValueGroup> groups = GroupEqualValues(reference);
-    DeviceGrid grid(tolerance, channels);
+    DeviceGrid grid(tolerance, channels, groups.size());
     for (std::size_t g = 0; g < groups.size(); ++g) {
         grid.Add(*groups[g].values, g);
     }
@@ -149,7 +162,7 @@ DevicePairing PairByDeviceValues(const std::vector<std::vector<double>>& referen
         double bestLargest = 0.0;
         double bestSquares = 0.0;
         if (AllFinite(values)) {
-            grid.ForNeighbours(values, [&](std::size_t g) {
+            grid.ForCandidates(values, [&](std::size_t g) {
                 double largest = 0.0;
                 double squares = 0.0;
                 for (std::size_t c = 0; c < channels; ++c) {

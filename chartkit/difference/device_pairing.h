@@ -39,7 +39,7 @@ struct DevicePairing {
 /// repeated measurements of one patch (AverageLab). Several measured patches
 /// may share a reference patch (a wedge may repeat one); `shared` lists them.
 /// Patches with a non-finite value pair with nothing. Runs in about
-/// (n + m) log n for n reference and m measured patches.
+/// n log n + m for n reference and m measured patches (a hash of grid cells).
 /// Throws std::invalid_argument when `tolerance` is negative or not finite, or
 /// when the patches do not all have the same number of channels (at least one).
 DevicePairing PairByDeviceValues(const std::vector<std::vector<double>>& reference,
