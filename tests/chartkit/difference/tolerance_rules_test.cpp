@@ -1,6 +1,7 @@
 // Reading tolerance rules and tolerance files, and where their faults are.
 #include <gtest/gtest.h>
 
+#include <locale>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,29 @@ TEST(ToleranceRules, ReadsStatisticsGroupsAndComparisons) {
     EXPECT_EQ(more[2].limit, -1.0);
     EXPECT_TRUE(Meets(Comparison::AtLeast, 2, 2));
     EXPECT_FALSE(Meets(Comparison::Above, 2, 2));
+}
+
+// A numeric facet with a decimal comma and grouped thousands, as some locales have.
+struct CommaFacet : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(ToleranceRules, NumbersTakeAPointWhateverTheLocale) {
+    const std::locale previous =
+        std::locale::global(std::locale(std::locale::classic(), new CommaFacet));
+    const std::vector<Rule> rules = ParseRules("mean<=1002.5,p99.5<=4");
+    std::string error;
+    const auto formula = ParseFormula("cmc:1.5:1", error);
+    const std::string name = formula ? FormulaName(*formula) : error;
+    std::locale::global(previous);
+    ASSERT_EQ(rules.size(), 2u);
+    EXPECT_EQ(rules[0].limit, 1002.5);
+    EXPECT_EQ(rules[1].percentile, 99.5);
+    ASSERT_TRUE(formula) << error;
+    EXPECT_EQ(formula->cmcLightness, 1.5);
+    EXPECT_EQ(name, "cmc:1.5:1");
 }
 
 TEST(ToleranceRules, FaultsNameTheColumnAndWhatWasExpected) {
