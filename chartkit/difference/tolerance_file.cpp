@@ -72,8 +72,8 @@ void ReadFormula(const Line& line, std::size_t number, RuleSet& set) {
 
 bool StartsWithFormulaWord(std::string_view text) {
     const std::string_view word = "formula";
-    return text.size() > word.size() && EqualsIgnoringCase(text.substr(0, word.size()), word) &&
-           IsBlank(text[word.size()]);
+    return text.size() >= word.size() && EqualsIgnoringCase(text.substr(0, word.size()), word) &&
+           (text.size() == word.size() || IsBlank(text[word.size()]));
 }
 
 void RequireRules(const std::vector<RuleSet>& sets) {
