@@ -48,7 +48,8 @@ std::size_t ChannelCount(const std::vector<std::vector<double>>& reference,
     const auto same = [channels](const std::vector<double>& v) { return v.size() == channels; };
     if (channels == 0 || !std::all_of(reference.begin(), reference.end(), same) ||
         !std::all_of(measured.begin(), measured.end(), same)) {
-        throw std::invalid_argument("device values differ in their number of channels");
+        throw std::invalid_argument(
+            "device values need the same number of channels, at least one, on every patch");
     }
     return channels;
 }

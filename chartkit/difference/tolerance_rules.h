@@ -6,14 +6,15 @@
 //   rules      = rule { "," rule }
 //   rule       = [ group ":" ] statistic comparison number
 //   group      = all | paper | solids | overprints | greys | k-tints | cmy-greys
-//                (see patch_groups.h; without a group a rule covers all patches)
-//   statistic  = mean | median | stddev | min | max
+//                (see patch_groups.h, which also reads "white", "grays" ...;
+//                without a group a rule covers all patches)
+//   statistic  = mean | median | stddev (or sd) | min | max
 //              | "p" number      percentile 0 to 100: p95, p99.5
 //              | mean-dL | mean-da | mean-db | mean-dC | mean-dH
 //                                the signed mean of a component (sample minus reference)
 //   comparison = "<=" | "<" | ">=" | ">"
-//   number     = [ "+" | "-" ] digits [ "." digits ] | [ "+" | "-" ] "." digits
-// Numbers take a decimal point whatever the locale; no exponent, no comma.
+//   number     = an optional sign, then digits with at most one decimal point:
+//                2, 2.5, .5, -1 (a point whatever the locale; no exponent, no comma)
 #pragma once
 
 #include <cstddef>
