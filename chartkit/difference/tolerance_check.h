@@ -1,0 +1,52 @@
+// Verdicts of tolerance rules on the colour differences of paired patches.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "color_difference.h"
+#include "patch_groups.h"
+#include "tolerance_rules.h"
+
+namespace chartkit {
+
+/// The paired patches of a comparison, index for index: the difference of
+/// each pair by the chosen formula, the signed components of each pair (may be
+/// left empty when no rule asks for a signed mean) and the device values the
+/// groups are chosen by (may be left empty when every rule covers all patches).
+struct ComparedPatches {
+    std::vector<double> differences;
+    std::vector<LabComponents> components;
+    DeviceValues device;
+    double groupTolerance = 0.5; ///< see InGroup, in the device values' units
+};
+
+enum class Outcome {
+    Pass,
+    Fail,
+    NoPatches ///< the rule's group held no patch with a difference: not checked
+};
+
+struct Verdict {
+    Rule rule;
+    std::size_t patches = 0; ///< patches of the group whose difference counts
+    double value = 0.0;      ///< the statistic over them; NaN for NoPatches
+    Outcome outcome = Outcome::NoPatches;
+};
+
+/// One verdict per rule, in order. A patch counts in a rule's group when its
+/// difference (for signed means, all its components) is finite. Throws
+/// std::invalid_argument when `components` or the device values are not
+/// empty and do not hold one entry per difference, or when a rule needs what
+/// was left empty.
+std::vector<Verdict> CheckTolerances(const std::vector<Rule>& rules,
+                                     const ComparedPatches& patches);
+
+/// Whether every rule passed. A rule whose group held no patch did not, so
+/// that a rule set meant for other charts is not taken for a pass.
+bool WithinTolerance(const std::vector<Verdict>& verdicts);
+
+/// "pass", "fail" or "no patches".
+const char* OutcomeText(Outcome outcome);
+
+} // namespace chartkit

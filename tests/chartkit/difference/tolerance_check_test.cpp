@@ -1,0 +1,125 @@
+// Patch groups by device values and the verdicts of tolerance rules on them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+#include "patch_groups.h"
+#include "tolerance_check.h"
+
+namespace chartkit {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+std::vector<std::size_t> Members(PatchGroup group, const DeviceValues& device) {
+    return GroupMembers(group, device, 0.5);
+}
+
+TEST(PatchGroups, CmykPaperSolidsOverprintsAndGreys) {
+    const DeviceValues cmyk{DeviceKind::Cmyk,
+                            100,
+                            {
+                                {0, 0, 0, 0},         // 0 paper
+                                {100, 0, 0, 0},       // 1 solid
+                                {0, 0, 0, 99.8},      // 2 solid within 0.5
+                                {100, 100, 0, 0},     // 3 overprint
+                                {100, 100, 100, 0},   // 4 overprint of three
+                                {100, 0, 0, 100},     // 5 cyan over black: no group
+                                {0, 0, 0, 50},        // 6 black tint
+                                {50, 40, 40, 0},      // 7 grey balance
+                                {50, 50, 50, 0},      // 8 equal CMY grey
+                                {40, 50, 50, 0},      // 9 cyan below magenta: no grey
+                                {50, 40, 30, 0},      // 10 magenta and yellow differ
+                                {100, 100, 100, 100}, // 11 no group
+                                {kNaN, 0, 0, 0},      // 12 unusable
+                                {0.4, 0, 0, 0},       // 13 paper within 0.5
+                            }};
+    EXPECT_EQ(Members(PatchGroup::Paper, cmyk), (std::vector<std::size_t>{0, 13}));
+    EXPECT_EQ(Members(PatchGroup::Solids, cmyk), (std::vector<std::size_t>{1, 2}));
+    EXPECT_EQ(Members(PatchGroup::Overprints, cmyk), (std::vector<std::size_t>{3, 4}));
+    EXPECT_EQ(Members(PatchGroup::KTints, cmyk), (std::vector<std::size_t>{6}));
+    EXPECT_EQ(Members(PatchGroup::CmyGreys, cmyk), (std::vector<std::size_t>{7, 8}));
+    EXPECT_EQ(Members(PatchGroup::Greys, cmyk), (std::vector<std::size_t>{6, 7, 8}));
+    EXPECT_EQ(Members(PatchGroup::All, cmyk).size(), 14u);
+    EXPECT_EQ(ParseGroup("Grays"), PatchGroup::Greys);
+    EXPECT_STREQ(GroupName(PatchGroup::CmyGreys), "cmy-greys");
+}
+
+TEST(PatchGroups, RgbAndNColourCharts) {
+    const std::vector<std::vector<double>> rgb{{255, 255, 255}, {255, 0, 0}, {255, 0, 255},
+                                               {128, 128, 128}, {0, 0, 0},   {255, 255, 254.6}};
+    ASSERT_EQ(GuessRgbFull(rgb), 255.0);
+    const DeviceValues device{DeviceKind::Rgb, 255, rgb};
+    EXPECT_EQ(Members(PatchGroup::Paper, device), (std::vector<std::size_t>{0, 5}));
+    EXPECT_EQ(Members(PatchGroup::Solids, device), (std::vector<std::size_t>{1}));
+    EXPECT_EQ(Members(PatchGroup::Overprints, device), (std::vector<std::size_t>{2}));
+    EXPECT_EQ(Members(PatchGroup::Greys, device), (std::vector<std::size_t>{3, 4}));
+    EXPECT_TRUE(Members(PatchGroup::KTints, device).empty());
+    // Percent RGB (as in ArgyllCMS files): white is 100.
+    EXPECT_EQ(GuessRgbFull({{100, 100, 100}, {0, 50, 0}}), 100.0);
+
+    const DeviceValues ncolor{DeviceKind::NColor,
+                              100,
+                              {{0, 0, 0, 0, 0, 0},
+                               {0, 0, 0, 0, 100, 0},
+                               {100, 0, 0, 0, 100, 100},
+                               {100, 100, 0, 0, 100, 100}}};
+    EXPECT_EQ(Members(PatchGroup::Paper, ncolor), (std::vector<std::size_t>{0}));
+    EXPECT_EQ(Members(PatchGroup::Solids, ncolor), (std::vector<std::size_t>{1}));
+    EXPECT_EQ(Members(PatchGroup::Overprints, ncolor), (std::vector<std::size_t>{2}));
+    EXPECT_TRUE(Members(PatchGroup::Greys, ncolor).empty());
+}
+
+TEST(ToleranceCheck, VerdictsPerGroupWithCountsAndEmptyGroups) {
+    ComparedPatches patches;
+    patches.differences = {1, 2, 3, 6, kNaN};
+    patches.components = {
+        {0, 0, 0, 0, 0}, {1, 0, 0, 0, 0}, {-3, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {9, 0, 0, 0, 0}};
+    patches.device = {
+        DeviceKind::Cmyk,
+        100,
+        {{0, 0, 0, 0}, {100, 0, 0, 0}, {0, 100, 0, 0}, {100, 100, 0, 0}, {0, 0, 100, 0}}};
+    const std::vector<Verdict> verdicts = CheckTolerances(
+        ParseRules("mean<=3, paper:max<=0.5, solids:max<=5, overprints:p50>=6, k-tints:max<=1, "
+                   "solids:mean-dL>0"),
+        patches);
+    ASSERT_EQ(verdicts.size(), 6u);
+    // The mean of 1, 2, 3, 6 (the NaN is not a patch with a difference).
+    EXPECT_EQ(verdicts[0].patches, 4u);
+    EXPECT_DOUBLE_EQ(verdicts[0].value, 3);
+    EXPECT_EQ(verdicts[0].outcome, Outcome::Pass);
+    EXPECT_EQ(verdicts[1].outcome, Outcome::Fail); // paper: 1 > 0.5
+    EXPECT_EQ(verdicts[1].patches, 1u);
+    // Solids are patches 1, 2 and 4; 4 has no difference: max of 2 and 3.
+    EXPECT_EQ(verdicts[2].patches, 2u);
+    EXPECT_DOUBLE_EQ(verdicts[2].value, 3);
+    EXPECT_EQ(verdicts[2].outcome, Outcome::Pass);
+    EXPECT_EQ(verdicts[3].outcome, Outcome::Pass); // 6 >= 6
+    // No black tint: said so, and not a pass.
+    EXPECT_EQ(verdicts[4].outcome, Outcome::NoPatches);
+    EXPECT_EQ(verdicts[4].patches, 0u);
+    EXPECT_TRUE(std::isnan(verdicts[4].value));
+    // Signed mean lightness of the solids: (1 - 3) / 2 = -1, not above 0.
+    EXPECT_DOUBLE_EQ(verdicts[5].value, -1);
+    EXPECT_EQ(verdicts[5].outcome, Outcome::Fail);
+    EXPECT_FALSE(WithinTolerance(verdicts));
+
+    EXPECT_TRUE(WithinTolerance(CheckTolerances(ParseRules("max<=6,solids:max<=3"), patches)));
+    EXPECT_FALSE(WithinTolerance(CheckTolerances(ParseRules("k-tints:max<=100"), patches)));
+}
+
+TEST(ToleranceCheck, RefusesRulesWithoutTheValuesTheyNeed) {
+    ComparedPatches patches;
+    patches.differences = {1, 2};
+    EXPECT_NO_THROW(CheckTolerances(ParseRules("max<=3"), patches));
+    EXPECT_THROW(CheckTolerances(ParseRules("paper:max<=3"), patches), std::invalid_argument);
+    EXPECT_THROW(CheckTolerances(ParseRules("mean-dL<=3"), patches), std::invalid_argument);
+    patches.device = {DeviceKind::Cmyk, 100, {{0, 0, 0, 0}}};
+    EXPECT_THROW(CheckTolerances(ParseRules("max<=3"), patches), std::invalid_argument);
+}
+
+} // namespace
+} // namespace chartkit
