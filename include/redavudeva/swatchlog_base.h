@@ -131,7 +131,7 @@ public:
     virtual int FindClosestPatch(const tagCMYKRGB& target);
     /// Record of one patch: 0, 11 (no patches), 12 (space not carried by the chart),
     /// 10 (no such sample), 12 (that patch does not hold the space, e.g. its spectrum
-    /// gave no colour: one value, a non-finite value, nothing within 380..780 nm).
+    /// gave no colour: one value, a non-finite value, less than 10 nm within 380..780 nm).
     /// Changed: the per-patch 12 is new; these queries used to answer 0 with the
     /// patch's unset (zero) record.
     virtual int GetPatchCMYK(int sampleNumber, tagCMYK& cmyk);
@@ -224,8 +224,8 @@ public:
     /// entry each per spectrum that gives colour. Each spectrum is read on the
     /// wavelengths of its own field names; any step or range is brought onto 10 nm
     /// steps within 380..780 nm first (see CColorPatch::SetMissingColorSpace). A
-    /// spectrum with an unreadable name, one value, a non-finite value or nothing
-    /// within 380..780 nm is skipped.
+    /// spectrum with an unreadable name, one value, a non-finite value or less than
+    /// 10 nm within 380..780 nm is skipped.
     virtual void SetSpectralDataList(const std::vector<std::map<std::string, double>>& list,
                                      bool compute);
     virtual void SetNColorList(const std::vector<std::map<int, tagNCLR>>& list);

@@ -51,7 +51,9 @@ struct EngineSpectrum {
 ///   squares), so that no measurement is skipped.
 /// False, leaving `out` unspecified, when the points cannot give colour: fewer
 /// than two, a value that is not finite (as a float), two at the same
-/// wavelength, or none within 380..780 nm.
+/// wavelength, or less than 10 nm of them within 380..780 nm (none, or a single
+/// one such as the 780 nm end of near-infrared data), where one value would
+/// stand for the whole range.
 bool Resample(std::vector<Sample> samples, EngineSpectrum& out);
 
 /// Whether names `first` .. `last` in byte order, `count` of them, each as long

@@ -168,10 +168,12 @@ bool Resample(Samples samples, EngineSpectrum& out) {
 
     const int lo = std::max(samples.front().nm, kLowestNm);
     const int hi = std::min(samples.back().nm, kHighestNm);
+    if (hi - lo < kStepNm) {
+        return false; // one value would stand for the whole of 380..780 nm
+    }
     const int count = (hi - lo) / kStepNm + 1;
     std::array<double, kMaxCount> knots{};
-    if (!(count > 1 && CloserThanStep(samples, lo, hi) &&
-          FitKnots(samples, lo, hi, count, knots))) {
+    if (!(CloserThanStep(samples, lo, hi) && FitKnots(samples, lo, hi, count, knots))) {
         for (int i = 0; i < count; ++i) {
             knots[static_cast<std::size_t>(i)] = CurveAt(samples, lo + kStepNm * i);
         }
