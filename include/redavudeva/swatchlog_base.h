@@ -177,7 +177,8 @@ public:
     virtual std::vector<CColorPatch> GetPatchList();
     /// Every patch's spectral map (empty without spectral data).
     virtual std::vector<std::map<std::string, double>> GetSpectralDataList();
-    /// Grid of the first patch's spectral fields, or 0, 0, 0.
+    /// Grid of the first patch's spectral fields: the shortest wavelength, the step to
+    /// the longest over the field count, the count; or 0, 0, 0.
     virtual SpectralRangeStruct GetSpectralRange();
     /// Presence flag of an enumColorSpace value; false outside 0..11.
     virtual bool IsColorSpacePresent(int colorSpace);

@@ -62,6 +62,11 @@ TEST_F(ToolTest, InfoDescribesTheChartInWords) {
                               "PROCESSCOLOR_ID \"2 Magenta\"\n"));
     ExpectIn(Ok({"info", "four patches ü.it8"}),
              {"4 (NUMBER_OF_SETS 4)", "2 strips of 2 patches", "CMYK, 4 channels"});
+    // Near-infrared fields: in byte order "1000" and "1100" come before "900".
+    dir.write("infrared.it8", "CGATS.17\nNUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\nSAMPLE_ID "
+                              "SPECTRAL_NM_900 SPECTRAL_NM_1000 SPECTRAL_NM_1100\nEND_DATA_FORMAT\n"
+                              "NUMBER_OF_SETS 1\nBEGIN_DATA\n1 0.5 0.6 0.7\nEND_DATA\n");
+    ExpectIn(Ok({"info", "infrared.it8"}), {"900-1100 nm in 100 nm steps, 3 values"});
 }
 
 TEST_F(ToolTest, PatchesTableAndTsvCarryTheValues) {
