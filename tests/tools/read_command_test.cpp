@@ -197,6 +197,18 @@ TEST_F(ToolTest, ValidateWarnsOfValuesThatDoNotReadAsWritten) {
     EXPECT_EQ(strict.status, 1);
     EXPECT_EQ(strict.out, "");
     ExpectIn(strict.err, {"values.it8: 5 values fail the strict checks"});
+
+    // Two spellings of 550 nm: the library takes no colour from such spectra.
+    dir.write("spellings.it8", "CGATS.17\nNUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\nSAMPLE_ID "
+                               "SPECTRAL_NM_540 SPECTRAL_NM_550 SPECTRAL_NM_0550\nEND_DATA_FORMAT\n"
+                               "NUMBER_OF_SETS 1\nBEGIN_DATA\n1 0.5 0.5 0.5\nEND_DATA\n");
+    const RunResult spellings = Tool({"validate", "spellings.it8"});
+    EXPECT_EQ(spellings.status, 0);
+    EXPECT_EQ(spellings.out, "spellings.it8: ok, 1 patches (spectra), 1 warning\n");
+    EXPECT_EQ(spellings.err,
+              "swatchlog validate: warning: spellings.it8: line 4, column 43: SPECTRAL_NM_0550 "
+              "names 550 nm, as SPECTRAL_NM_550 does; a spectrum with two values at one "
+              "wavelength gives no colour, so no XYZ, L*a*b* or densities come from the spectra\n");
 }
 
 } // namespace
