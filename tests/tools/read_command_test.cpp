@@ -170,6 +170,16 @@ TEST_F(ToolTest, ValidateSaysWhatIsWrongWithLineNumbers) {
              {"row 2 (line 10) has 10 values but NUMBER_OF_FIELDS is 9: the quoted value "
               "\"Cyan 100\" (line 10, column 3) holds a blank, and values are separated at blanks "
               "even inside double quotes, so it counts as 2 values [code 8]"});
+    // NUMBER_OF_SETS beyond the 32-bit range reads as the largest (or smallest)
+    // whole number, as the library reads it, and is quoted as written.
+    std::string sets = LabChart(kRows);
+    const std::size_t count = sets.find("NUMBER_OF_SETS 4") + 15;
+    dir.write("many.it8", std::string(sets).replace(count, 1, "999999999999"));
+    dir.write("fewer.it8", std::string(sets).replace(count, 1, "\"-4294967295\""));
+    ExpectIn(Tool({"validate", "many.it8", "fewer.it8"}).err,
+             {"many.it8: NUMBER_OF_SETS on line 7 is 999999999999 but the data block on line 8 "
+              "holds 4 rows [code 8]",
+              "fewer.it8: NUMBER_OF_SETS on line 7 is below 1 [code 6]"});
 }
 
 TEST_F(ToolTest, ValidateWarnsOfValuesThatDoNotReadAsWritten) {
