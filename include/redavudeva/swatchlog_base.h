@@ -90,7 +90,8 @@ public:
                                             CColorPatch measuredWhite,
                                             CColorPatch profileWhite) = 0;
     /// append false: new file from the store; true: template with appended columns.
-    /// 0, 21, 23, 24.
+    /// 0, 21, 23, 24 (also for colour computed from spectra of which one was skipped,
+    /// see SetSpectralDataList).
     virtual int WriteChartFile(std::wstring templatePath, std::wstring targetPath, bool append) = 0;
     /// Rebuilds the source's data block with the store's measurements: 0, 21-24.
     virtual int WriteMeasurementFile(std::wstring sourcePath, std::wstring targetPath) = 0;
@@ -226,7 +227,11 @@ public:
     /// wavelengths of its own field names; any step or range is brought onto 10 nm
     /// steps within 380..780 nm first (see CColorPatch::SetMissingColorSpace). A
     /// spectrum with an unreadable name, one value, a non-finite value or less than
-    /// 10 nm within 380..780 nm is skipped.
+    /// 10 nm within 380..780 nm is skipped. The lists computed then hold fewer entries
+    /// than there are spectra and no longer line up with them row by row, so the
+    /// reader-writer's writers answer 24 rather than print them, until the host sets
+    /// them anew (SetXYZList, SetLABList) or computes them from spectra that all
+    /// give colour.
     virtual void SetSpectralDataList(const std::vector<std::map<std::string, double>>& list,
                                      bool compute);
     virtual void SetNColorList(const std::vector<std::map<int, tagNCLR>>& list);
