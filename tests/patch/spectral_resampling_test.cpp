@@ -76,7 +76,7 @@ TEST(SpectralResampling, PointsAStepOrMoreApartFollowTheParabolaThroughEachPoint
     // (700 nm) is q(nm). At an inner point with steps l to the left and r to the
     // right, weighing the two secant slopes the other way round is off by
     // c (r - l) and their plain mean by c (r - l) / 2 (c = -0.8 / 200^2), which
-    // moves the values between by up to about 1e-3.
+    // moves the values between by several thousandths.
     const auto q = [](double nm) {
         return 0.9 - 0.8 * ((nm - 580.0) / 200.0) * ((nm - 580.0) / 200.0);
     };
