@@ -84,10 +84,12 @@ public:
     /// The spectrum reaches the colour engine as 10 nm values within 380..780 nm:
     /// names 10 nm apart there pass unchanged; any other step, range or uneven
     /// spacing is resampled (a cubic curve through the points, or a least-squares
-    /// fit where they are closer than 10 nm), and points outside 380..780 nm are
-    /// left out. A spectrum that cannot give colour (fewer than two values, a
+    /// fit where neighbouring points are closer than 10 nm, which keeps measured
+    /// end values where it stops inside 380..780 nm), and points outside
+    /// 380..780 nm are left out. A spectrum that cannot give colour (fewer than two values, a
     /// non-finite value, two values at one wavelength, an unreadable field name,
-    /// nothing within 380..780 nm) derives nothing and raises no flag. CMYK derived
+    /// less than 10 nm of the spectrum within 380..780 nm, such as the single
+    /// 780 nm value of near-infrared data) derives nothing and raises no flag. CMYK derived
     /// from an off-grid spectrum is the marker -1, 0, 0, 0 and never yields RGB.
     void SetMissingColorSpace(std::uint32_t mask);
     /// Sets the reference white used by later Lab and relative-XYZ computations.

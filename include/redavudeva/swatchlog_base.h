@@ -94,7 +94,8 @@ public:
                                             CColorPatch measuredWhite,
                                             CColorPatch profileWhite) = 0;
     /// append false: new file from the store; true: template with appended columns.
-    /// 0, 21, 23, 24.
+    /// 0, 21, 23, 24 (also for colour computed from spectra of which one was skipped,
+    /// see SetSpectralDataList).
     virtual int WriteChartFile(std::wstring templatePath, std::wstring targetPath, bool append) = 0;
     /// Rebuilds the source's data block with the store's measurements: 0, 21-24.
     virtual int WriteMeasurementFile(std::wstring sourcePath, std::wstring targetPath) = 0;
@@ -135,7 +136,7 @@ public:
     virtual int FindClosestPatch(const tagCMYKRGB& target);
     /// Record of one patch: 0, 11 (no patches), 12 (space not carried by the chart),
     /// 10 (no such sample), 12 (that patch does not hold the space, e.g. its spectrum
-    /// gave no colour: one value, a non-finite value, nothing within 380..780 nm).
+    /// gave no colour: one value, a non-finite value, less than 10 nm within 380..780 nm).
     /// Changed: the per-patch 12 is new; these queries used to answer 0 with the
     /// patch's unset (zero) record.
     virtual int GetPatchCMYK(int sampleNumber, tagCMYK& cmyk);
@@ -181,7 +182,8 @@ public:
     virtual std::vector<CColorPatch> GetPatchList();
     /// Every patch's spectral map (empty without spectral data).
     virtual std::vector<std::map<std::string, double>> GetSpectralDataList();
-    /// Grid of the first patch's spectral fields, or 0, 0, 0.
+    /// Grid of the first patch's spectral fields: the shortest wavelength, the step to
+    /// the longest over the field count, the count; or 0, 0, 0.
     virtual SpectralRangeStruct GetSpectralRange();
     /// Presence flag of an enumColorSpace value; false outside 0..11.
     virtual bool IsColorSpacePresent(int colorSpace);
@@ -228,8 +230,12 @@ public:
     /// entry each per spectrum that gives colour. Each spectrum is read on the
     /// wavelengths of its own field names; any step or range is brought onto 10 nm
     /// steps within 380..780 nm first (see CColorPatch::SetMissingColorSpace). A
-    /// spectrum with an unreadable name, one value, a non-finite value or nothing
-    /// within 380..780 nm is skipped.
+    /// spectrum with an unreadable name, one value, a non-finite value or less than
+    /// 10 nm within 380..780 nm is skipped. The lists computed then hold fewer entries
+    /// than there are spectra and no longer line up with them row by row, so the
+    /// reader-writer's writers answer 24 rather than print them, until the host sets
+    /// them anew (SetXYZList, SetLABList) or computes them from spectra that all
+    /// give colour.
     virtual void SetSpectralDataList(const std::vector<std::map<std::string, double>>& list,
                                      bool compute);
     virtual void SetNColorList(const std::vector<std::map<int, tagNCLR>>& list);

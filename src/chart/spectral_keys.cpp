@@ -26,33 +26,39 @@ SpectralRangeStruct CSwatchlogBase::GetSpectralRange() {
     return AnalyseSpectralKeys(patches.begin()->second.GetSpectralData());
 }
 
-// Start from the first field name, end from the last (in byte order of the
-// names), count from the number of fields. A name whose wavelength text does not
-// start with a number raises the conversion's exception.
+// Start from the shortest wavelength the field names give, end from the longest,
+// count from the number of fields: the names lie in byte order, which is not
+// wavelength order once wavelengths differ in their number of digits ("1000"
+// comes before "380"). Names without a lead-in are passed over; a name whose
+// wavelength text does not start with a number raises the conversion's
+// exception.
 SpectralRangeStruct
 CSwatchlogBase::AnalyseSpectralKeys(const std::map<std::string, double>& spectral) {
     SpectralRangeStruct range;
-    if (spectral.empty()) {
+    bool any = false;
+    int least = 0;
+    int greatest = 0;
+    for (const auto& entry : spectral) {
+        const auto text = spectral_field_name::WavelengthText(entry.first);
+        if (!text) {
+            continue;
+        }
+        const int nm = text_number::ParseLongStrict(*text);
+        least = any ? std::min(least, nm) : nm;
+        greatest = any ? std::max(greatest, nm) : nm;
+        any = true;
+    }
+    if (!any) {
         return range;
     }
-    const auto firstText = spectral_field_name::WavelengthText(spectral.begin()->first);
-    if (!firstText) {
-        return range;
-    }
-    range.startNm = text_number::ParseLongStrict(*firstText);
+    range.startNm = least;
     range.count =
         static_cast<int>(std::min<std::size_t>(spectral.size(), std::numeric_limits<int>::max()));
-
-    const auto lastText = spectral_field_name::WavelengthText(spectral.rbegin()->first);
-    if (!lastText) {
-        return range;
-    }
-    const int last = text_number::ParseLongStrict(*lastText);
     // One field gives no step. The difference is taken in 64 bits so that
     // extreme wavelengths cannot overflow.
     if (range.count > 1) {
         const std::int64_t step =
-            (std::int64_t{last} - range.startNm) / (std::int64_t{range.count} - 1);
+            (std::int64_t{greatest} - least) / (std::int64_t{range.count} - 1);
         range.stepNm = static_cast<int>(std::clamp<std::int64_t>(
             step, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }

@@ -45,6 +45,14 @@ public:
     void SetDataFormatLine(std::string line) override;
     int GetProcessColorNames(std::vector<std::string>& names) override;
 
+    // Value lists: the store's own, noting which computed lists left out a
+    // spectrum (src/it8/write/computed_list_gaps.cpp).
+    void SetXYZList(const std::vector<tagXYZ>& list) override;
+    void SetLABList(const std::vector<tagLAB>& list) override;
+    void SetSpectralDataList(const std::vector<std::map<std::string, double>>& list,
+                             bool compute) override;
+    void ClearLists() override;
+
     /// Splits a line into non-empty tokens at runs of the separator characters.
     static std::vector<std::string> SplitLine(const std::string& line,
                                               const std::string& separators);
@@ -84,8 +92,24 @@ private:
 
     // ---- writing (src/it8/write/) ------------------------------------------
 private:
+    /// Which lists SetSpectralDataList computed while leaving out a spectrum that
+    /// gave no colour: their entries then no longer stand in the rows of the
+    /// spectra (the second entry belongs to the third spectrum), so the writers
+    /// refuse to print them (24) until the host replaces them or computes them
+    /// again.
+    struct ComputedListGaps {
+        bool xyz = false;
+        bool lab = false;
+        bool density = false;
+    };
+    ComputedListGaps computedGaps;
+    /// Whether a writer printing the non-empty XYZ, L*a*b* or density list
+    /// (those it names) would print one with such a gap.
+    bool PrintsComputedGap(bool xyz, bool lab, bool density) const;
+
     /// A chart file from the value lists alone: 0, 23 (not written) or 24 (a list
-    /// shorter than the set count, or spectra / n-colour maps that differ).
+    /// shorter than the set count, spectra / n-colour maps that differ, or XYZ /
+    /// L*a*b* computed from spectra of which one gave no colour).
     int WriteNewChartFile(const std::wstring& targetPath);
     /// Number of columns the value lists yield; the set count goes to `setCount`.
     std::uint32_t CountDataFields(std::uint32_t& setCount);

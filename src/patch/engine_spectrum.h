@@ -40,18 +40,27 @@ struct EngineSpectrum {
 /// Brings measured points, in any order, onto 10 nm steps from the first
 /// measured wavelength at or above 380 nm (380 nm itself when the points start
 /// below it) up to the last one at or below 780 nm. Points outside 380..780 nm
-/// are not passed on; the engine's own handling covers a range that stops short.
+/// are not passed on; the engine holds the end values over a range that stops
+/// short.
 /// - Points 10 nm or more apart: the 10 nm values are read off a cubic curve
 ///   through the points (Hermite, the slope at a point from the parabola through
 ///   it and its neighbours, so that even steps give the Catmull-Rom curve the
 ///   engine draws between its 10 nm values). At a measured wavelength the value
 ///   is the measured one.
-/// - Points closer than 10 nm all over the range: the 10 nm values are those
-///   whose Catmull-Rom curve comes closest to every measured point (least
-///   squares), so that no measurement is skipped.
+/// - Where neighbouring points lie closer than 10 nm (5 nm, 1 nm, also with
+///   columns missing): the 10 nm values within 10 nm of them are those whose
+///   Catmull-Rom curve comes closest to every measured point (least squares),
+///   so that no measurement is skipped; the others are read off the curve.
+/// - Where fitted values stop inside 380..780 nm, one more value 10 nm beyond
+///   that end (or, without room for it, the end value itself) is the measured
+///   end value, so that the engine holds that rather than a fitted one; the
+///   grid then starts 10 nm before the first measured wavelength, or ends 10 nm
+///   after the last.
 /// False, leaving `out` unspecified, when the points cannot give colour: fewer
 /// than two, a value that is not finite (as a float), two at the same
-/// wavelength, or none within 380..780 nm.
+/// wavelength, or less than 10 nm of them within 380..780 nm (none, or a single
+/// one such as the 780 nm end of near-infrared data), where one value would
+/// stand for the whole range.
 bool Resample(std::vector<Sample> samples, EngineSpectrum& out);
 
 /// Whether names `first` .. `last` in byte order, `count` of them, each as long

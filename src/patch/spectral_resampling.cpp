@@ -10,6 +10,9 @@ namespace engine_spectrum {
 namespace {
 
 using Samples = std::vector<Sample>;
+using Knots = std::array<double, kMaxCount>;
+using KnotFlags = std::array<bool, kMaxCount>;
+using Matrix = std::array<double, kMaxCount * kMaxCount>;
 
 double Distance(int fromNm, int toNm) {
     return static_cast<double>(toNm) - static_cast<double>(fromNm);
@@ -51,33 +54,92 @@ double CurveAt(const Samples& s, int nm) {
            t * t * (3.0 - 2.0 * t) * s[j + 1].value - t * t * u * h * SlopeAt(s, j + 1);
 }
 
-// Whether neighbouring points within [lo, hi] nm are all closer than one step.
-bool CloserThanStep(const Samples& s, int lo, int hi) {
+// The knots handed to the engine: `count` values 10 nm apart from `startNm`.
+struct KnotGrid {
+    int startNm = 0;
+    int count = 0;
+
+    int NmOf(std::size_t i) const { return startNm + kStepNm * static_cast<int>(i); }
+    int LastNm() const { return startNm + kStepNm * (count - 1); }
+};
+
+// The knots the least-squares fit sets: those less than a step from two
+// neighbouring points (within [lo, hi]) that lie closer together than a step.
+// There the points are denser than the knots, and only a fit lets the curve
+// through the knots weigh every one of them; a missing column of 5 nm data
+// leaves its neighbours fitted. The other knots are read off the cubic curve
+// through the points: where points are a step or more apart the knots can
+// follow each of them, and a fit would leave knots that no point decides.
+KnotFlags FittedKnots(const Samples& s, int lo, int hi, const KnotGrid& grid) {
+    KnotFlags fitted{};
     const Sample* previous = nullptr;
     for (const Sample& point : s) {
         if (point.nm < lo || point.nm > hi) {
             continue;
         }
-        if (previous != nullptr && Distance(previous->nm, point.nm) >= kStepNm) {
-            return false;
+        if (previous != nullptr && Distance(previous->nm, point.nm) < kStepNm) {
+            const int from = std::max((previous->nm - grid.startNm) / kStepNm - 1, 0);
+            for (auto i = static_cast<std::size_t>(from);
+                 i < static_cast<std::size_t>(grid.count) && grid.NmOf(i) < point.nm + kStepNm;
+                 ++i) {
+                if (grid.NmOf(i) > previous->nm - kStepNm) {
+                    fitted[i] = true;
+                }
+            }
         }
         previous = &point;
     }
-    return true;
+    return fitted;
 }
 
-// The Catmull-Rom curve through `count` values 10 nm apart from `lo` nm, at `nm`,
-// as weights of the four values it depends on (end values standing in beyond
-// both ends, and the last value held past the last one).
+// The engine holds its first and last value beyond them, as if the spectrum
+// went on flat. Where the points stop inside 380..780 nm, the value held has to
+// be the measured end value, which a fitted end knot need not be. So one more
+// knot 10 nm beyond such an end carries the measured value, kept out of the
+// fit; where 380..780 nm leaves no room for it, the end knot itself is read off
+// the curve through the points instead of fitted. An end knot read off the
+// curve already is left as it is.
+void KeepMeasuredEnds(const Samples& s, KnotGrid& grid, KnotFlags& fitted, Knots& knots) {
+    if (s.front().nm > kLowestNm && fitted[0]) {
+        if (grid.startNm - kStepNm >= kLowestNm) {
+            for (auto i = static_cast<std::size_t>(grid.count); i > 0; --i) {
+                knots[i] = knots[i - 1];
+                fitted[i] = fitted[i - 1];
+            }
+            knots[0] = s.front().value;
+            fitted[0] = false;
+            grid.startNm -= kStepNm;
+            ++grid.count;
+        } else {
+            fitted[0] = false;
+            knots[0] = CurveAt(s, grid.startNm);
+        }
+    }
+    const auto last = static_cast<std::size_t>(grid.count - 1);
+    if (s.back().nm < kHighestNm && fitted[last]) {
+        if (grid.LastNm() + kStepNm <= kHighestNm) {
+            knots[last + 1] = s.back().value;
+            fitted[last + 1] = false;
+            ++grid.count;
+        } else {
+            fitted[last] = false;
+            knots[last] = CurveAt(s, grid.LastNm());
+        }
+    }
+}
+
+// The Catmull-Rom curve through the knots of `grid` at `nm`, as weights of the
+// four knots it depends on (end knots standing in beyond both ends, and the
+// last knot held past the last one).
 struct CurveWeights {
     std::array<std::size_t, 4> index{};
     std::array<double, 4> weight{};
 };
 
-CurveWeights CatmullRomAt(int lo, int count, int nm) {
+CurveWeights CatmullRomAt(const KnotGrid& grid, int nm) {
     CurveWeights w;
-    const int last = count - 1;
-    const int offset = nm - lo;
+    const int last = grid.count - 1;
+    const int offset = nm - grid.startNm;
     const int i = std::min(offset / kStepNm, last);
     if (i == last) {
         w.index.fill(static_cast<std::size_t>(last));
@@ -92,26 +154,11 @@ CurveWeights CatmullRomAt(int lo, int count, int nm) {
     return w;
 }
 
-// Least-squares values of `count` knots 10 nm apart from `lo` whose Catmull-Rom
-// curve comes closest to the points within [lo, hi]: the normal equations,
-// solved by Cholesky factorisation. False when they have no unique solution.
-bool FitKnots(const Samples& s, int lo, int hi, int count, std::array<double, kMaxCount>& knots) {
-    const auto n = static_cast<std::size_t>(count);
-    std::array<double, kMaxCount * kMaxCount> normal{};
-    std::array<double, kMaxCount> right{};
-    for (const Sample& point : s) {
-        if (point.nm < lo || point.nm > hi) {
-            continue;
-        }
-        const CurveWeights w = CatmullRomAt(lo, count, point.nm);
-        for (std::size_t a = 0; a < 4; ++a) {
-            right[w.index[a]] += w.weight[a] * point.value;
-            for (std::size_t b = 0; b < 4; ++b) {
-                normal[w.index[a] * n + w.index[b]] += w.weight[a] * w.weight[b];
-            }
-        }
-    }
-    // normal = L * L^T, L stored in the lower triangle.
+// Solves normal * x = right for the n by n symmetric positive definite matrix
+// `normal` (row-major, n per row) by Cholesky factorisation, normal = L * L^T
+// with L stored over its lower triangle. False, with `x` unchanged, when a
+// pivot is not clearly positive: the equations have no unique solution.
+bool SolveSymmetric(Matrix& normal, const Knots& right, std::size_t n, Knots& x) {
     for (std::size_t j = 0; j < n; ++j) {
         double pivot = normal[j * n + j];
         for (std::size_t k = 0; k < j; ++k) {
@@ -133,18 +180,62 @@ bool FitKnots(const Samples& s, int lo, int hi, int count, std::array<double, kM
     for (std::size_t i = 0; i < n; ++i) { // L * y = right
         double sum = right[i];
         for (std::size_t k = 0; k < i; ++k) {
-            sum -= normal[i * n + k] * knots[k];
+            sum -= normal[i * n + k] * x[k];
         }
-        knots[i] = sum / normal[i * n + i];
+        x[i] = sum / normal[i * n + i];
     }
-    for (std::size_t i = n; i-- > 0;) { // L^T * knots = y
-        double sum = knots[i];
+    for (std::size_t i = n; i-- > 0;) { // L^T * x = y
+        double sum = x[i];
         for (std::size_t k = i + 1; k < n; ++k) {
-            sum -= normal[k * n + i] * knots[k];
+            sum -= normal[k * n + i] * x[k];
         }
-        knots[i] = sum / normal[i * n + i];
+        x[i] = sum / normal[i * n + i];
     }
     return true;
+}
+
+// Least-squares values of the `fitted` knots of `grid` such that the
+// Catmull-Rom curve through all knots comes closest to the points within
+// [lo, hi], the other knots keeping the values `knots` holds: the normal
+// equations of the fitted knots, where a held knot's row says that it keeps its
+// value. False, with `knots` unchanged, when they have no unique solution.
+bool FitKnots(const Samples& s, int lo, int hi, const KnotGrid& grid, const KnotFlags& fitted,
+              Knots& knots) {
+    const auto n = static_cast<std::size_t>(grid.count);
+    Matrix normal{};
+    Knots right{};
+    for (const Sample& point : s) {
+        if (point.nm < lo || point.nm > hi) {
+            continue;
+        }
+        const CurveWeights w = CatmullRomAt(grid, point.nm);
+        // What the fitted knots have to make of the point once the held ones'
+        // share is taken off.
+        double value = point.value;
+        for (std::size_t a = 0; a < 4; ++a) {
+            if (!fitted[w.index[a]]) {
+                value -= w.weight[a] * knots[w.index[a]];
+            }
+        }
+        for (std::size_t a = 0; a < 4; ++a) {
+            if (!fitted[w.index[a]]) {
+                continue;
+            }
+            right[w.index[a]] += w.weight[a] * value;
+            for (std::size_t b = 0; b < 4; ++b) {
+                if (fitted[w.index[b]]) {
+                    normal[w.index[a] * n + w.index[b]] += w.weight[a] * w.weight[b];
+                }
+            }
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!fitted[i]) {
+            normal[i * n + i] = 1.0;
+            right[i] = knots[i];
+        }
+    }
+    return SolveSymmetric(normal, right, n, knots);
 }
 
 } // namespace
@@ -168,17 +259,30 @@ bool Resample(Samples samples, EngineSpectrum& out) {
 
     const int lo = std::max(samples.front().nm, kLowestNm);
     const int hi = std::min(samples.back().nm, kHighestNm);
-    const int count = (hi - lo) / kStepNm + 1;
-    std::array<double, kMaxCount> knots{};
-    if (!(count > 1 && CloserThanStep(samples, lo, hi) &&
-          FitKnots(samples, lo, hi, count, knots))) {
-        for (int i = 0; i < count; ++i) {
-            knots[static_cast<std::size_t>(i)] = CurveAt(samples, lo + kStepNm * i);
+    if (hi - lo < kStepNm) {
+        return false; // one value would stand for the whole of 380..780 nm
+    }
+    KnotGrid grid{lo, (hi - lo) / kStepNm + 1};
+    KnotFlags fitted = FittedKnots(samples, lo, hi, grid);
+    Knots knots{};
+    for (std::size_t i = 0; i < static_cast<std::size_t>(grid.count); ++i) {
+        if (!fitted[i]) {
+            knots[i] = CurveAt(samples, grid.NmOf(i));
         }
     }
-    out.startNm = lo;
-    out.count = count;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+    if (std::find(fitted.begin(), fitted.end(), true) != fitted.end()) {
+        KeepMeasuredEnds(samples, grid, fitted, knots);
+        if (!FitKnots(samples, lo, hi, grid, fitted, knots)) {
+            for (std::size_t i = 0; i < static_cast<std::size_t>(grid.count); ++i) {
+                if (fitted[i]) {
+                    knots[i] = CurveAt(samples, grid.NmOf(i));
+                }
+            }
+        }
+    }
+    out.startNm = grid.startNm;
+    out.count = grid.count;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(grid.count); ++i) {
         out.values[i] = static_cast<float>(knots[i]);
     }
     return true;

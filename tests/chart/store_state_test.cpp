@@ -74,7 +74,7 @@ TEST(Keywords, SetChartTypeEditsTheListToBeWritten) {
 
 using test_patches::Spectrum;
 
-TEST(SpectralKeys, RangesFromTheFirstAndLastNames) {
+TEST(SpectralKeys, RangesFromTheShortestAndLongestWavelengths) {
     auto mixed = Spectrum("SPECTRAL_", 380, 730, 10);
     mixed["SPECTRAL_1000"] = 0.5;
     const struct {
@@ -87,8 +87,11 @@ TEST(SpectralKeys, RangesFromTheFirstAndLastNames) {
         {Spectrum("SPECTRAL_", 400, 700, 20), {400, 20, 16}},
         {{}, {0, 0, 0}},
         {{{"SPECTRAL_500", 0.5}}, {500, 0, 1}}, // one name: no step
-        // Byte order: "SPECTRAL_1000" comes first; (730 - 1000) / 36 = -7.5 -> -7.
-        {mixed, {1000, -7, 37}},
+        // "SPECTRAL_1000" comes first in byte order, but the range runs from the
+        // shortest wavelength to the longest: (1000 - 380) / 36 = 17.2 -> 17.
+        {mixed, {380, 17, 37}},
+        // 300 to 5299 nm in 1 nm steps: "1000" to "999" in byte order.
+        {Spectrum("SPECTRAL_NM_", 300, 5299, 1), {300, 1, 5000}},
         // 2147483647 - (-2147483648) does not fit in 32 bits: the step is clamped.
         {{{"nm-2147483648", 0.1}, {"nm2147483647", 0.2}}, {-2147483647 - 1, 2147483647, 2}},
     };

@@ -100,6 +100,10 @@ TEST_F(MissingColorSpacesEngine, SpectraThatCannotGiveColourDeriveNothing) {
         {{"SPECTRAL_NM_370", 0.5}, {"SPECTRAL_NM_790", 0.5}},  // none in 380..780
         {{"SPECTRAL_NM_0500", 0.5}, {"SPECTRAL_NM_500", 0.5}}, // 500 nm twice
         {{"380NM", 0.5}, {"5XYZ", 0.5}, {"730NM", 0.5}},       // a name without nm
+        // One value within 380..780 nm would stand for the whole range.
+        patch_test::Spectrum("SPECTRAL_NM_", 780, 20, 17, 0.9), // near infrared, 780..1100 nm
+        patch_test::Spectrum("SPECTRAL_NM_", 300, 10, 9, 0.9),  // ultraviolet, 300..380 nm
+        patch_test::Spectrum("SPECTRAL_NM_", 600, 5, 2, 0.9),   // 600 and 605 nm
     };
     for (const auto& spectrum : cases) {
         engine_double::Reset();

@@ -62,6 +62,11 @@ TEST_F(ToolTest, InfoDescribesTheChartInWords) {
                               "PROCESSCOLOR_ID \"2 Magenta\"\n"));
     ExpectIn(Ok({"info", "four patches ü.it8"}),
              {"4 (NUMBER_OF_SETS 4)", "2 strips of 2 patches", "CMYK, 4 channels"});
+    // Near-infrared fields: in byte order "1000" and "1100" come before "900".
+    dir.write("infrared.it8", "CGATS.17\nNUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\nSAMPLE_ID "
+                              "SPECTRAL_NM_900 SPECTRAL_NM_1000 SPECTRAL_NM_1100\nEND_DATA_FORMAT\n"
+                              "NUMBER_OF_SETS 1\nBEGIN_DATA\n1 0.5 0.6 0.7\nEND_DATA\n");
+    ExpectIn(Ok({"info", "infrared.it8"}), {"900-1100 nm in 100 nm steps, 3 values"});
 }
 
 TEST_F(ToolTest, PatchesTableAndTsvCarryTheValues) {
@@ -165,6 +170,16 @@ TEST_F(ToolTest, ValidateSaysWhatIsWrongWithLineNumbers) {
              {"row 2 (line 10) has 10 values but NUMBER_OF_FIELDS is 9: the quoted value "
               "\"Cyan 100\" (line 10, column 3) holds a blank, and values are separated at blanks "
               "even inside double quotes, so it counts as 2 values [code 8]"});
+    // NUMBER_OF_SETS beyond the 32-bit range reads as the largest (or smallest)
+    // whole number, as the library reads it, and is quoted as written.
+    std::string sets = LabChart(kRows);
+    const std::size_t count = sets.find("NUMBER_OF_SETS 4") + 15;
+    dir.write("many.it8", std::string(sets).replace(count, 1, "999999999999"));
+    dir.write("fewer.it8", std::string(sets).replace(count, 1, "\"-4294967295\""));
+    ExpectIn(Tool({"validate", "many.it8", "fewer.it8"}).err,
+             {"many.it8: NUMBER_OF_SETS on line 7 is 999999999999 but the data block on line 8 "
+              "holds 4 rows [code 8]",
+              "fewer.it8: NUMBER_OF_SETS on line 7 is below 1 [code 6]"});
 }
 
 TEST_F(ToolTest, ValidateWarnsOfValuesThatDoNotReadAsWritten) {
@@ -192,6 +207,18 @@ TEST_F(ToolTest, ValidateWarnsOfValuesThatDoNotReadAsWritten) {
     EXPECT_EQ(strict.status, 1);
     EXPECT_EQ(strict.out, "");
     ExpectIn(strict.err, {"values.it8: 5 values fail the strict checks"});
+
+    // Two spellings of 550 nm: the library takes no colour from such spectra.
+    dir.write("spellings.it8", "CGATS.17\nNUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\nSAMPLE_ID "
+                               "SPECTRAL_NM_540 SPECTRAL_NM_550 SPECTRAL_NM_0550\nEND_DATA_FORMAT\n"
+                               "NUMBER_OF_SETS 1\nBEGIN_DATA\n1 0.5 0.5 0.5\nEND_DATA\n");
+    const RunResult spellings = Tool({"validate", "spellings.it8"});
+    EXPECT_EQ(spellings.status, 0);
+    EXPECT_EQ(spellings.out, "spellings.it8: ok, 1 patches (spectra), 1 warning\n");
+    EXPECT_EQ(spellings.err,
+              "swatchlog validate: warning: spellings.it8: line 4, column 43: SPECTRAL_NM_0550 "
+              "names 550 nm, as SPECTRAL_NM_550 does; a spectrum with two values at one "
+              "wavelength gives no colour, so no XYZ, L*a*b* or densities come from the spectra\n");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "chart_scan.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <limits>
 #include <set>
 
 #include "chart_lines.h"
@@ -11,18 +12,38 @@
 namespace swatchlog {
 namespace {
 
-// The whole-number value of a keyword line, quotes removed, atoi-like.
-int KeywordNumber(const std::vector<LineToken>& tokens) {
-    if (tokens.size() < 2) {
-        return 0;
-    }
+// The value of a keyword line with its double quotes removed, as written.
+std::string KeywordText(const std::vector<LineToken>& tokens) {
     std::string value;
-    for (const char c : tokens[1].text) {
-        if (c != '"') {
-            value += c;
+    if (tokens.size() > 1) {
+        for (const char c : tokens[1].text) {
+            if (c != '"') {
+                value += c;
+            }
         }
     }
-    return std::atoi(value.c_str());
+    return value;
+}
+
+// The whole number such a value reads as in the library: leading white space,
+// a sign and digits up to the first other character, 0 without digits, and a
+// value beyond the 32-bit range clamped to it.
+int KeywordNumber(const std::string& value) {
+    std::size_t i = value.find_first_not_of(" \t\n\v\f\r");
+    if (i == std::string::npos) {
+        return 0;
+    }
+    const bool negative = value[i] == '-';
+    if (value[i] == '+' || value[i] == '-') {
+        ++i;
+    }
+    const long long limit = negative ? -static_cast<long long>(std::numeric_limits<int>::min())
+                                     : std::numeric_limits<int>::max();
+    long long magnitude = 0;
+    for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i) {
+        magnitude = std::min(magnitude * 10 + (value[i] - '0'), limit);
+    }
+    return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
 std::string Line(int number) {
@@ -85,15 +106,17 @@ ChartScan ScanChartText(const std::string& text, int firstLine) {
             }
             i = j;
         } else if (key == "NUMBER_OF_FIELDS" && scan.dataBeginLine == 0) {
-            fieldsValue = KeywordNumber(tokens);
+            fieldsValue = KeywordNumber(KeywordText(tokens));
             fieldsLine = number(i);
         } else if (key == "NUMBER_OF_SETS") {
-            const int value = KeywordNumber(tokens);
+            const std::string text = KeywordText(tokens);
+            const int value = KeywordNumber(text);
             if (value < 1 && scan.badSetsLine == 0) {
                 scan.badSetsLine = number(i);
             }
             if (scan.setsLine == 0) {
                 scan.setsValue = value;
+                scan.setsText = text;
                 scan.setsLine = number(i);
             }
         } else if (key == "BEGIN_DATA_FORMAT") {
@@ -219,10 +242,9 @@ std::string ExplainReadFailure(int code, const ChartScan& scan) {
             }
         }
         if (scan.dataBeginLine != 0 && scan.setsLine != 0) {
-            return "NUMBER_OF_SETS on " + Line(scan.setsLine) + " is " +
-                   std::to_string(scan.setsValue) + " but the data block on " +
-                   Line(scan.dataBeginLine) + " holds " + std::to_string(scan.rows.size()) +
-                   (scan.rows.size() == 1 ? " row" : " rows");
+            return "NUMBER_OF_SETS on " + Line(scan.setsLine) + " is " + scan.setsText +
+                   " but the data block on " + Line(scan.dataBeginLine) + " holds " +
+                   std::to_string(scan.rows.size()) + (scan.rows.size() == 1 ? " row" : " rows");
         }
         break;
     case 9:

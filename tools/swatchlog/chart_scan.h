@@ -23,7 +23,8 @@ struct ChartScan {
     int lineCount = 0;
     int lastLine = 0;          ///< number of the last line
     int fieldsValue = 0;       ///< NUMBER_OF_FIELDS in force at BEGIN_DATA
-    int setsValue = 0;         ///< first NUMBER_OF_SETS value
+    int setsValue = 0;         ///< first NUMBER_OF_SETS value, as the library reads it
+    std::string setsText;      ///< that value as written, without double quotes
     int setsLine = 0;          ///< its line, 0 when absent
     int badSetsLine = 0;       ///< first NUMBER_OF_SETS line with a value below 1
     int firstFormatLine = 0;   ///< the first BEGIN_DATA_FORMAT

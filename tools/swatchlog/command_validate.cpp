@@ -21,7 +21,9 @@ const char* const kValidateHelp =
     "reads as 75), a value that is not finite (NaN, inf) or lies outside its range:\n"
     "tone values (CMYK, n-colour channels, orange, green, violet) 0 to 100, RGB 0 to\n"
     "255, L* 0 to 100, a* and b* -200 to 200, XYZ 0 to 200, densities -1 to 10,\n"
-    "spectral values -1 to 200. These are warnings; --strict makes them errors.\n\n"
+    "spectral values -1 to 200. So are two spectral fields that name one wavelength\n"
+    "(SPECTRAL_NM_0550 beside SPECTRAL_NM_550), from which the library derives no\n"
+    "colour. These are warnings; --strict makes them errors.\n\n"
     "Readable charts are listed on standard output, failures and warnings on\n"
     "standard error (with --format json everything goes to standard output as one\n"
     "document). The exit status is 1 when any chart fails.\n";

@@ -1,7 +1,9 @@
 #include "value_checks.h"
 
 #include <cmath>
+#include <map>
 #include <optional>
+#include <string>
 
 #include "number_format.h"
 #include "utf8_text.h"
@@ -134,6 +136,72 @@ std::string Quoted(std::string_view text) {
     return "\"" + RepairUtf8(text) + "\"";
 }
 
+// The wavelength a spectral field name gives as the library reads it: the
+// number after the first of its lead-ins "SPECTRAL_NM_", "SPECTRAL_" and "NM"
+// (leading zeros and all); nothing when no digit follows or it is too long.
+std::optional<long long> NameWavelength(const std::string& field) {
+    for (const char* leadIn : {"SPECTRAL_NM_", "SPECTRAL_", "NM"}) {
+        const std::size_t at = field.find(leadIn);
+        if (at == std::string::npos) {
+            continue;
+        }
+        std::size_t i = at + std::char_traits<char>::length(leadIn);
+        const std::size_t first = i;
+        long long nm = 0;
+        for (; i < field.size() && IsDigit(field[i]) && i - first < 12; ++i) {
+            nm = nm * 10 + (field[i] - '0');
+        }
+        if (i == first || (i < field.size() && IsDigit(field[i]))) {
+            return std::nullopt;
+        }
+        return nm;
+    }
+    return std::nullopt;
+}
+
+// Spectral fields that name a wavelength an earlier field names already
+// ("SPECTRAL_NM_0550" beside "SPECTRAL_NM_550"), found on the data format's
+// lines. The library takes no colour from a spectrum with two values at one
+// wavelength.
+std::vector<ValueFinding> SameWavelengthFindings(const LoadedTable& table) {
+    std::vector<ValueFinding> findings;
+    const TableText& text = table.Text();
+    if (text.formatLine == kNoLine) {
+        return findings;
+    }
+    std::map<long long, std::string> named;
+    for (std::size_t index = text.formatLine + 1; index < table.Lines().Count(); ++index) {
+        const std::string_view line = table.Lines().Line(index);
+        const auto tokens = SplitTokens(line);
+        if (!tokens.empty() && tokens[0].text == "END_DATA_FORMAT") {
+            break;
+        }
+        for (const LineToken& token : tokens) {
+            const std::string field = UpperAscii(token.text);
+            const auto nm = IsSpectralField(field) ? NameWavelength(field) : std::nullopt;
+            if (!nm) {
+                continue;
+            }
+            const auto [earlier, added] = named.emplace(*nm, field);
+            if (added || earlier->second == field) {
+                continue;
+            }
+            ValueFinding finding;
+            finding.line = table.FileLine(index);
+            finding.column = static_cast<int>(DisplayWidth(line.substr(0, token.offset))) + 1;
+            finding.field = field;
+            finding.text = std::string(token.text);
+            finding.problem = "same wavelength";
+            finding.message = field + " names " + std::to_string(*nm) + " nm, as " +
+                              earlier->second +
+                              " does; a spectrum with two values at one wavelength gives no "
+                              "colour, so no XYZ, L*a*b* or densities come from the spectra";
+            findings.push_back(finding);
+        }
+    }
+    return findings;
+}
+
 } // namespace
 
 bool NumericFieldRange(const std::string& field, double& low, double& high) {
@@ -170,8 +238,8 @@ bool NumericFieldRange(const std::string& field, double& low, double& high) {
 }
 
 std::vector<ValueFinding> CheckValues(const Chart& chart) {
-    std::vector<ValueFinding> findings;
     const LoadedTable& table = chart.Loaded();
+    std::vector<ValueFinding> findings = SameWavelengthFindings(table);
     const TableText& text = table.Text();
     const std::size_t columnCount = text.fields.size();
     for (std::size_t row = 0; row < text.rowLines.size() && row < chart.Patches().size(); ++row) {

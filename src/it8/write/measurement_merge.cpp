@@ -42,7 +42,8 @@ int CIT8ReaderWriter::WriteMeasurementFile(std::wstring sourcePath, std::wstring
     const std::size_t rows = sections.rowCount;
     if (numberOfSets < 0 || rows != static_cast<std::size_t>(numberOfSets) ||
         (!xyzList.empty() && xyzList.size() != rows) || !it8::ListCovers(labList, rows) ||
-        !it8::ListCovers(densityList, rows) || !it8::SpectralListCovers(spectralList, rows)) {
+        !it8::ListCovers(densityList, rows) || !it8::SpectralListCovers(spectralList, rows) ||
+        PrintsComputedGap(true, true, true)) {
         return 24;
     }
     const std::string firstLine = lines.front();

@@ -19,7 +19,8 @@ struct MissingSpace {
     bool sourceHasIt;
     std::size_t entries;    // length of the store's list
     bool isCMYK;            // CMYK takes the equality test whatever the flag
-    bool entriesUsable;     // spectra with names that match the first one's
+    bool entriesUsable;     // spectra with names that match the first one's, colour
+                            // computed without leaving out a spectrum
     std::string fieldNames; // appended to the field-name line, space-separated
     int fieldCount;         // how many names that text adds
     std::function<std::string(std::size_t)> values; // " v1 v2 ..." of entry r
@@ -66,12 +67,12 @@ int CIT8ReaderWriter::AppendMissingColumns(std::wstring sourcePath, std::wstring
              const tagCMYK& v = cmykList[r];
              return Fixed({v.c, v.m, v.y, v.k}, 2);
          }},
-        {source.IsColorSpacePresent(COLORSPACE_XYZ), xyzList.size(), false, true,
+        {source.IsColorSpacePresent(COLORSPACE_XYZ), xyzList.size(), false, !computedGaps.xyz,
          " XYZ_X XYZ_Y XYZ_Z", 3,
          [this](std::size_t r) {
              return Fixed({xyzList[r].x, xyzList[r].y, xyzList[r].z}, 2);
          }},
-        {source.IsColorSpacePresent(COLORSPACE_LAB), labList.size(), false, true,
+        {source.IsColorSpacePresent(COLORSPACE_LAB), labList.size(), false, !computedGaps.lab,
          " LAB_L LAB_A LAB_B", 3,
          [this](std::size_t r) {
              return Fixed({labList[r].l, labList[r].a, labList[r].b}, 2);
@@ -83,8 +84,8 @@ int CIT8ReaderWriter::AppendMissingColumns(std::wstring sourcePath, std::wstring
              return ' ' + it8::FormatInteger(v.r) + ' ' + it8::FormatInteger(v.g) + ' ' +
                     it8::FormatInteger(v.b);
          }},
-        {source.IsColorSpacePresent(COLORSPACE_DENSITY), densityList.size(), false, true,
-         " D_RED D_GREEN D_BLUE D_VIS", 4,
+        {source.IsColorSpacePresent(COLORSPACE_DENSITY), densityList.size(), false,
+         !computedGaps.density, " D_RED D_GREEN D_BLUE D_VIS", 4,
          [this](std::size_t r) {
              const tagDENSITY& v = densityList[r];
              return Fixed({v.red, v.green, v.blue, v.visual}, 5);

@@ -266,7 +266,7 @@ int CIT8ReaderWriter::WriteNewChartFile(const std::wstring& targetPath) {
         !it8::ListCovers(cmykogList, sets) || !it8::ListCovers(cmykrgbList, sets) ||
         !it8::ListCovers(xyzList, sets) || !it8::ListCovers(labList, sets) ||
         !it8::ListCovers(rgbList, sets) || !it8::ListCovers(spectralList, sets) ||
-        !it8::ListCovers(nColorList, sets)) {
+        !it8::ListCovers(nColorList, sets) || PrintsComputedGap(true, true, false)) {
         return 24;
     }
 

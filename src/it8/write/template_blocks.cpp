@@ -23,8 +23,8 @@ void AppendFixed(std::string& row, std::initializer_list<double> values, int wid
 } // namespace
 
 bool TemplateLists::Cover(std::size_t rows) const {
-    return ListCovers(cmyk, rows) && ListCovers(xyz, rows) && ListCovers(lab, rows) &&
-           ListCovers(rgb, rows) && SpectralListCovers(spectral, rows);
+    return !computedGap && ListCovers(cmyk, rows) && ListCovers(xyz, rows) &&
+           ListCovers(lab, rows) && ListCovers(rgb, rows) && SpectralListCovers(spectral, rows);
 }
 
 int LoadTemplate(const std::wstring& path, TemplateChart& chart) {

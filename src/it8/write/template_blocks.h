@@ -18,8 +18,12 @@ struct TemplateLists {
     const std::vector<tagLAB>& lab;
     const std::vector<tagRGB>& rgb;
     const std::vector<std::map<std::string, double>>& spectral;
+    /// The XYZ or L*a*b* list was computed from spectra of which one gave no
+    /// colour, so that its entries no longer stand in the rows of the spectra.
+    bool computedGap = false;
 
-    /// True when every non-empty list can fill `rows` rows (see store_list_checks.h).
+    /// True when every non-empty list can fill `rows` rows (see store_list_checks.h)
+    /// and none has a computed gap.
     bool Cover(std::size_t rows) const;
 };
 

@@ -17,7 +17,8 @@ int CIT8ReaderWriter::AppendColumnsToFile(const std::wstring& templatePath,
     if (loadResult != 0) {
         return loadResult;
     }
-    const it8::TemplateLists lists{cmykList, xyzList, labList, rgbList, spectralList};
+    const it8::TemplateLists lists{cmykList, xyzList,      labList,
+                                   rgbList,  spectralList, PrintsComputedGap(true, true, false)};
     if (!lists.Cover(chart.RowCount())) {
         return 24;
     }

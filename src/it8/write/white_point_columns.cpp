@@ -119,7 +119,8 @@ int CIT8ReaderWriter::AppendColumnsWithWhitePoint(std::wstring templatePath,
                                                   std::wstring targetPath,
                                                   CColorPatch measuredWhite,
                                                   CColorPatch profileWhite) {
-    const it8::TemplateLists lists{cmykList, xyzList, labList, rgbList, spectralList};
+    const it8::TemplateLists lists{cmykList, xyzList,      labList,
+                                   rgbList,  spectralList, PrintsComputedGap(true, true, false)};
     return it8::WriteColumnsWithWhitePoint(templatePath, targetPath, lists, measuredWhite,
                                            profileWhite, it8::DiagnosticSink());
 }

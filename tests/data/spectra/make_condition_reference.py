@@ -86,7 +86,9 @@ def main():
         for condition, illuminant, observer in CONDITIONS:
             rows = run_spec2cie([white], 380, 780, 5, workdir, illuminant, observer)
             out.write("white %s %s\n" % (condition, " ".join("%g" % v for v in xyz_of(rows[0]))))
-        for name, first, last, step in SETS:
+        for name, source, first, last, step in SETS:
+            if source != "tcs":
+                continue
             grid = range(first, last + 1, step)
             out.write("set %s %d %d %d\n" % (name, first, last, step))
             for sample, values in samples:

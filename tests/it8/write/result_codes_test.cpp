@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -113,4 +115,58 @@ TEST(WriterResultCodes, EachRefusalAnswersItsCodeAndLeavesNoTarget) {
     EXPECT_EQ(ReadBytes(out), "old");
     EXPECT_EQ(write_test::EntryCount(dir.path()), entries + 2); // the old target, read-only.txt
     EXPECT_TRUE(fs::is_directory(dir.file("folder")));
+}
+
+TEST(WriterResultCodes, ComputedColourThatLeftOutASpectrumIsRefusedUntilReplaced) {
+    // The colour computed from spectra holds one entry per spectrum that gave
+    // colour: with the middle one of three left out (a NaN), its second entry is
+    // the third spectrum's colour, and any row written from it would pair one
+    // patch with another's colour.
+    TempDir dir;
+    const auto flat = [](double value) {
+        std::map<std::string, double> spectrum;
+        for (int nm = 380; nm <= 730; nm += 10) {
+            spectrum["SPECTRAL_NM_" + std::to_string(nm)] = value;
+        }
+        return spectrum;
+    };
+    auto noColour = flat(0.5);
+    noColour["SPECTRAL_NM_500"] = std::numeric_limits<double>::quiet_NaN();
+    const fs::path out = dir.file("out.txt");
+
+    CIT8ReaderWriter store;
+    store.SetSampleNameList({"light", "middle", "dark"});
+    store.SetSpectralDataList({flat(0.8), noColour, flat(0.05)}, true);
+    EXPECT_EQ(WriteNew(store, out), 24);
+    EXPECT_FALSE(fs::exists(out));
+    // Replaced by the host, the lists line up again; one replaced is not enough.
+    store.SetXYZList(std::vector<tagXYZ>(3, tagXYZ{1, 2, 3}));
+    EXPECT_EQ(WriteNew(store, out), 24);
+    store.SetLABList(std::vector<tagLAB>(3, tagLAB{50, 0, 0}));
+    ASSERT_EQ(WriteNew(store, out), 0);
+    EXPECT_NE(ReadBytes(out).find("NUMBER_OF_SETS\t3\n"), std::string::npos);
+    // Computed again from spectra that all give colour, they line up too.
+    store.SetSpectralDataList({flat(0.8), flat(0.5), flat(0.05)}, true);
+    EXPECT_EQ(WriteNew(store, out), 0);
+
+    // The writers that take a source of three rows, with four spectra of which
+    // the second gives no colour: three computed entries, which would fill the
+    // three rows with the colour of spectra 1, 3 and 4. (The source's own
+    // spectra keep the fourth spectrum from being appended.)
+    const std::wstring source = Wide(dir.write(
+        "source.txt",
+        Source({"CGATS.17", "BEGIN_DATA_FORMAT",
+                "SAMPLE_ID CMYK_C CMYK_M CMYK_Y CMYK_K SPECTRAL_NM_380 SPECTRAL_NM_390",
+                "END_DATA_FORMAT", "NUMBER_OF_SETS 3", "BEGIN_DATA", "1 100 0 0 0 0.1 0.1",
+                "2 0 100 0 0 0.2 0.2", "3 0 0 100 0 0.3 0.3", "END_DATA"})));
+    const CColorPatch white;
+    CIT8ReaderWriter merge;
+    ASSERT_EQ(merge.ReadChartFile(source), 0);
+    merge.SetSpectralDataList({flat(0.8), noColour, flat(0.5), flat(0.05)}, true);
+    test_support::WriteBytes(out, "old");
+    EXPECT_EQ(merge.WriteMeasurementFile(source, Wide(out)), 24);
+    EXPECT_EQ(merge.AppendMissingColumns(source, Wide(out), false), 24);
+    EXPECT_EQ(merge.WriteChartFile(source, Wide(out), true), 24);
+    EXPECT_EQ(merge.AppendColumnsWithWhitePoint(source, Wide(out), white, white), 24);
+    EXPECT_EQ(ReadBytes(out), "old");
 }
