@@ -60,7 +60,7 @@ std::vector<ReferenceSet> ReadFixture() {
 
 TEST(Spec2cieReference, EveryConditionGridAndRangeAgreesWithinHalfADeltaEMeanATenth) {
     const std::vector<ReferenceSet> sets = ReadFixture();
-    ASSERT_EQ(sets.size(), 7u); // 5 nm (two ranges), 10 nm (four), 20 nm
+    ASSERT_EQ(sets.size(), 8u); // 5 nm (three ranges), 10 nm (four), 20 nm
     for (const ReferenceSet& set : sets) {
         ASSERT_EQ(set.lab.size(), 10u) << set.name;
         for (const auto& [name, reference] : set.lab) {
