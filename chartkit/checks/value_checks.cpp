@@ -1,12 +1,12 @@
-#include "value_checks.h"
+#include "chartkit/checks/value_checks.h"
 
 #include <cmath>
 #include <optional>
 
-#include "number_format.h"
-#include "utf8_text.h"
+#include "chartkit/text/number_format.h"
+#include "chartkit/text/utf8_text.h"
 
-namespace swatchlog {
+namespace chartkit {
 namespace {
 
 bool IsDigit(char c) {
@@ -245,4 +245,4 @@ std::vector<ValueFinding> CheckValues(const Chart& chart) {
     return findings;
 }
 
-} // namespace swatchlog
+} // namespace chartkit

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "chart_model.h"
+#include "chartkit/model/chart_model.h"
 
-namespace swatchlog {
+namespace chartkit {
 
 struct ValueFinding {
     int line = 0;   ///< line number in the file
@@ -30,4 +30,4 @@ bool NumericFieldRange(const std::string& field, double& low, double& high);
 /// Every finding of the chart's data rows, in row order.
 std::vector<ValueFinding> CheckValues(const Chart& chart);
 
-} // namespace swatchlog
+} // namespace chartkit

@@ -1,8 +1,8 @@
-#include "color_difference.h"
+#include "chartkit/comparison/color_difference.h"
 
 #include <cmath>
 
-namespace swatchlog {
+namespace chartkit {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -93,4 +93,4 @@ double DeltaE2000(const LabColor& first, const LabColor& second) {
     return std::sqrt(termL * termL + termC * termC + termH * termH + rt * termC * termH);
 }
 
-} // namespace swatchlog
+} // namespace chartkit

@@ -1,7 +1,7 @@
 // Colour differences between two CIE L*a*b* colours.
 #pragma once
 
-namespace swatchlog {
+namespace chartkit {
 
 struct LabColor {
     double l = 0.0;
@@ -15,4 +15,4 @@ double DeltaE76(const LabColor& first, const LabColor& second);
 /// CIEDE2000 colour difference with the parametric factors kL = kC = kH = 1.
 double DeltaE2000(const LabColor& first, const LabColor& second);
 
-} // namespace swatchlog
+} // namespace chartkit

@@ -1,10 +1,10 @@
-#include "statistics.h"
+#include "chartkit/comparison/statistics.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 
-namespace swatchlog {
+namespace chartkit {
 
 double Percentile(std::vector<double> values, double p) {
     if (values.empty()) {
@@ -30,4 +30,4 @@ Summary Summarise(std::vector<double> values) {
     return summary;
 }
 
-} // namespace swatchlog
+} // namespace chartkit

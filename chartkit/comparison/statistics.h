@@ -3,7 +3,7 @@
 
 #include <vector>
 
-namespace swatchlog {
+namespace chartkit {
 
 struct Summary {
     double mean = 0.0;
@@ -17,4 +17,4 @@ Summary Summarise(std::vector<double> values);
 /// The p-th percentile (0 <= p <= 100) of `values`, same method; 0 when empty.
 double Percentile(std::vector<double> values, double p);
 
-} // namespace swatchlog
+} // namespace chartkit

@@ -1,9 +1,9 @@
-#include "measurement_conditions.h"
+#include "chartkit/conditions/measurement_conditions.h"
 
-#include "chart_lines.h"
-#include "utf8_text.h"
+#include "chartkit/tables/chart_lines.h"
+#include "chartkit/text/utf8_text.h"
 
-namespace swatchlog {
+namespace chartkit {
 namespace {
 
 std::string Squeezed(const std::string& text) {
@@ -131,4 +131,4 @@ ConditionCheck CompareConditions(const Chart& first, const Chart& second) {
     return check;
 }
 
-} // namespace swatchlog
+} // namespace chartkit

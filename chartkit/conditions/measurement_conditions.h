@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "chart_model.h"
+#include "chartkit/model/chart_model.h"
 
-namespace swatchlog {
+namespace chartkit {
 
 struct StatedCondition {
     std::string value;  ///< normalised ("D50", "2°", "M1", "UV-CUT"); empty when not stated
@@ -37,4 +37,4 @@ struct ConditionCheck {
 /// Compares the conditions of two charts, in sentences naming the charts.
 ConditionCheck CompareConditions(const Chart& first, const Chart& second);
 
-} // namespace swatchlog
+} // namespace chartkit

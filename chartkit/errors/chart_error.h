@@ -1,11 +1,13 @@
-// The failure of a command on a chart or a file; the tool answers it with exit status 1.
+// The failure of an operation on a chart or a file: the message in words, the
+// file it is about and the library's result code that reported it. The tool
+// answers it with exit status 1; the Python module raises it as ChartError.
 #pragma once
 
 #include <stdexcept>
 #include <string>
 #include <utility>
 
-namespace swatchlog {
+namespace chartkit {
 
 class ChartError : public std::runtime_error {
 public:
@@ -25,9 +27,4 @@ private:
     int code_ = 0;
 };
 
-/// Exit statuses of the tool.
-constexpr int kExitSuccess = 0;
-constexpr int kExitChartError = 1;
-constexpr int kExitUsageError = 2;
-
-} // namespace swatchlog
+} // namespace chartkit

@@ -1,6 +1,6 @@
-#include "result_messages.h"
+#include "chartkit/errors/result_messages.h"
 
-namespace swatchlog {
+namespace chartkit {
 
 std::string DescribeReadResult(int code) {
     switch (code) {
@@ -63,4 +63,4 @@ std::string WithCode(const std::string& sentence, int code) {
     return sentence + " [code " + std::to_string(code) + "]";
 }
 
-} // namespace swatchlog
+} // namespace chartkit

@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-namespace swatchlog {
+namespace chartkit {
 
 /// What a result code of reading a chart means, as a sentence without a full stop.
 std::string DescribeReadResult(int code);
@@ -15,4 +15,4 @@ std::string DescribeLibraryException(const std::exception& error);
 /// "sentence [code N]", the form in which errors name a code.
 std::string WithCode(const std::string& sentence, int code);
 
-} // namespace swatchlog
+} // namespace chartkit

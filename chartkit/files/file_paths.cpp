@@ -1,13 +1,13 @@
-#include "file_paths.h"
+#include "chartkit/files/file_paths.h"
 
 #include <algorithm>
 #include <fstream>
 #include <system_error>
 
-#include "tool_error.h"
-#include "utf8_text.h"
+#include "chartkit/errors/chart_error.h"
+#include "chartkit/text/utf8_text.h"
 
-namespace swatchlog {
+namespace chartkit {
 namespace fs = std::filesystem;
 
 fs::path FileSystemPath(const std::string& utf8Path) {
@@ -67,4 +67,4 @@ bool SameFile(const std::string& first, const std::string& second) {
     return normalA == normalB;
 }
 
-} // namespace swatchlog
+} // namespace chartkit

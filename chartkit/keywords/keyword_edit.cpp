@@ -1,10 +1,10 @@
-#include "keyword_edit.h"
+#include "chartkit/keywords/keyword_edit.h"
 
 #include <map>
 
-#include "keyword_names.h"
+#include "chartkit/keywords/keyword_names.h"
 
-namespace swatchlog {
+namespace chartkit {
 
 EditedText SetKeywords(const ChartLines& file, const TableExtent& table,
                        const std::vector<HeaderLine>& header,
@@ -68,4 +68,4 @@ EditedText SetKeywords(const ChartLines& file, const TableExtent& table,
     return result;
 }
 
-} // namespace swatchlog
+} // namespace chartkit

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "chart_lines.h"
-#include "chart_tables.h"
+#include "chartkit/tables/chart_lines.h"
+#include "chartkit/tables/chart_tables.h"
 
-namespace swatchlog {
+namespace chartkit {
 
 struct KeywordEdit {
     std::string key;
@@ -35,4 +35,4 @@ EditedText SetKeywords(const ChartLines& file, const TableExtent& table,
                        const std::vector<HeaderLine>& header,
                        const std::vector<KeywordEdit>& edits);
 
-} // namespace swatchlog
+} // namespace chartkit

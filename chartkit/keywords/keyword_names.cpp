@@ -1,11 +1,11 @@
-#include "keyword_names.h"
+#include "chartkit/keywords/keyword_names.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <utility>
 
-namespace swatchlog {
+namespace chartkit {
 namespace {
 
 // Keywords in the order a reader expects them; the rest follow in their own order.
@@ -97,4 +97,4 @@ NewFileKeywordLines(std::vector<std::pair<std::string, std::string>> keywords) {
     return out;
 }
 
-} // namespace swatchlog
+} // namespace chartkit

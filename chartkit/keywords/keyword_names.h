@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace swatchlog {
+namespace chartkit {
 
 /// Whether `keyword` is one of the format's own header keywords.
 bool IsStandardKeyword(const std::string& keyword);
@@ -32,4 +32,4 @@ bool IsLeadingKeyword(const std::string& keyword);
 std::vector<std::pair<std::string, std::string>>
 NewFileKeywordLines(std::vector<std::pair<std::string, std::string>> keywords);
 
-} // namespace swatchlog
+} // namespace chartkit

@@ -1,8 +1,8 @@
-#include "chart_model.h"
+#include "chartkit/model/chart_model.h"
 
 #include <algorithm>
 
-namespace swatchlog {
+namespace chartkit {
 namespace {
 
 std::string TrimRight(std::string text) {
@@ -154,4 +154,4 @@ std::vector<std::string> Chart::NColorNames() const {
     return {};
 }
 
-} // namespace swatchlog
+} // namespace chartkit

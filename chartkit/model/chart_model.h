@@ -1,4 +1,4 @@
-// A chart read through the library, with what the tool needs to know about it:
+// A chart read through the library, with what its users need to know about it:
 // which colour spaces its patches carry, which of them came from the file and
 // which the library derived, its identification, keywords and sample ids, and
 // the table it is when its file holds several.
@@ -10,9 +10,9 @@
 
 #include <redavudeva/redavudeva.h>
 
-#include "chart_tables.h"
+#include "chartkit/tables/chart_tables.h"
 
-namespace swatchlog {
+namespace chartkit {
 
 enum class Space { Cmyk, Rgb, NColor, Html, Cmykogv, Xyz, Lab, Density, Spectral };
 
@@ -95,4 +95,4 @@ private:
     LoadedTable loaded_;
 };
 
-} // namespace swatchlog
+} // namespace chartkit

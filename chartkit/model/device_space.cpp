@@ -1,6 +1,6 @@
-#include "device_space.h"
+#include "chartkit/model/device_space.h"
 
-namespace swatchlog {
+namespace chartkit {
 namespace {
 
 std::string DeviceSpaceName(int space) {
@@ -43,4 +43,4 @@ DeviceSpace DescribeDevice(CSwatchlogBase& store, bool fileHasCmyk, bool anyHtml
     return device;
 }
 
-} // namespace swatchlog
+} // namespace chartkit

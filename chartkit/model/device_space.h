@@ -1,11 +1,12 @@
-// The device colour space of a chart in words, as the tool reports it.
+// The device colour space of a chart in words, as the tool and the Python
+// module report it.
 #pragma once
 
 #include <string>
 
-#include "chart_model.h"
+#include "chartkit/model/chart_model.h"
 
-namespace swatchlog {
+namespace chartkit {
 
 struct DeviceSpace {
     std::string name; ///< "CMYK", "RGB", "n-colour", "HTML colour", "none" ...
@@ -20,4 +21,4 @@ DeviceSpace DescribeDevice(const Chart& chart);
 /// (`fileHasCmyk`) and of which any patch has an HTML colour or not.
 DeviceSpace DescribeDevice(CSwatchlogBase& store, bool fileHasCmyk, bool anyHtml);
 
-} // namespace swatchlog
+} // namespace chartkit

@@ -1,13 +1,13 @@
-#include "patch_values.h"
+#include "chartkit/model/patch_values.h"
 
 #include <array>
 #include <cstdio>
 #include <limits>
 #include <optional>
 
-#include "number_format.h"
+#include "chartkit/text/number_format.h"
 
-namespace swatchlog {
+namespace chartkit {
 
 std::vector<std::string> SpaceFields(const Chart& chart, Space space) {
     switch (space) {
@@ -144,4 +144,4 @@ std::string DisplayName(const CColorPatch& patch) {
     return name;
 }
 
-} // namespace swatchlog
+} // namespace chartkit

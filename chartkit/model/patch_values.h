@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "chart_model.h"
+#include "chartkit/model/chart_model.h"
 
-namespace swatchlog {
+namespace chartkit {
 
 /// Field names of the space's columns in this chart (e.g. LAB_L, LAB_A, LAB_B).
 std::vector<std::string> SpaceFields(const Chart& chart, Space space);
@@ -24,4 +24,4 @@ std::vector<std::string> SpaceCells(const CColorPatch& patch, Space space, std::
 /// The patch's label without the double quotes a file may put around it.
 std::string DisplayName(const CColorPatch& patch);
 
-} // namespace swatchlog
+} // namespace chartkit

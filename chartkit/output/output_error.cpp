@@ -1,8 +1,8 @@
-#include "output_error.h"
+#include "chartkit/output/output_error.h"
 
-#include "utf8_text.h"
+#include "chartkit/text/utf8_text.h"
 
-namespace swatchlog {
+namespace chartkit {
 
 std::string Reason(const std::error_code& error) {
     std::string text = error.message();
@@ -46,4 +46,4 @@ void ThrowUnlessWritten(const std::string& output, const it8::files::WriteResult
     throw OutputError(output, Reason(result.error), state);
 }
 
-} // namespace swatchlog
+} // namespace chartkit

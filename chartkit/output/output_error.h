@@ -4,10 +4,10 @@
 #include <string>
 #include <system_error>
 
+#include "chartkit/errors/chart_error.h"
 #include "it8/files/write_result.h"
-#include "tool_error.h"
 
-namespace swatchlog {
+namespace chartkit {
 
 /// The system's words for `error`, without a closing full stop.
 std::string Reason(const std::error_code& error);
@@ -21,4 +21,4 @@ ChartError OutputError(const std::string& output, const std::string& reason,
 /// state it was left in; nothing when `result` says it was written.
 void ThrowUnlessWritten(const std::string& output, const it8::files::WriteResult& result);
 
-} // namespace swatchlog
+} // namespace chartkit

@@ -1,12 +1,15 @@
 // Output files written first under a temporary name, then put in place with
 // the shared rules that keep an existing output's identity.
+#include "chartkit/output/pending_output.h"
+
+#include <filesystem>
 #include <system_error>
 
-#include "file_paths.h"
+#include "chartkit/files/file_paths.h"
+#include "chartkit/output/output_error.h"
 #include "it8/files/output_target.h"
-#include "output_error.h"
 
-namespace swatchlog {
+namespace chartkit {
 namespace {
 
 namespace fs = std::filesystem;
@@ -83,4 +86,4 @@ void PendingOutput::Commit() {
     ThrowUnlessWritten(final_, result);
 }
 
-} // namespace swatchlog
+} // namespace chartkit

@@ -1,11 +1,11 @@
-#include "device_agreement.h"
+#include "chartkit/pairing/device_agreement.h"
 
 #include <cmath>
 
-#include "number_format.h"
-#include "patch_values.h"
+#include "chartkit/model/patch_values.h"
+#include "chartkit/text/number_format.h"
 
-namespace swatchlog {
+namespace chartkit {
 namespace {
 
 bool FileDevice(const Chart& chart, Space space) {
@@ -71,4 +71,4 @@ DeviceAgreement CheckDeviceValues(const Chart& first, const Chart& second, const
     return result;
 }
 
-} // namespace swatchlog
+} // namespace chartkit

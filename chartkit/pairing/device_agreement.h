@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "chart_model.h"
-#include "patch_pairing.h"
+#include "chartkit/model/chart_model.h"
+#include "chartkit/pairing/patch_pairing.h"
 
-namespace swatchlog {
+namespace chartkit {
 
 struct DeviceAgreement {
     /// The device space both charts carry from their files ("CMYK", "RGB",
@@ -26,4 +26,4 @@ struct DeviceAgreement {
 DeviceAgreement CheckDeviceValues(const Chart& first, const Chart& second, const Pairing& pairing,
                                   double tolerance);
 
-} // namespace swatchlog
+} // namespace chartkit

@@ -1,13 +1,12 @@
-#include "patch_pairing.h"
+#include "chartkit/pairing/patch_pairing.h"
 
 #include <map>
 
-#include "arguments.h"
-#include "patch_values.h"
-#include "tool_error.h"
-#include "utf8_text.h"
+#include "chartkit/errors/chart_error.h"
+#include "chartkit/model/patch_values.h"
+#include "chartkit/text/utf8_text.h"
 
-namespace swatchlog {
+namespace chartkit {
 namespace {
 
 // The key of every patch by the rule, or why there is none.
@@ -82,21 +81,6 @@ Pairing ByPosition(std::size_t firstCount, std::size_t secondCount) {
 }
 
 } // namespace
-
-PairBy ParsePairBy(const std::string& value) {
-    const std::string choice =
-        RequireChoice("by", value, {"auto", "id", "name", "position", "sample"});
-    if (choice == "id") {
-        return PairBy::Id;
-    }
-    if (choice == "name") {
-        return PairBy::Name;
-    }
-    if (choice == "position" || choice == "sample") {
-        return PairBy::Position;
-    }
-    return PairBy::Auto;
-}
 
 const char* PairByText(PairBy by) {
     switch (by) {
@@ -197,4 +181,4 @@ std::string UnpairedText(const Chart& first, const Chart& second, const Pairing&
     return text;
 }
 
-} // namespace swatchlog
+} // namespace chartkit

@@ -6,14 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "chart_model.h"
+#include "chartkit/model/chart_model.h"
 
-namespace swatchlog {
+namespace chartkit {
 
 enum class PairBy { Auto, Id, Name, Position };
 
-/// The rule of a --by value: auto, id, name, position (or sample, its old name).
-PairBy ParsePairBy(const std::string& value);
 /// "SAMPLE_ID", "sample name" or "position".
 const char* PairByText(PairBy by);
 /// "id", "name" or "position", for machine-readable output.
@@ -46,4 +44,4 @@ std::string SamplesText(const std::vector<std::size_t>& indexes);
 /// joined with " and "; empty when every patch is paired.
 std::string UnpairedText(const Chart& first, const Chart& second, const Pairing& pairing);
 
-} // namespace swatchlog
+} // namespace chartkit

@@ -1,8 +1,8 @@
-#include "chart_lines.h"
+#include "chartkit/tables/chart_lines.h"
 
 #include <cstring>
 
-namespace swatchlog {
+namespace chartkit {
 namespace {
 
 bool IsSeparator(char c) {
@@ -110,4 +110,4 @@ std::string Unquoted(std::string_view text) {
     return std::string(text);
 }
 
-} // namespace swatchlog
+} // namespace chartkit

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace swatchlog {
+namespace chartkit {
 
 class ChartLines {
 public:
@@ -53,4 +53,4 @@ std::string UpperAscii(std::string_view text);
 /// `text` without one pair of enclosing double quotes.
 std::string Unquoted(std::string_view text);
 
-} // namespace swatchlog
+} // namespace chartkit

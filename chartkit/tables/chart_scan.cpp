@@ -1,14 +1,14 @@
-#include "chart_scan.h"
+#include "chartkit/tables/chart_scan.h"
 
 #include <cstdlib>
 #include <set>
 
-#include "chart_lines.h"
-#include "file_paths.h"
-#include "result_messages.h"
-#include "utf8_text.h"
+#include "chartkit/errors/result_messages.h"
+#include "chartkit/files/file_paths.h"
+#include "chartkit/tables/chart_lines.h"
+#include "chartkit/text/utf8_text.h"
 
-namespace swatchlog {
+namespace chartkit {
 namespace {
 
 // The whole-number value of a keyword line, quotes removed, atoi-like.
@@ -249,4 +249,4 @@ std::string ExplainReadFailure(int code, const ChartScan& scan) {
     return DescribeReadResult(code);
 }
 
-} // namespace swatchlog
+} // namespace chartkit

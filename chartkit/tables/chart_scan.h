@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace swatchlog {
+namespace chartkit {
 
 struct DataRowInfo {
     int line = 0;       ///< line number
@@ -49,4 +49,4 @@ std::string ExplainReadFailure(int code, const ChartScan& scan);
 /// values at blanks even inside quotes. Empty when the row has none.
 std::string ExplainQuotedBlank(const DataRowInfo& row);
 
-} // namespace swatchlog
+} // namespace chartkit

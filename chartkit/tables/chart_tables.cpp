@@ -1,4 +1,4 @@
-#include "chart_tables.h"
+#include "chartkit/tables/chart_tables.h"
 
 #include <algorithm>
 #include <chrono>
@@ -8,12 +8,12 @@
 #include <random>
 #include <system_error>
 
-#include "chart_scan.h"
-#include "file_paths.h"
-#include "result_messages.h"
-#include "utf8_text.h"
+#include "chartkit/errors/result_messages.h"
+#include "chartkit/files/file_paths.h"
+#include "chartkit/tables/chart_scan.h"
+#include "chartkit/text/utf8_text.h"
 
-namespace swatchlog {
+namespace chartkit {
 namespace fs = std::filesystem;
 
 namespace {
@@ -261,4 +261,4 @@ LoadedTable LoadTable(const std::string& utf8Path, int number) {
     return loaded;
 }
 
-} // namespace swatchlog
+} // namespace chartkit

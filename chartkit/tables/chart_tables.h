@@ -6,8 +6,8 @@
 // a file of one table is read directly. Every value still comes from the
 // library.
 //
-// This is the tool's way of reading any chart file; another program that
-// wants the same rules (a language binding) calls ListTables and LoadTable.
+// This is how the tool and the Python module read any chart file: ListTables
+// and LoadTable.
 #pragma once
 
 #include <memory>
@@ -17,11 +17,11 @@
 
 #include <redavudeva/redavudeva.h>
 
-#include "chart_lines.h"
-#include "table_text.h"
-#include "tool_error.h"
+#include "chartkit/errors/chart_error.h"
+#include "chartkit/tables/chart_lines.h"
+#include "chartkit/tables/table_text.h"
 
-namespace swatchlog {
+namespace chartkit {
 
 /// Where a table stands in its file.
 struct TableExtent {
@@ -130,4 +130,4 @@ private:
 /// different fields but NUMBER_OF_FIELDS on line 16 is 9 [code 5]".
 LoadedTable LoadTable(const std::string& utf8Path, int number = 0);
 
-} // namespace swatchlog
+} // namespace chartkit

@@ -1,6 +1,6 @@
-#include "table_text.h"
+#include "chartkit/tables/table_text.h"
 
-namespace swatchlog {
+namespace chartkit {
 namespace {
 
 std::string Trim(std::string_view text) {
@@ -118,4 +118,4 @@ bool IsStructureWord(const std::string& key) {
            key == "NUMBER_OF_SETS" || key == "KEYWORD" || key.rfind('#', 0) == 0;
 }
 
-} // namespace swatchlog
+} // namespace chartkit

@@ -1,17 +1,16 @@
 // The structure of one table's text, found the way the library's reader walks
 // it: header lines, the sections it passes over, the data format and the data
-// rows. The tool takes from here what the library does not keep: the exact
-// text of a keyword line or of a cell (SAMPLE_ID, a malformed number) and
-// where it stands.
+// rows. It gives what the library does not keep: the exact text of a keyword
+// line or of a cell (SAMPLE_ID, a malformed number) and where it stands.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
-#include "chart_lines.h"
+#include "chartkit/tables/chart_lines.h"
 
-namespace swatchlog {
+namespace chartkit {
 
 constexpr std::size_t kNoLine = static_cast<std::size_t>(-1);
 
@@ -46,4 +45,4 @@ int FieldColumn(const TableText& table, const std::string& field);
 /// NUMBER_OF_FIELDS, NUMBER_OF_SETS, KEYWORD) or a comment.
 bool IsStructureWord(const std::string& key);
 
-} // namespace swatchlog
+} // namespace chartkit

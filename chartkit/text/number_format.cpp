@@ -1,10 +1,10 @@
-#include "number_format.h"
+#include "chartkit/text/number_format.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 
-namespace swatchlog {
+namespace chartkit {
 namespace {
 
 std::string NonFinite(double value) {
@@ -50,4 +50,4 @@ std::string FormatShortest(double value) {
     return std::string(buffer.data(), result.ptr);
 }
 
-} // namespace swatchlog
+} // namespace chartkit

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace swatchlog {
+namespace chartkit {
 
 /// `value` with exactly `decimals` digits after the point ("nan", "inf", "-inf" otherwise).
 std::string FormatFixed(double value, int decimals);
@@ -12,4 +12,4 @@ double RoundToDecimals(double value, int decimals);
 /// The shortest text that reads back as exactly `value` ("nan"/"inf" for non-finite).
 std::string FormatShortest(double value);
 
-} // namespace swatchlog
+} // namespace chartkit

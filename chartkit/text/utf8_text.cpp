@@ -1,8 +1,8 @@
-#include "utf8_text.h"
+#include "chartkit/text/utf8_text.h"
 
 #include <cstdint>
 
-namespace swatchlog {
+namespace chartkit {
 namespace {
 
 // Length of the well-formed sequence at `pos` and its code point, or 0 when ill-formed.
@@ -110,4 +110,4 @@ bool WideFromUtf8(std::string_view text, std::wstring& wide) {
     return true;
 }
 
-} // namespace swatchlog
+} // namespace chartkit

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace swatchlog {
+namespace chartkit {
 
 /// Whether `text` is well-formed UTF-8.
 bool IsValidUtf8(std::string_view text);
@@ -17,4 +17,4 @@ std::size_t DisplayWidth(std::string_view text);
 /// has 16 bits). Returns false for ill-formed text.
 bool WideFromUtf8(std::string_view text, std::wstring& wide);
 
-} // namespace swatchlog
+} // namespace chartkit

@@ -1,16 +1,16 @@
-#include "chart_writers.h"
+#include "chartkit/writing/chart_writers.h"
 
 #include <algorithm>
 
-#include "chart_model.h"
-#include "command_support.h"
-#include "device_agreement.h"
-#include "number_format.h"
-#include "patch_values.h"
-#include "tool_error.h"
-#include "utf8_text.h"
+#include "chartkit/errors/chart_error.h"
+#include "chartkit/model/chart_model.h"
+#include "chartkit/model/patch_values.h"
+#include "chartkit/output/output_file.h"
+#include "chartkit/pairing/device_agreement.h"
+#include "chartkit/text/number_format.h"
+#include "chartkit/text/utf8_text.h"
 
-namespace swatchlog {
+namespace chartkit {
 namespace {
 
 // The measured patch of each target patch, by index; every target patch has one.
@@ -238,4 +238,4 @@ void WriteCleanTarget(const std::string& inputPath, const std::string& outputPat
     });
 }
 
-} // namespace swatchlog
+} // namespace chartkit

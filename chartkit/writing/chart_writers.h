@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "patch_pairing.h"
+#include "chartkit/pairing/patch_pairing.h"
 
-namespace swatchlog {
+namespace chartkit {
 
 /// Receives a remark the writer makes on the way (a note or a warning, one
 /// sentence without the program's name); the commands print it on standard
@@ -53,4 +53,4 @@ void MergeMeasurements(const std::string& targetPath, const std::string& measure
 void WriteCleanTarget(const std::string& inputPath, const std::string& outputPath, int table,
                       bool force, const Remark& warning);
 
-} // namespace swatchlog
+} // namespace chartkit

@@ -1,13 +1,13 @@
-#include "convert_report.h"
+#include "chartkit/writing/convert_report.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "number_format.h"
-#include "patch_values.h"
-#include "utf8_text.h"
+#include "chartkit/model/patch_values.h"
+#include "chartkit/text/number_format.h"
+#include "chartkit/text/utf8_text.h"
 
-namespace swatchlog {
+namespace chartkit {
 namespace {
 
 // Digits after the point the new-file writer keeps for a space.
@@ -158,4 +158,4 @@ std::vector<ConvertChange> CompareConvertedData(const Chart& source, const Chart
     return changes;
 }
 
-} // namespace swatchlog
+} // namespace chartkit

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "chart_model.h"
+#include "chartkit/model/chart_model.h"
 
-namespace swatchlog {
+namespace chartkit {
 
 struct ConvertChange {
     std::string kind; ///< "changed", "dropped" or "added"
@@ -21,4 +21,4 @@ struct ConvertChange {
 std::vector<ConvertChange> CompareConvertedData(const Chart& source, const Chart& output,
                                                 bool keptIds);
 
-} // namespace swatchlog
+} // namespace chartkit

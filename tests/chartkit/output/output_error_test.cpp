@@ -2,9 +2,9 @@
 // output was left in.
 #include <gtest/gtest.h>
 
-#include "output_error.h"
+#include "chartkit/output/output_error.h"
 
-namespace swatchlog {
+namespace chartkit {
 namespace {
 
 using it8::files::Outcome;
@@ -36,4 +36,4 @@ TEST(OutputError, SaysWhyAndWhatTheOutputHolds) {
 }
 
 } // namespace
-} // namespace swatchlog
+} // namespace chartkit

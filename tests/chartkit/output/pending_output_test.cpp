@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
-#include "file_paths.h"
+#include "chartkit/errors/chart_error.h"
+#include "chartkit/output/pending_output.h"
 #include "temp_files.h"
-#include "tool_error.h"
 
-namespace swatchlog {
+namespace chartkit {
 namespace {
 
 namespace fs = std::filesystem;
@@ -95,4 +95,4 @@ TEST(PendingOutput, RefusesWhenTheOutputWasReplacedOrRemovedMeanwhile) {
 #endif
 
 } // namespace
-} // namespace swatchlog
+} // namespace chartkit

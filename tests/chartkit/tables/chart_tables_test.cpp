@@ -5,11 +5,11 @@
 
 #include <filesystem>
 
-#include "chart_tables.h"
+#include "chartkit/tables/chart_tables.h"
+#include "chartkit/text/utf8_text.h"
 #include "temp_files.h"
-#include "utf8_text.h"
 
-namespace swatchlog {
+namespace chartkit {
 namespace {
 
 // A measurement table and a calibration table; line numbers on the right.
@@ -179,4 +179,4 @@ TEST(ChartTables, ErrorsNameTheFileTheTableAndTheLine) {
 }
 
 } // namespace
-} // namespace swatchlog
+} // namespace chartkit

@@ -7,9 +7,9 @@
 #include <map>
 #include <memory>
 
-#include "chart_tables.h"
+#include "chartkit/tables/chart_tables.h"
 
-namespace swatchlog {
+namespace chartkit {
 namespace {
 
 const char* const kMultiTableFiles[] = {
@@ -96,4 +96,4 @@ TEST(PackagedTables, EveryTableReadsLikeLittleCmsReadsIt) {
 }
 
 } // namespace
-} // namespace swatchlog
+} // namespace chartkit

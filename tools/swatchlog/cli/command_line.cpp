@@ -1,4 +1,4 @@
-#include "command_line.h"
+#include "cli/command_line.h"
 
 #if defined(_WIN32)
 #include <windows.h>

@@ -1,16 +1,21 @@
 #include <algorithm>
 #include <exception>
 
-#include "arguments.h"
-#include "commands.h"
-#include "tool_error.h"
-#include "utf8_text.h"
+#include "chartkit/errors/chart_error.h"
+#include "chartkit/text/utf8_text.h"
+#include "cli/arguments.h"
+#include "cli/exit_status.h"
+#include "commands/commands.h"
 
 #ifndef SWATCHLOG_VERSION
 #define SWATCHLOG_VERSION "0.0.0"
 #endif
 
 namespace swatchlog {
+
+using chartkit::ChartError;
+using chartkit::RepairUtf8;
+
 namespace {
 
 bool AsksForHelp(const Words& args) {

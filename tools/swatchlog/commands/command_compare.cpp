@@ -1,21 +1,45 @@
 // swatchlog compare: colour differences between a reference and a measured chart.
 #include <algorithm>
 
-#include "chart_model.h"
-#include "color_difference.h"
-#include "command_support.h"
-#include "commands.h"
-#include "json_writer.h"
-#include "measurement_conditions.h"
-#include "number_format.h"
-#include "patch_pairing.h"
-#include "patch_values.h"
-#include "statistics.h"
-#include "text_table.h"
-#include "tool_error.h"
-#include "utf8_text.h"
+#include "chartkit/comparison/color_difference.h"
+#include "chartkit/comparison/statistics.h"
+#include "chartkit/conditions/measurement_conditions.h"
+#include "chartkit/errors/chart_error.h"
+#include "chartkit/model/chart_model.h"
+#include "chartkit/model/patch_values.h"
+#include "chartkit/pairing/patch_pairing.h"
+#include "chartkit/text/number_format.h"
+#include "chartkit/text/utf8_text.h"
+#include "cli/command_support.h"
+#include "cli/exit_status.h"
+#include "commands/commands.h"
+#include "formats/json_writer.h"
+#include "formats/text_table.h"
 
 namespace swatchlog {
+
+using chartkit::Chart;
+using chartkit::ChartError;
+using chartkit::CompareConditions;
+using chartkit::ConditionCheck;
+using chartkit::DeltaE2000;
+using chartkit::DeltaE76;
+using chartkit::DisplayName;
+using chartkit::FormatFixed;
+using chartkit::FormatShortest;
+using chartkit::LabColor;
+using chartkit::PairBy;
+using chartkit::PairByKey;
+using chartkit::PairByText;
+using chartkit::Pairing;
+using chartkit::PairPatches;
+using chartkit::PatchPair;
+using chartkit::RepairUtf8;
+using chartkit::SamplesText;
+using chartkit::Space;
+using chartkit::Summarise;
+using chartkit::Summary;
+using chartkit::UnpairedText;
 
 const char* const kCompareHelp =
     "Usage: swatchlog compare REFERENCE MEASURED [--by auto|id|name|position]\n"

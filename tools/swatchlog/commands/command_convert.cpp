@@ -3,17 +3,45 @@
 #include <algorithm>
 #include <fstream>
 
-#include "chart_model.h"
-#include "command_support.h"
-#include "commands.h"
-#include "convert_report.h"
-#include "file_paths.h"
-#include "keyword_names.h"
-#include "result_messages.h"
-#include "tool_error.h"
-#include "utf8_text.h"
+#include "chartkit/errors/chart_error.h"
+#include "chartkit/errors/result_messages.h"
+#include "chartkit/files/file_paths.h"
+#include "chartkit/keywords/keyword_names.h"
+#include "chartkit/model/chart_model.h"
+#include "chartkit/output/output_file.h"
+#include "chartkit/output/pending_output.h"
+#include "chartkit/text/utf8_text.h"
+#include "chartkit/writing/convert_report.h"
+#include "cli/command_support.h"
+#include "cli/exit_status.h"
+#include "commands/commands.h"
 
 namespace swatchlog {
+
+using chartkit::Chart;
+using chartkit::ChartError;
+using chartkit::ChartLines;
+using chartkit::CompareConvertedData;
+using chartkit::ConvertChange;
+using chartkit::DefaultFailureText;
+using chartkit::DescribeLibraryException;
+using chartkit::FieldColumn;
+using chartkit::FileSystemPath;
+using chartkit::HeaderLine;
+using chartkit::IsValidKeywordName;
+using chartkit::KeywordList;
+using chartkit::LibraryPath;
+using chartkit::NameOf;
+using chartkit::NewFileKeywordLines;
+using chartkit::PendingOutput;
+using chartkit::ReadRegularFile;
+using chartkit::ReadTableText;
+using chartkit::RepairUtf8;
+using chartkit::Space;
+using chartkit::SplitTokens;
+using chartkit::SplitWords;
+using chartkit::TableText;
+using chartkit::Unquoted;
 
 const char* const kConvertHelp =
     "Usage: swatchlog convert CHART -o OUT [--keep-ids] [--table N]\n\n"

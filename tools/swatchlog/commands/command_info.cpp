@@ -1,17 +1,28 @@
 // swatchlog info: what a chart is and what it carries.
 #include <sstream>
 
-#include "chart_model.h"
-#include "command_support.h"
-#include "commands.h"
-#include "device_space.h"
-#include "json_writer.h"
-#include "result_messages.h"
-#include "text_table.h"
-#include "tool_error.h"
-#include "utf8_text.h"
+#include "chartkit/errors/chart_error.h"
+#include "chartkit/errors/result_messages.h"
+#include "chartkit/model/chart_model.h"
+#include "chartkit/model/device_space.h"
+#include "chartkit/text/utf8_text.h"
+#include "cli/command_support.h"
+#include "cli/exit_status.h"
+#include "commands/commands.h"
+#include "formats/json_writer.h"
+#include "formats/text_table.h"
 
 namespace swatchlog {
+
+using chartkit::AllSpaces;
+using chartkit::Chart;
+using chartkit::ChartError;
+using chartkit::DescribeDevice;
+using chartkit::DescribeLibraryException;
+using chartkit::DeviceSpace;
+using chartkit::LoadedTable;
+using chartkit::RepairUtf8;
+using chartkit::SpaceName;
 
 const char* const kInfoHelp =
     "Usage: swatchlog info CHART [--table N] [--format text|json]\n\n"

@@ -1,16 +1,34 @@
 // swatchlog keywords: header keywords set in a chart file, the rest kept byte for byte.
 #include <fstream>
 
-#include "chart_model.h"
-#include "command_support.h"
-#include "commands.h"
-#include "file_paths.h"
-#include "keyword_edit.h"
-#include "keyword_names.h"
-#include "tool_error.h"
-#include "utf8_text.h"
+#include "chartkit/errors/chart_error.h"
+#include "chartkit/files/file_paths.h"
+#include "chartkit/keywords/keyword_edit.h"
+#include "chartkit/keywords/keyword_names.h"
+#include "chartkit/model/chart_model.h"
+#include "chartkit/output/pending_output.h"
+#include "chartkit/text/utf8_text.h"
+#include "cli/command_support.h"
+#include "cli/exit_status.h"
+#include "commands/commands.h"
 
 namespace swatchlog {
+
+using chartkit::Chart;
+using chartkit::ChartError;
+using chartkit::ChartLines;
+using chartkit::EditedText;
+using chartkit::FileSystemPath;
+using chartkit::IsStructuralKeyword;
+using chartkit::IsValidKeywordName;
+using chartkit::KeywordEdit;
+using chartkit::KeywordValueText;
+using chartkit::LibraryPath;
+using chartkit::PendingOutput;
+using chartkit::ReadRegularFile;
+using chartkit::RepairUtf8;
+using chartkit::SetKeywords;
+using chartkit::TableExtent;
 
 const char* const kKeywordsHelp =
     "Usage: swatchlog keywords CHART -o OUT KEY=VALUE... [--table N]\n\n"

@@ -1,13 +1,19 @@
 // swatchlog merge: the measurements of one chart put into a target file.
 #include <charconv>
 
-#include "chart_writers.h"
-#include "command_support.h"
-#include "commands.h"
-#include "patch_pairing.h"
-#include "utf8_text.h"
+#include "chartkit/pairing/patch_pairing.h"
+#include "chartkit/text/utf8_text.h"
+#include "chartkit/writing/chart_writers.h"
+#include "cli/command_support.h"
+#include "cli/exit_status.h"
+#include "commands/commands.h"
 
 namespace swatchlog {
+
+using chartkit::MergeMeasurements;
+using chartkit::MergeOptions;
+using chartkit::PairBy;
+using chartkit::RepairUtf8;
 
 const char* const kMergeHelp =
     "Usage: swatchlog merge TARGET MEASURED -o OUT [--append-missing [--exact]]\n"

@@ -1,14 +1,28 @@
 // swatchlog patches: one row per patch with the chosen colour spaces.
-#include "chart_model.h"
-#include "command_support.h"
-#include "commands.h"
-#include "json_writer.h"
-#include "patch_values.h"
-#include "text_table.h"
-#include "tool_error.h"
-#include "utf8_text.h"
+#include "chartkit/errors/chart_error.h"
+#include "chartkit/model/chart_model.h"
+#include "chartkit/model/patch_values.h"
+#include "chartkit/text/utf8_text.h"
+#include "cli/command_support.h"
+#include "cli/exit_status.h"
+#include "commands/commands.h"
+#include "formats/json_writer.h"
+#include "formats/text_table.h"
 
 namespace swatchlog {
+
+using chartkit::AllSpaces;
+using chartkit::Chart;
+using chartkit::ChartError;
+using chartkit::DisplayName;
+using chartkit::HtmlText;
+using chartkit::NameOf;
+using chartkit::RepairUtf8;
+using chartkit::Space;
+using chartkit::SpaceCells;
+using chartkit::SpaceFields;
+using chartkit::SpaceFromKey;
+using chartkit::SpaceNumbers;
 
 const char* const kPatchesHelp =
     "Usage: swatchlog patches CHART [--spaces LIST] [--format table|tsv|csv|json]\n"

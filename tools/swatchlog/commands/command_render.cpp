@@ -2,19 +2,32 @@
 #include <fstream>
 #include <set>
 
-#include "arguments.h"
-#include "chart_model.h"
-#include "command_support.h"
-#include "commands.h"
-#include "file_paths.h"
-#include "number_format.h"
-#include "patch_values.h"
-#include "srgb.h"
-#include "svg_writer.h"
-#include "tool_error.h"
-#include "utf8_text.h"
+#include "chartkit/errors/chart_error.h"
+#include "chartkit/files/file_paths.h"
+#include "chartkit/model/chart_model.h"
+#include "chartkit/model/patch_values.h"
+#include "chartkit/output/pending_output.h"
+#include "chartkit/text/number_format.h"
+#include "chartkit/text/utf8_text.h"
+#include "cli/arguments.h"
+#include "cli/command_support.h"
+#include "cli/exit_status.h"
+#include "commands/commands.h"
+#include "formats/srgb.h"
+#include "formats/svg_writer.h"
 
 namespace swatchlog {
+
+using chartkit::Chart;
+using chartkit::ChartError;
+using chartkit::DisplayName;
+using chartkit::FileSystemPath;
+using chartkit::NameOf;
+using chartkit::PendingOutput;
+using chartkit::RepairUtf8;
+using chartkit::Space;
+using chartkit::SpaceCells;
+using chartkit::SpaceFields;
 
 const char* const kRenderHelp =
     "Usage: swatchlog render CHART -o OUT.svg [--samples LIST] [--table N]\n\n"

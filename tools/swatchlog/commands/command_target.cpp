@@ -1,9 +1,12 @@
 // swatchlog target: the target file reduced to its clean and white patches.
-#include "chart_writers.h"
-#include "command_support.h"
-#include "commands.h"
+#include "chartkit/writing/chart_writers.h"
+#include "cli/command_support.h"
+#include "cli/exit_status.h"
+#include "commands/commands.h"
 
 namespace swatchlog {
+
+using chartkit::WriteCleanTarget;
 
 const char* const kTargetHelp =
     "Usage: swatchlog target CHART -o OUT [--force] [--table N]\n\n"

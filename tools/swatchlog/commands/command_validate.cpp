@@ -1,13 +1,23 @@
 // swatchlog validate: reads charts and says in plain words what is wrong.
-#include "chart_model.h"
-#include "command_support.h"
-#include "commands.h"
-#include "json_writer.h"
-#include "tool_error.h"
-#include "utf8_text.h"
-#include "value_checks.h"
+#include "chartkit/checks/value_checks.h"
+#include "chartkit/errors/chart_error.h"
+#include "chartkit/model/chart_model.h"
+#include "chartkit/text/utf8_text.h"
+#include "cli/command_support.h"
+#include "cli/exit_status.h"
+#include "commands/commands.h"
+#include "formats/json_writer.h"
 
 namespace swatchlog {
+
+using chartkit::AllSpaces;
+using chartkit::Chart;
+using chartkit::ChartError;
+using chartkit::CheckValues;
+using chartkit::ListTables;
+using chartkit::RepairUtf8;
+using chartkit::TableExtent;
+using chartkit::ValueFinding;
 
 const char* const kValidateHelp =
     "Usage: swatchlog validate CHART... [--strict] [--format text|json]\n\n"

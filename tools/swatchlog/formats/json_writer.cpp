@@ -1,12 +1,16 @@
-#include "json_writer.h"
+#include "formats/json_writer.h"
 
 #include <array>
 #include <cmath>
 
-#include "number_format.h"
-#include "utf8_text.h"
+#include "chartkit/text/number_format.h"
+#include "chartkit/text/utf8_text.h"
 
 namespace swatchlog {
+
+using chartkit::FormatShortest;
+using chartkit::RepairUtf8;
+using chartkit::RoundToDecimals;
 
 JsonWriter::JsonWriter(std::ostream& out) : out_(out) {}
 

@@ -1,9 +1,12 @@
-#include "srgb.h"
+#include "formats/srgb.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace swatchlog {
+
+using chartkit::LabColor;
+
 namespace {
 
 // Cone response matrix of the Bradford transform.

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "color_difference.h"
+#include "chartkit/comparison/color_difference.h"
 
 namespace swatchlog {
 
@@ -36,7 +36,7 @@ double CompandSrgb(double linear);
 /// 8-bit sRGB of XYZ relative to D50; out-of-gamut components are clipped.
 Rgb8 SrgbFromXyzD50(const XyzColor& xyz);
 /// XYZ (D50, y = 1 for white) of an L*a*b* colour.
-XyzColor XyzFromLabD50(const LabColor& lab);
+XyzColor XyzFromLabD50(const chartkit::LabColor& lab);
 /// Naive 8-bit display colour of CMYK tone values in percent (no colour management).
 Rgb8 RgbFromCmykPercent(double c, double m, double y, double k);
 

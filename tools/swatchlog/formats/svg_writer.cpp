@@ -1,4 +1,4 @@
-#include "svg_writer.h"
+#include "formats/svg_writer.h"
 
 #include <algorithm>
 #include <array>
@@ -7,10 +7,14 @@
 #include <locale>
 #include <sstream>
 
-#include "number_format.h"
-#include "utf8_text.h"
+#include "chartkit/text/number_format.h"
+#include "chartkit/text/utf8_text.h"
 
 namespace swatchlog {
+
+using chartkit::FormatFixed;
+using chartkit::RepairUtf8;
+
 namespace {
 
 constexpr int kCell = 44;

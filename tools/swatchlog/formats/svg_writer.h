@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "srgb.h"
+#include "formats/srgb.h"
 
 namespace swatchlog {
 

@@ -1,10 +1,12 @@
-#include "text_table.h"
+#include "formats/text_table.h"
 
 #include <algorithm>
 
-#include "utf8_text.h"
+#include "chartkit/text/utf8_text.h"
 
 namespace swatchlog {
+
+using chartkit::DisplayWidth;
 
 void TextTable::AddColumn(std::string header, bool numeric) {
     headers_.push_back(std::move(header));
