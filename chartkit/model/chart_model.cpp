@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "chartkit/model/store_access.h"
+
 namespace chartkit {
 namespace {
 
@@ -44,7 +46,7 @@ bool SpaceFromKey(const std::string& key, Space& space) {
 
 Chart Chart::Load(const std::string& path, int table) {
     Chart chart(LoadTable(path, table));
-    chart.patches_ = chart.Store().GetPatchList();
+    chart.patches_ = PatchView(PatchesInPlace(chart.Store()));
     chart.sampleIds_ = chart.loaded_.ColumnText("SAMPLE_ID");
     if (chart.sampleIds_.size() != chart.patches_.size()) {
         chart.sampleIds_.clear();

@@ -10,6 +10,7 @@
 
 #include <redavudeva/redavudeva.h>
 
+#include "chartkit/model/patch_view.h"
 #include "chartkit/tables/chart_tables.h"
 
 namespace chartkit {
@@ -57,7 +58,9 @@ public:
     /// source path for the library's writers.
     const std::wstring& SourcePath() const { return loaded_.LibraryPath(); }
     const LoadedTable& Loaded() const { return loaded_; }
-    const std::vector<CColorPatch>& Patches() const { return patches_; }
+    /// The patches in sample order, read in place from the chart object (whose
+    /// value lists a writer may still be handed: they do not change the patches).
+    const PatchView& Patches() const { return patches_; }
 
     /// Whether the file's data format has that field (upper case).
     bool FileHasField(const std::string& field) const;
@@ -88,11 +91,9 @@ public:
 private:
     explicit Chart(LoadedTable loaded) : loaded_(std::move(loaded)) {}
 
-    // Members go in reverse order: the table (with the file's text) before the
-    // many small allocations of the patches, which costs the allocator less.
-    std::vector<CColorPatch> patches_;
+    LoadedTable loaded_; // owns the chart object the view reads
+    PatchView patches_;
     std::vector<std::string> sampleIds_;
-    LoadedTable loaded_;
 };
 
 } // namespace chartkit
