@@ -1,12 +1,9 @@
 // swatchlog compare: colour differences between a reference and a measured chart.
-#include <algorithm>
-
-#include "chartkit/comparison/color_difference.h"
+#include "chartkit/comparison/chart_comparison.h"
 #include "chartkit/comparison/statistics.h"
 #include "chartkit/conditions/measurement_conditions.h"
 #include "chartkit/errors/chart_error.h"
 #include "chartkit/model/chart_model.h"
-#include "chartkit/model/patch_values.h"
 #include "chartkit/pairing/patch_pairing.h"
 #include "chartkit/text/number_format.h"
 #include "chartkit/text/utf8_text.h"
@@ -19,27 +16,25 @@
 namespace swatchlog {
 
 using chartkit::Chart;
+using chartkit::ChartComparison;
 using chartkit::ChartError;
+using chartkit::CompareCharts;
 using chartkit::CompareConditions;
+using chartkit::ComparedPair;
 using chartkit::ConditionCheck;
-using chartkit::DeltaE2000;
-using chartkit::DeltaE76;
-using chartkit::DisplayName;
+using chartkit::Differences;
 using chartkit::FormatFixed;
 using chartkit::FormatShortest;
 using chartkit::LabColor;
 using chartkit::PairBy;
 using chartkit::PairByKey;
 using chartkit::PairByText;
-using chartkit::Pairing;
-using chartkit::PairPatches;
-using chartkit::PatchPair;
 using chartkit::RepairUtf8;
-using chartkit::SamplesText;
-using chartkit::Space;
+using chartkit::RequireLab;
 using chartkit::Summarise;
 using chartkit::Summary;
 using chartkit::UnpairedText;
+using chartkit::WithoutLabText;
 
 const char* const kCompareHelp =
     "Usage: swatchlog compare REFERENCE MEASURED [--by auto|id|name|position]\n"
@@ -67,95 +62,7 @@ const char* const kCompareHelp =
 
 namespace {
 
-struct Pair {
-    std::size_t reference = 0; ///< patch indexes, 0-based
-    std::size_t measured = 0;
-    std::string referenceId;
-    std::string measuredId;
-    std::string name;
-    LabColor referenceLab;
-    LabColor measuredLab;
-    double de76 = 0.0;
-    double de2000 = 0.0;
-};
-
-struct Comparison {
-    Pairing pairing;
-    std::vector<Pair> pairs; ///< worst CIEDE2000 first
-    std::vector<std::size_t> referenceWithoutLab;
-    std::vector<std::size_t> measuredWithoutLab;
-    bool showIds = false;
-};
-
-LabColor LabOf(const CColorPatch& patch) {
-    const tagLAB lab = patch.GetLAB();
-    return {lab.l, lab.a, lab.b};
-}
-
-void RequireLab(const Chart& chart) {
-    if (!chart.Has(Space::Lab)) {
-        throw ChartError(chart.Name() +
-                         ": the chart carries no L*a*b* (nor XYZ or spectra to derive it from)");
-    }
-}
-
-Comparison Compare(const Chart& reference, const Chart& measured, PairBy by) {
-    Comparison result;
-    result.pairing = PairPatches(reference, measured, by);
-    result.showIds = reference.HasSampleIds() || measured.HasSampleIds();
-    const auto& refPatches = reference.Patches();
-    const auto& measPatches = measured.Patches();
-    for (const PatchPair& match : result.pairing.pairs) {
-        const CColorPatch& ref = refPatches[match.first];
-        const CColorPatch& meas = measPatches[match.second];
-        if (!ref.IsLABPresent() || !meas.IsLABPresent()) {
-            if (!ref.IsLABPresent()) {
-                result.referenceWithoutLab.push_back(match.first);
-            }
-            if (!meas.IsLABPresent()) {
-                result.measuredWithoutLab.push_back(match.second);
-            }
-            continue;
-        }
-        Pair pair;
-        pair.reference = match.first;
-        pair.measured = match.second;
-        pair.referenceId = reference.SampleId(match.first);
-        pair.measuredId = measured.SampleId(match.second);
-        pair.name = DisplayName(ref);
-        pair.referenceLab = LabOf(ref);
-        pair.measuredLab = LabOf(meas);
-        pair.de76 = DeltaE76(pair.referenceLab, pair.measuredLab);
-        pair.de2000 = DeltaE2000(pair.referenceLab, pair.measuredLab);
-        result.pairs.push_back(pair);
-    }
-    std::stable_sort(result.pairs.begin(), result.pairs.end(),
-                     [](const Pair& a, const Pair& b) { return a.de2000 > b.de2000; });
-    return result;
-}
-
-std::vector<double> Differences(const Comparison& comparison, bool de2000) {
-    std::vector<double> values;
-    for (const auto& pair : comparison.pairs) {
-        values.push_back(de2000 ? pair.de2000 : pair.de76);
-    }
-    return values;
-}
-
-std::string WithoutLabText(const Chart& reference, const Chart& measured,
-                           const Comparison& comparison) {
-    std::string text;
-    if (!comparison.referenceWithoutLab.empty()) {
-        text += reference.Name() + " " + SamplesText(comparison.referenceWithoutLab);
-    }
-    if (!comparison.measuredWithoutLab.empty()) {
-        text += std::string(text.empty() ? "" : " and ") + measured.Name() + " " +
-                SamplesText(comparison.measuredWithoutLab);
-    }
-    return text;
-}
-
-std::string PairingText(const Comparison& comparison) {
+std::string PairingText(const ChartComparison& comparison) {
     std::string text = std::to_string(comparison.pairs.size()) + " patches by " +
                        PairByText(comparison.pairing.by);
     if (!comparison.pairing.fallback.empty()) {
@@ -164,7 +71,7 @@ std::string PairingText(const Comparison& comparison) {
     return text;
 }
 
-std::string SampleCell(const Pair& pair) {
+std::string SampleCell(const ComparedPair& pair) {
     std::string sample = std::to_string(pair.reference + 1);
     if (pair.measured != pair.reference) {
         sample += "/" + std::to_string(pair.measured + 1);
@@ -172,14 +79,14 @@ std::string SampleCell(const Pair& pair) {
     return sample;
 }
 
-std::string IdCell(const Pair& pair) {
+std::string IdCell(const ComparedPair& pair) {
     if (pair.referenceId == pair.measuredId || pair.measuredId.empty()) {
         return RepairUtf8(pair.referenceId);
     }
     return RepairUtf8(pair.referenceId + "/" + pair.measuredId);
 }
 
-void PrintTable(const Chart& reference, const Chart& measured, const Comparison& comparison,
+void PrintTable(const Chart& reference, const Chart& measured, const ChartComparison& comparison,
                 std::ostream& out) {
     out << "reference  " << RepairUtf8(reference.Name()) << "\n";
     out << "measured   " << RepairUtf8(measured.Name()) << "\n";
@@ -207,7 +114,8 @@ void PrintTable(const Chart& reference, const Chart& measured, const Comparison&
     out << "\n";
     TextTable table;
     table.AddColumn("SAMPLE", true);
-    if (comparison.showIds) {
+    const bool showIds = reference.HasSampleIds() || measured.HasSampleIds();
+    if (showIds) {
         table.AddColumn("SAMPLE_ID", false);
     }
     for (const char* header :
@@ -216,7 +124,7 @@ void PrintTable(const Chart& reference, const Chart& measured, const Comparison&
     }
     for (const auto& pair : comparison.pairs) {
         std::vector<std::string> row{SampleCell(pair)};
-        if (comparison.showIds) {
+        if (showIds) {
             row.push_back(IdCell(pair));
         }
         for (const std::string& cell :
@@ -233,7 +141,7 @@ void PrintTable(const Chart& reference, const Chart& measured, const Comparison&
 }
 
 // One line per pair with full precision, for spreadsheets and scripts.
-void PrintSeparated(const Comparison& comparison, TableFormat format, std::ostream& out) {
+void PrintSeparated(const ChartComparison& comparison, TableFormat format, std::ostream& out) {
     TextTable table;
     for (const char* header :
          {"REF_SAMPLE", "MEAS_SAMPLE", "REF_SAMPLE_ID", "MEAS_SAMPLE_ID", "NAME", "REF_L", "REF_A",
@@ -291,7 +199,7 @@ void JsonId(JsonWriter& json, const char* key, const Chart& chart, const std::st
     }
 }
 
-void PrintJson(const Chart& reference, const Chart& measured, const Comparison& comparison,
+void PrintJson(const Chart& reference, const Chart& measured, const ChartComparison& comparison,
                std::ostream& out) {
     JsonWriter json(out);
     json.BeginObject();
@@ -378,7 +286,7 @@ int RunCompare(const Words& args, std::ostream& out, std::ostream& err) {
     RequireLab(reference);
     RequireLab(measured);
     CheckConditions(reference, measured, parsed.Has("force"), err);
-    const Comparison comparison = Compare(reference, measured, by);
+    const ChartComparison comparison = CompareCharts(reference, measured, by);
     if (comparison.pairs.empty()) {
         throw ChartError("no patch of " + measured.Name() + " pairs with one of " +
                          reference.Name() + " by " + PairByText(comparison.pairing.by));
