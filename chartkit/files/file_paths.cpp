@@ -54,6 +54,14 @@ bool ReadRegularFile(const std::string& utf8Path, std::string& text) {
     return !in.bad();
 }
 
+std::string ReadFileText(const std::string& utf8Path) {
+    std::string text;
+    if (!ReadRegularFile(utf8Path, text)) {
+        throw ChartError(RepairUtf8(utf8Path) + ": the file cannot be read");
+    }
+    return text;
+}
+
 bool SameFile(const std::string& first, const std::string& second) {
     std::error_code ec;
     const fs::path a = FileSystemPath(first);

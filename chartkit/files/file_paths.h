@@ -16,6 +16,9 @@ std::wstring LibraryPath(const std::string& utf8Path);
 /// for anything else: a missing or unreadable file, a folder, and devices and
 /// pipes, which are never opened since they may not end or may block.
 bool ReadRegularFile(const std::string& utf8Path, std::string& text);
+/// The same, answering the text; ChartError ("PATH: the file cannot be read")
+/// when ReadRegularFile cannot read it.
+std::string ReadFileText(const std::string& utf8Path);
 /// Whether two paths name the same file (also through links); a path that does
 /// not exist yet is compared by its normalised absolute form.
 bool SameFile(const std::string& first, const std::string& second);

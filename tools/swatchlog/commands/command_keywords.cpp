@@ -1,34 +1,23 @@
 // swatchlog keywords: header keywords set in a chart file, the rest kept byte for byte.
-#include <fstream>
+#include <string>
+#include <vector>
 
-#include "chartkit/errors/chart_error.h"
-#include "chartkit/files/file_paths.h"
 #include "chartkit/keywords/keyword_edit.h"
 #include "chartkit/keywords/keyword_names.h"
-#include "chartkit/model/chart_model.h"
-#include "chartkit/output/pending_output.h"
 #include "chartkit/text/utf8_text.h"
+#include "chartkit/writing/keyword_writer.h"
 #include "cli/command_support.h"
 #include "cli/exit_status.h"
 #include "commands/commands.h"
 
 namespace swatchlog {
 
-using chartkit::Chart;
-using chartkit::ChartError;
-using chartkit::ChartLines;
-using chartkit::EditedText;
-using chartkit::FileSystemPath;
 using chartkit::IsStructuralKeyword;
 using chartkit::IsValidKeywordName;
 using chartkit::KeywordEdit;
 using chartkit::KeywordValueText;
-using chartkit::LibraryPath;
-using chartkit::PendingOutput;
-using chartkit::ReadRegularFile;
 using chartkit::RepairUtf8;
-using chartkit::SetKeywords;
-using chartkit::TableExtent;
+using chartkit::WriteKeywords;
 
 const char* const kKeywordsHelp =
     "Usage: swatchlog keywords CHART -o OUT KEY=VALUE... [--table N]\n\n"
@@ -77,14 +66,6 @@ std::vector<KeywordEdit> ParsePairs(const std::vector<std::string>& words) {
     return pairs;
 }
 
-std::string ReadText(const std::string& utf8Path) {
-    std::string text;
-    if (!ReadRegularFile(utf8Path, text)) {
-        throw ChartError(RepairUtf8(utf8Path) + ": the file cannot be read");
-    }
-    return text;
-}
-
 } // namespace
 
 int RunKeywords(const Words& args, std::ostream& /*out*/, std::ostream& /*err*/) {
@@ -96,29 +77,7 @@ int RunKeywords(const Words& args, std::ostream& /*out*/, std::ostream& /*err*/)
     const std::vector<KeywordEdit> pairs = ParsePairs(
         std::vector<std::string>(parsed.positionals.begin() + 1, parsed.positionals.end()));
     const std::string output = RequireOutputPath(parsed, {input});
-    const Chart chart = Chart::Load(input, TableOption(parsed));
-    const ChartLines file(ReadText(input));
-    const TableExtent& table = chart.Loaded().Table();
-    const EditedText edited = SetKeywords(file, table, chart.Loaded().Text().header, pairs);
-
-    LibraryPath(output);
-    PendingOutput pending(output);
-    {
-        std::ofstream out(FileSystemPath(pending.TemporaryPath()), std::ios::binary);
-        out << edited.text;
-        out.close();
-        if (!out) {
-            throw ChartError(RepairUtf8(output) + ": the output file cannot be written");
-        }
-    }
-    // The edited table must read as the original did.
-    const Chart written = Chart::Load(pending.TemporaryPath(), table.number);
-    if (written.Patches().size() != chart.Patches().size() ||
-        written.Loaded().Tables().size() != chart.Loaded().Tables().size()) {
-        throw ChartError(chart.Name() + ": the file with the keywords set does not read as the "
-                                        "chart did; nothing was written");
-    }
-    pending.Commit();
+    WriteKeywords(input, output, TableOption(parsed), pairs);
     return kExitSuccess;
 }
 
