@@ -1,3 +1,5 @@
+// The tool as a whole: its list of commands, its help and version, and the run
+// of one command with its failures turned into messages and exit statuses.
 #include <algorithm>
 #include <exception>
 
