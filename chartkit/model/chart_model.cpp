@@ -47,6 +47,11 @@ bool SpaceFromKey(const std::string& key, Space& space) {
 Chart Chart::Load(const std::string& path, int table) {
     Chart chart(LoadTable(path, table));
     chart.patches_ = PatchView(PatchesInPlace(chart.Store()));
+    // The patches do not change once read, so which spaces they carry is
+    // worked out once: callers ask it for every patch.
+    for (const SpaceName& name : AllSpaces()) {
+        chart.carried_[static_cast<std::size_t>(name.space)] = chart.Carries(name.space);
+    }
     chart.sampleIds_ = chart.loaded_.ColumnText("SAMPLE_ID");
     if (chart.sampleIds_.size() != chart.patches_.size()) {
         chart.sampleIds_.clear();
@@ -87,6 +92,10 @@ bool Chart::PatchHas(const CColorPatch& patch, Space space) {
 }
 
 bool Chart::Has(Space space) const {
+    return carried_[static_cast<std::size_t>(space)];
+}
+
+bool Chart::Carries(Space space) const {
     // A patch derives CMYK from its spectrum as densities; that is not device CMYK.
     if (space == Space::Cmyk && !FileHasField("CMYK_C")) {
         return false;

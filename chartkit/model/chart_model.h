@@ -4,6 +4,8 @@
 // the table it is when its file holds several.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +18,9 @@
 namespace chartkit {
 
 enum class Space { Cmyk, Rgb, NColor, Html, Cmykogv, Xyz, Lab, Density, Spectral };
+/// The number of spaces; their values run from 0 to kSpaceCount - 1.
+constexpr std::size_t kSpaceCount = 9;
+static_assert(static_cast<std::size_t>(Space::Spectral) + 1 == kSpaceCount);
 
 struct SpaceName {
     Space space;
@@ -91,8 +96,12 @@ public:
 private:
     explicit Chart(LoadedTable loaded) : loaded_(std::move(loaded)) {}
 
+    /// Whether any patch carries the space, worked out from the patches.
+    bool Carries(Space space) const;
+
     LoadedTable loaded_; // owns the chart object the view reads
     PatchView patches_;
+    std::array<bool, kSpaceCount> carried_{}; ///< Has() of each space, by its value
     std::vector<std::string> sampleIds_;
 };
 
