@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "device_pairing.h"
+#include "chartkit/difference/device_pairing.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ascii_names.h"
+#include "chartkit/difference/ascii_names.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "color_difference.h"
+#include "chartkit/difference/color_difference.h"
 
 #include <cmath>
 

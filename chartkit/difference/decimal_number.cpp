@@ -1,4 +1,4 @@
-#include "decimal_number.h"
+#include "chartkit/difference/decimal_number.h"
 
 #include <cmath>
 #include <locale>

@@ -1,4 +1,4 @@
-#include "device_pairing.h"
+#include "chartkit/difference/device_pairing.h"
 
 #include <algorithm>
 #include <array>

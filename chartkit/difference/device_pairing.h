@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "color_difference.h"
+#include "chartkit/difference/color_difference.h"
 
 namespace chartkit {
 

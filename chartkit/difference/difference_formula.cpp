@@ -1,9 +1,9 @@
-#include "difference_formula.h"
+#include "chartkit/difference/difference_formula.h"
 
 #include <vector>
 
-#include "ascii_names.h"
-#include "decimal_number.h"
+#include "chartkit/difference/ascii_names.h"
+#include "chartkit/difference/decimal_number.h"
 
 namespace chartkit {
 namespace {

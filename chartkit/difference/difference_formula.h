@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "color_difference.h"
+#include "chartkit/difference/color_difference.h"
 
 namespace chartkit {
 

@@ -1,9 +1,9 @@
-#include "patch_groups.h"
+#include "chartkit/difference/patch_groups.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "ascii_names.h"
+#include "chartkit/difference/ascii_names.h"
 
 namespace chartkit {
 namespace {

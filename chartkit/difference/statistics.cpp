@@ -1,4 +1,4 @@
-#include "statistics.h"
+#include "chartkit/difference/statistics.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "tolerance_check.h"
+#include "chartkit/difference/tolerance_check.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "statistics.h"
+#include "chartkit/difference/statistics.h"
 
 namespace chartkit {
 namespace {

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "color_difference.h"
-#include "patch_groups.h"
-#include "tolerance_rules.h"
+#include "chartkit/difference/color_difference.h"
+#include "chartkit/difference/patch_groups.h"
+#include "chartkit/difference/tolerance_rules.h"
 
 namespace chartkit {
 

@@ -1,8 +1,8 @@
-#include "tolerance_file.h"
+#include "chartkit/difference/tolerance_file.h"
 
 #include <algorithm>
 
-#include "ascii_names.h"
+#include "chartkit/difference/ascii_names.h"
 
 namespace chartkit {
 namespace {

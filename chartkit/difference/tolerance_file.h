@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "difference_formula.h"
-#include "tolerance_rules.h"
+#include "chartkit/difference/difference_formula.h"
+#include "chartkit/difference/tolerance_rules.h"
 
 namespace chartkit {
 

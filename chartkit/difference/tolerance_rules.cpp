@@ -1,10 +1,10 @@
-#include "tolerance_rules.h"
+#include "chartkit/difference/tolerance_rules.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "ascii_names.h"
-#include "decimal_number.h"
+#include "chartkit/difference/ascii_names.h"
+#include "chartkit/difference/decimal_number.h"
 
 namespace chartkit {
 namespace {

@@ -23,7 +23,7 @@
 #include <string_view>
 #include <vector>
 
-#include "patch_groups.h"
+#include "chartkit/difference/patch_groups.h"
 
 namespace chartkit {
 

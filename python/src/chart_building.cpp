@@ -3,8 +3,9 @@
 #include <string>
 
 #include "chart_object.h"
-#include "keyword_names.h"
 #include "text_conversion.h"
+
+#include "chartkit/keywords/keyword_names.h"
 
 namespace redavudeva_python {
 namespace {
@@ -67,7 +68,7 @@ py::dict KeywordsInFileForm(const py::object& keywords) {
     }
     for (const auto item : py::dict(keywords)) {
         const std::string key = BytesFromText(item.first, "a keyword name");
-        if (!swatchlog::IsValidKeywordName(key)) {
+        if (!chartkit::IsValidKeywordName(key)) {
             throw py::value_error("keyword \"" + key +
                                   "\" is not a keyword name (letters, digits and underscores, "
                                   "beginning with a letter)");
@@ -76,7 +77,7 @@ py::dict KeywordsInFileForm(const py::object& keywords) {
         const std::string value = PyUnicode_Check(raw.ptr()) ? BytesFromText(raw, "a keyword value")
                                                              : std::string(py::str(raw));
         bool ok = false;
-        const std::string text = swatchlog::KeywordValueText(value, ok);
+        const std::string text = chartkit::KeywordValueText(value, ok);
         if (!ok) {
             throw py::value_error("the value of keyword " + key +
                                   " cannot be written (line breaks, or double quotes inside)");

@@ -5,10 +5,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "chart_tables.h"
 #include "text_conversion.h"
-#include "tool_error.h"
-#include "utf8_text.h"
+
+#include "chartkit/errors/chart_error.h"
+#include "chartkit/tables/chart_tables.h"
+#include "chartkit/text/utf8_text.h"
 
 namespace redavudeva_python {
 namespace {
@@ -33,10 +34,10 @@ py::object NoneUnlessPositive(int value) {
     return value > 0 ? py::object(py::int_(value)) : py::object(py::none());
 }
 
-void Raise(const swatchlog::ChartError& error) {
-    const std::string message = swatchlog::RepairUtf8(error.what());
-    const auto* tableError = dynamic_cast<const swatchlog::TableReadError*>(&error);
-    if (dynamic_cast<const swatchlog::NoSuchTable*>(&error) != nullptr) {
+void Raise(const chartkit::ChartError& error) {
+    const std::string message = chartkit::RepairUtf8(error.what());
+    const auto* tableError = dynamic_cast<const chartkit::TableReadError*>(&error);
+    if (dynamic_cast<const chartkit::NoSuchTable*>(&error) != nullptr) {
         PyErr_SetString(PyExc_IndexError, message.c_str());
         return;
     }
@@ -84,7 +85,7 @@ void RegisterChartError(py::module_& module) {
             if (thrown) {
                 std::rethrow_exception(thrown);
             }
-        } catch (const swatchlog::ChartError& error) {
+        } catch (const chartkit::ChartError& error) {
             Raise(error);
         }
     });

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "chart_tables.h"
+#include "chartkit/tables/chart_tables.h"
 
 namespace redavudeva_python {
 
@@ -30,7 +30,7 @@ constexpr std::array<FixedSpace, 5> kFixedSpaces{
 
 struct ChartObject {
     py::object path = py::none(); ///< the file read, None for a chart built from arrays
-    std::vector<swatchlog::TableExtent>
+    std::vector<chartkit::TableExtent>
         tables;    ///< every table of the file read; none for a built chart
     int table = 0; ///< the number of the table read, 0 for a built chart
     py::array_t<std::int64_t> sampleNumbers;
@@ -53,7 +53,7 @@ struct ChartObject {
 FloatArray NanArray(std::size_t rows, std::size_t columns);
 
 /// Reads table `table` (1-based; 0: the first with data rows, as the tool
-/// does) of the chart file at `utf8Path`; the tool's TableReadError when it
+/// does) of the chart file at `utf8Path`; chartkit's TableReadError when it
 /// cannot.
 ChartObject ReadChart(const std::string& utf8Path, int table);
 
@@ -76,7 +76,7 @@ ChartObject ChartFromArrays(py::object names, py::object cmyk, py::object rgb, p
 void CheckShapes(const ChartObject& chart);
 
 /// Writes the chart as a new chart file through the library's new-file writer;
-/// ValueError when it holds something that file cannot carry, the tool's
+/// ValueError when it holds something that file cannot carry, chartkit's
 /// ChartError when the file cannot be written.
 void WriteChart(const ChartObject& chart, const std::string& utf8Path);
 

@@ -1,4 +1,4 @@
-// One table of a chart file, read through the tool's chart_tables module and
+// One table of a chart file, read through chartkit's tables (as the tool reads it) and
 // turned into arrays straight from the chart object's patches.
 #include <algorithm>
 #include <cctype>
@@ -10,25 +10,26 @@
 #include <string>
 #include <vector>
 
-#include "chart_model.h"
 #include "chart_object.h"
-#include "chart_tables.h"
-#include "device_space.h"
-#include "patch_values.h"
-#include "store_access.h"
 #include "text_conversion.h"
+
+#include "chartkit/model/chart_model.h"
+#include "chartkit/model/device_space.h"
+#include "chartkit/model/patch_values.h"
+#include "chartkit/model/store_access.h"
+#include "chartkit/tables/chart_tables.h"
 
 namespace redavudeva_python {
 namespace {
 
 using namespace pybind11::literals;
-using swatchlog::Space;
+using chartkit::Space;
 using PatchMap = std::map<int, CColorPatch>;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-bool FileHasField(const swatchlog::LoadedTable& table, const char* field) {
-    return field != nullptr && swatchlog::FieldColumn(table.Text(), field) >= 0;
+bool FileHasField(const chartkit::LoadedTable& table, const char* field) {
+    return field != nullptr && chartkit::FieldColumn(table.Text(), field) >= 0;
 }
 
 // An array of `rows` x `columns` whose values are still to be set.
@@ -54,7 +55,7 @@ public:
 
     /// Fills the next row from `patch`; `get` answers the space's N values.
     template <typename Get> void Next(const CColorPatch& patch, Get get) {
-        if (carried_ && swatchlog::Chart::PatchHas(patch, space_)) {
+        if (carried_ && chartkit::Chart::PatchHas(patch, space_)) {
             const std::array<double, N> numbers = get(patch);
             std::copy(numbers.begin(), numbers.end(), row_);
             *mark_ = derived_;
@@ -156,7 +157,7 @@ void PutSpectrum(const CColorPatch& patch, const SpectralColumns& columns, doubl
         }
         return;
     }
-    const std::vector<double> values = swatchlog::SpaceNumbers(patch, Space::Spectral, count);
+    const std::vector<double> values = chartkit::SpaceNumbers(patch, Space::Spectral, count);
     for (std::size_t c = 0; c < count; ++c) {
         row[c] = values[columns.order[c]];
     }
@@ -184,13 +185,13 @@ void PutChannels(const CColorPatch& patch, std::size_t count, double* row) {
         std::fill_n(row, count, kNaN);
         return;
     }
-    const std::vector<double> values = swatchlog::SpaceNumbers(patch, Space::NColor, count);
+    const std::vector<double> values = chartkit::SpaceNumbers(patch, Space::NColor, count);
     std::copy(values.begin(), values.end(), row);
 }
 
 // The file's SAMPLE_ID text of every patch, or the sample numbers as text when
 // the file has no SAMPLE_ID (or not one per patch).
-py::array SampleIdsOf(const swatchlog::LoadedTable& table, std::size_t count) {
+py::array SampleIdsOf(const chartkit::LoadedTable& table, std::size_t count) {
     const std::vector<std::string> ids = table.ColumnText("SAMPLE_ID");
     if (ids.size() != count || count == 0) {
         return NumbersAsIds(count);
@@ -198,9 +199,9 @@ py::array SampleIdsOf(const swatchlog::LoadedTable& table, std::size_t count) {
     return TextArray(ids);
 }
 
-ChartObject ChartFromTable(const swatchlog::LoadedTable& table) {
+ChartObject ChartFromTable(const chartkit::LoadedTable& table) {
     CSwatchlogBase& store = table.Chart();
-    const PatchMap& patches = PatchesInPlace(store);
+    const PatchMap& patches = chartkit::PatchesInPlace(store);
     const std::size_t count = patches.size();
     ChartObject out;
     out.path = TextFromBytes(table.Path());
@@ -208,15 +209,15 @@ ChartObject ChartFromTable(const swatchlog::LoadedTable& table) {
     out.table = table.Table().number;
     out.sampleNumbers = SampleNumbers(count);
     out.sampleIds = SampleIdsOf(table, count);
-    for (const auto& [key, value] : swatchlog::TableKeywords(table)) {
+    for (const auto& [key, value] : chartkit::TableKeywords(table)) {
         out.keywords[TextFromBytes(key)] = TextFromBytes(value);
     }
 
-    // What the tool's Chart::Has and Chart::Derived tell, patch by patch: CMYK
+    // What chartkit's Chart::Has and Chart::Derived tell, patch by patch: CMYK
     // a patch works out from its spectrum (as densities) is no device CMYK.
     const bool fileHasCmyk = FileHasField(table, "CMYK_C");
     const auto derived = [&table](Space space) {
-        return !FileHasField(table, swatchlog::SupplyingField(space));
+        return !FileHasField(table, chartkit::SupplyingField(space));
     };
     SpaceRows<4> cmyk(count, Space::Cmyk, fileHasCmyk, false);
     SpaceRows<3> rgb(count, Space::Rgb, true, derived(Space::Rgb));
@@ -235,7 +236,7 @@ ChartObject ChartFromTable(const swatchlog::LoadedTable& table) {
     double* spectrumRow = out.spectra.mutable_data();
     bool anyHtml = false;
     for (const auto& [number, patch] : patches) {
-        out.names.append(TextFromBytes(swatchlog::DisplayName(patch)));
+        out.names.append(TextFromBytes(chartkit::DisplayName(patch)));
         anyHtml = anyHtml || patch.IsHTMLCOLORPresent();
         cmyk.Next(patch, [](const CColorPatch& p) {
             const tagCMYK v = p.GetCMYK();
@@ -273,7 +274,7 @@ ChartObject ChartFromTable(const swatchlog::LoadedTable& table) {
     }
     out.derived["ncolor"] = FalseMask(count);
     out.derived["spectra"] = FalseMask(count);
-    out.device = swatchlog::DescribeDevice(store, fileHasCmyk, anyHtml).name;
+    out.device = chartkit::DescribeDevice(store, fileHasCmyk, anyHtml).name;
     return out;
 }
 
@@ -329,10 +330,10 @@ py::array TextArray(const std::vector<std::string>& texts) {
 }
 
 ChartObject ReadChart(const std::string& utf8Path, int table) {
-    std::optional<swatchlog::LoadedTable> loaded;
+    std::optional<chartkit::LoadedTable> loaded;
     {
         py::gil_scoped_release unlocked;
-        loaded.emplace(swatchlog::LoadTable(utf8Path, table));
+        loaded.emplace(chartkit::LoadTable(utf8Path, table));
     }
     ChartObject chart = ChartFromTable(*loaded);
     // Letting go of the chart object's patches takes a while; other threads may run meanwhile.

@@ -11,9 +11,10 @@
 #include <redavudeva/redavudeva.h>
 
 #include "chart_object.h"
-#include "command_support.h"
-#include "keyword_names.h"
 #include "text_conversion.h"
+
+#include "chartkit/keywords/keyword_names.h"
+#include "chartkit/output/output_file.h"
 
 namespace redavudeva_python {
 namespace {
@@ -78,19 +79,19 @@ KeywordList KeywordsToWrite(const ChartObject& chart) {
         if (key == "NUMBER_OF_FIELDS" || key == "NUMBER_OF_SETS") {
             continue; // the writer counts them itself
         }
-        if (!swatchlog::IsValidKeywordName(key) || swatchlog::IsStructuralKeyword(key)) {
+        if (!chartkit::IsValidKeywordName(key) || chartkit::IsStructuralKeyword(key)) {
             throw py::value_error("\"" + key + "\" cannot be written as a keyword");
         }
         bool ok = false;
         const std::string value =
-            swatchlog::KeywordValueText(BytesFromText(item.second, "a keyword value"), ok);
+            chartkit::KeywordValueText(BytesFromText(item.second, "a keyword value"), ok);
         if (!ok) {
             throw py::value_error("the value of keyword " + key +
                                   " cannot be written (line breaks, or double quotes inside)");
         }
         keywords.emplace_back(key, value);
     }
-    return swatchlog::NewFileKeywordLines(std::move(keywords));
+    return chartkit::NewFileKeywordLines(std::move(keywords));
 }
 
 template <typename Record, typename Make>
@@ -226,10 +227,10 @@ void WriteChart(const ChartObject& chart, const std::string& utf8Path) {
     store->SetSampleNameList(NamesToWrite(chart));
     store->SetKeywordList(KeywordsToWrite(chart));
     py::gil_scoped_release unlocked;
-    swatchlog::WriteOutputFile(utf8Path, swatchlog::DefaultFailureText(utf8Path),
-                               [&store](const std::wstring& temporary) {
-                                   return store->WriteChartFile(L"", temporary, false);
-                               });
+    chartkit::WriteOutputFile(utf8Path, chartkit::DefaultFailureText(utf8Path),
+                              [&store](const std::wstring& temporary) {
+                                  return store->WriteChartFile(L"", temporary, false);
+                              });
 }
 
 } // namespace redavudeva_python

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "color_difference.h"
+#include "chartkit/difference/color_difference.h"
 
 namespace redavudeva_python {
 namespace {
@@ -58,9 +58,9 @@ py::object DeltaE(const py::object& lab1, const py::object& lab2, const std::str
     {
         py::gil_scoped_release unlocked;
         for (py::ssize_t i = 0; i < count; ++i, p += 3, q += 3) {
-            const swatchlog::LabColor x{p[0], p[1], p[2]};
-            const swatchlog::LabColor y{q[0], q[1], q[2]};
-            out[i] = de2000 ? swatchlog::DeltaE2000(x, y) : swatchlog::DeltaE76(x, y);
+            const chartkit::LabColor x{p[0], p[1], p[2]};
+            const chartkit::LabColor y{q[0], q[1], q[2]};
+            out[i] = de2000 ? chartkit::DeltaE2000(x, y) : chartkit::DeltaE76(x, y);
         }
     }
     if (result.ndim() == 0) {

@@ -1,4 +1,5 @@
-// delta_e: the tool's colour differences over NumPy arrays of L*a*b* colours.
+// delta_e: chartkit's colour differences, the ones the tool prints, over NumPy
+// arrays of L*a*b* colours.
 #pragma once
 
 #include <pybind11/pybind11.h>

@@ -10,16 +10,17 @@
 
 #include "chart_errors.h"
 #include "chart_object.h"
-#include "chart_writers.h"
 #include "colour_difference.h"
-#include "file_paths.h"
 #include "text_conversion.h"
-#include "utf8_text.h"
+
+#include "chartkit/files/file_paths.h"
+#include "chartkit/text/utf8_text.h"
+#include "chartkit/writing/chart_writers.h"
 
 namespace py = pybind11;
 using namespace pybind11::literals;
+using chartkit::TableExtent;
 using redavudeva_python::ChartObject;
-using swatchlog::TableExtent;
 
 namespace {
 
@@ -130,8 +131,8 @@ constexpr const char* kDeltaEDoc =
 
 void RequireSeparateOutput(const std::string& output, std::initializer_list<std::string> inputs) {
     for (const auto& input : inputs) {
-        if (swatchlog::SameFile(input, output)) {
-            throw py::value_error("the output file " + swatchlog::RepairUtf8(output) +
+        if (chartkit::SameFile(input, output)) {
+            throw py::value_error("the output file " + chartkit::RepairUtf8(output) +
                                   " is an input file; refusing to overwrite it");
         }
     }
@@ -141,7 +142,7 @@ py::object Fixed(const ChartObject& chart, const char* key) {
     return chart.fixed[key];
 }
 
-// The table number argument as the tool's functions take it (0: the default).
+// The table number argument as chartkit's functions take it (0: the default).
 int TableArgument(const py::object& table, const char* name) {
     if (table.is_none()) {
         return 0;
@@ -154,12 +155,12 @@ int TableArgument(const py::object& table, const char* name) {
     return static_cast<int>(number);
 }
 
-swatchlog::PairBy PairByArgument(const std::string& by) {
-    const std::pair<const char*, swatchlog::PairBy> rules[] = {
-        {"auto", swatchlog::PairBy::Auto},
-        {"id", swatchlog::PairBy::Id},
-        {"name", swatchlog::PairBy::Name},
-        {"position", swatchlog::PairBy::Position}};
+chartkit::PairBy PairByArgument(const std::string& by) {
+    const std::pair<const char*, chartkit::PairBy> rules[] = {
+        {"auto", chartkit::PairBy::Auto},
+        {"id", chartkit::PairBy::Id},
+        {"name", chartkit::PairBy::Name},
+        {"position", chartkit::PairBy::Position}};
     for (const auto& [key, rule] : rules) {
         if (by == key) {
             return rule;
@@ -353,7 +354,7 @@ PYBIND11_MODULE(_redavudeva, module) {
         [](const py::object& target, const py::object& measured, const py::object& output,
            bool appendMissing, bool exact, const std::string& by, bool allowUnpaired,
            double deviceTolerance, const py::object& targetTable, const py::object& measuredTable) {
-            swatchlog::MergeOptions options;
+            chartkit::MergeOptions options;
             if (exact && !appendMissing) {
                 throw py::value_error("exact goes with append_missing");
             }
@@ -372,8 +373,8 @@ PYBIND11_MODULE(_redavudeva, module) {
             const std::string measuredPath = redavudeva_python::PathArgument(measured);
             const std::string outputPath = redavudeva_python::PathArgument(output);
             RequireSeparateOutput(outputPath, {targetPath, measuredPath});
-            WithRemarks([&](const swatchlog::Remark& note) {
-                swatchlog::MergeMeasurements(targetPath, measuredPath, outputPath, options, note);
+            WithRemarks([&](const chartkit::Remark& note) {
+                chartkit::MergeMeasurements(targetPath, measuredPath, outputPath, options, note);
             });
         },
         kMergeDoc, "target"_a, "measured"_a, "output"_a, py::kw_only(), "append_missing"_a = false,
@@ -387,8 +388,8 @@ PYBIND11_MODULE(_redavudeva, module) {
             const std::string input = redavudeva_python::PathArgument(chartPath);
             const std::string outputPath = redavudeva_python::PathArgument(output);
             RequireSeparateOutput(outputPath, {input});
-            WithRemarks([&](const swatchlog::Remark& warning) {
-                swatchlog::WriteCleanTarget(input, outputPath, number, force, warning);
+            WithRemarks([&](const chartkit::Remark& warning) {
+                chartkit::WriteCleanTarget(input, outputPath, number, force, warning);
             });
         },
         kTargetDoc, "chart"_a, "output"_a, py::kw_only(), "table"_a = py::none(),

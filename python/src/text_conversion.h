@@ -17,7 +17,7 @@ namespace py = pybind11;
 py::str TextFromBytes(const std::string& bytes);
 /// A Python str back to the bytes it stands for; TypeError for other objects.
 std::string BytesFromText(py::handle text, const char* what);
-/// A path given as str, bytes or os.PathLike, as the UTF-8 path the tool's
+/// A path given as str, bytes or os.PathLike, as the UTF-8 path chartkit's
 /// functions take.
 std::string PathArgument(py::handle path);
 

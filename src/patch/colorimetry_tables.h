@@ -1,7 +1,8 @@
 // Constant colorimetry tables of the library's built-in routines: the four
 // spectral weighting sets, their normalising sums, the visual weighting and the
-// seven density filter sets. Everything is constexpr, so the colour engine can
-// use the same density filters and visual weights without linking the library.
+// seven density filter sets. Everything is constexpr. The colour engine keeps
+// its own copy of density filter set 0 (src/engine/huekit/density_filters.h),
+// so that it builds without the library; tests/engine compares the two.
 //
 // All rows cover 36 wavelengths, 380 nm to 730 nm in 10 nm steps; index i is
 // 380 + 10 i nm.
@@ -138,7 +139,7 @@ using FilterSet = std::array<SpectralRow, 3>;
 inline constexpr int kFilterSetCount = 7;
 
 /// Density filter sets 0 to 6; set 0 is the one patches use for their
-/// density-based CMYK and the colour engine for its densities.
+/// density-based CMYK, and the colour engine's copy is of it.
 inline constexpr std::array<FilterSet, kFilterSetCount> kDensityFilterSets = {{
     // Set 0
     {{

@@ -2,8 +2,8 @@
 #include <iostream>
 #include <locale>
 
-#include "command_line.h"
-#include "commands.h"
+#include "cli/command_line.h"
+#include "commands/commands.h"
 
 int main(int argc, char** argv) {
     // Numbers are written with a decimal point and no grouping whatever the locale.

@@ -12,12 +12,13 @@
 //   about (96.41, 100, 82.50).
 // - CIE 1976 L*a*b* from XYZ (white Y = 1) and back, relative to that same D50
 //   white point, with the CIE constants epsilon = 216/24389, kappa = 24389/27.
-// - Densities (option 0, the only one): red, green and blue through density
-//   filter set 0 of the library's tables and visual through the photopic
-//   luminous efficiency, each -log10 of the weighted mean reflectance over the
-//   supplied points. A wavelength beyond the tables' 730 nm has filter entry 0
-//   (weight 1) and visual weight 0; between table points the weights are
-//   interpolated linearly.
+// - Densities (option 0, the only one): red, green and blue through the
+//   engine's density filters (density_filters.h, the library's filter set 0)
+//   and visual through the photopic luminous efficiency (the CIE 1931 y-bar),
+//   each -log10 of the weighted mean reflectance over the supplied points. A
+//   wavelength beyond the tables' 730 nm has filter entry 0 (weight 1) and
+//   visual weight 0; between table points the weights are interpolated
+//   linearly.
 // Spectra whose points leave 380..780 nm, empty spectra, null pointers and
 // non-finite values are refused, as is a density that does not exist (a
 // weighted reflectance that is not positive).

@@ -1,11 +1,12 @@
-// Spectrum to red, green, blue and visual density through the library's density
-// filter set 0 and the photopic luminous efficiency.
+// Spectrum to red, green, blue and visual density through the engine's density
+// filters and the photopic luminous efficiency.
 #include <array>
 #include <cmath>
 #include <cstddef>
 
+#include "d50_cie1931_table.h"
+#include "density_filters.h"
 #include "huekit_engine.h"
-#include "patch/colorimetry_tables.h"
 
 namespace huekit {
 namespace {
@@ -16,16 +17,25 @@ constexpr int kDensityGridCount = (kHighestNm - kLowestNm) / kSpectrumStepNm + 1
 // Linear weights per 10 nm point: red, green, blue filter, visual.
 using DensityWeights = std::array<std::array<double, kDensityGridCount>, 4>;
 
+static_assert(kTableStartNm <= kLowestNm &&
+              kDensityTablesEndNm <= kTableStartNm + kTableStepNm * (kTableCount - 1));
+
+// The y-bar of the colour-matching table at a 10 nm point within 380..730 nm.
+double VisualWeight(int nm) {
+    const auto row = static_cast<std::size_t>((nm - kTableStartNm) / kTableStepNm);
+    return kD50Cie1931[row].yBar;
+}
+
 DensityWeights MakeDensityWeights() {
-    const colorimetry::FilterSet& filters = colorimetry::kDensityFilterSets[0];
     DensityWeights weights{};
     for (std::size_t i = 0; i < kDensityGridCount; ++i) {
-        const bool inTables = i < static_cast<std::size_t>(colorimetry::kGridCount);
+        const int nm = kLowestNm + kSpectrumStepNm * static_cast<int>(i);
+        const bool inTables = nm <= kDensityTablesEndNm;
         for (std::size_t filter = 0; filter < 3; ++filter) {
             // Outside the tables the entry is 0, i.e. the weight 1.
-            weights[filter][i] = std::pow(10.0, inTables ? filters[filter][i] : 0.0);
+            weights[filter][i] = std::pow(10.0, FilterEntry(kDensityFilters[filter], nm));
         }
-        weights[3][i] = inTables ? colorimetry::kVisualWeights[i] : 0.0;
+        weights[3][i] = inTables ? VisualWeight(nm) : 0.0;
     }
     return weights;
 }

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "color_difference.h"
-#include "difference_formula.h"
+#include "chartkit/difference/color_difference.h"
+#include "chartkit/difference/difference_formula.h"
 
 namespace chartkit {
 namespace {

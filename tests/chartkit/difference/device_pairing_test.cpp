@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "device_pairing.h"
+#include "chartkit/difference/device_pairing.h"
 
 namespace chartkit {
 namespace {

@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "statistics.h"
+#include "chartkit/difference/statistics.h"
 
 namespace chartkit {
 namespace {

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "patch_groups.h"
-#include "tolerance_check.h"
+#include "chartkit/difference/patch_groups.h"
+#include "chartkit/difference/tolerance_check.h"
 
 namespace chartkit {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tolerance_file.h"
-#include "tolerance_rules.h"
+#include "chartkit/difference/tolerance_file.h"
+#include "chartkit/difference/tolerance_rules.h"
 
 namespace chartkit {
 namespace {

@@ -1,0 +1,96 @@
+// The colour differences of two charts' paired patches: the pairs worst
+// first, and the pairs left out for want of L*a*b*.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chartkit/comparison/chart_comparison.h"
+#include "chartkit/errors/chart_error.h"
+#include "temp_files.h"
+
+namespace chartkit {
+namespace {
+
+struct FlatRow {
+    const char* id;
+    const char* name;
+    const char* reflectance; ///< at every wavelength; "nan" gives no colour
+};
+
+// A chart of flat spectra every 20 nm from 380 to 780 nm. A flat reflectance r
+// has the white's chromaticity and L* = 116 r^(1/3) - 16: 76.069261 for 0.5,
+// 57.075421 for 0.25; two flat spectra differ in L* alone.
+std::string FlatSpectra(const std::vector<FlatRow>& rows) {
+    std::string text = "CGATS.17\nNUMBER_OF_FIELDS 23\nBEGIN_DATA_FORMAT\nSAMPLE_ID SAMPLE_NAME";
+    for (int nm = 380; nm <= 780; nm += 20) {
+        text += " SPECTRAL_NM_" + std::to_string(nm);
+    }
+    text += "\nEND_DATA_FORMAT\nNUMBER_OF_SETS " + std::to_string(rows.size()) + "\nBEGIN_DATA\n";
+    for (const FlatRow& row : rows) {
+        text += std::string(row.id) + " " + row.name;
+        for (int nm = 380; nm <= 780; nm += 20) {
+            text += std::string(" ") + row.reflectance;
+        }
+        text += "\n";
+    }
+    return text + "END_DATA\n";
+}
+
+TEST(ChartComparison, PairsWorstFirstAndNamesThePatchesWithoutLab) {
+    const test_support::TempDir dir;
+    const std::string referencePath = dir.write("ref.it8", FlatSpectra({{"1", "same", "0.5"},
+                                                                        {"2", "unmeasured", "0.5"},
+                                                                        {"3", "darker", "0.25"}}))
+                                          .u8string();
+    // The same ids in reverse order; id 2's spectrum gives no colour.
+    const std::string measuredPath =
+        dir.write("meas.it8",
+                  FlatSpectra({{"3", "c", "0.5"}, {"2", "b", "nan"}, {"1", "a", "0.5"}}))
+            .u8string();
+    const Chart reference = Chart::Load(referencePath);
+    const Chart measured = Chart::Load(measuredPath);
+
+    const ChartComparison comparison = CompareCharts(reference, measured, PairBy::Auto);
+    EXPECT_EQ(comparison.pairing.by, PairBy::Id);
+    ASSERT_EQ(comparison.pairs.size(), 2u);
+    // Id 3 first: L* differs by 18.993840. CIEDE2000 divides it by
+    // SL = 1 + 0.015 (L' - 50)^2 / sqrt(20 + (L' - 50)^2) = 1.240000 at the
+    // mean L' = 66.572341: 15.317613.
+    const ComparedPair& worst = comparison.pairs[0];
+    EXPECT_EQ(worst.reference, 2u);
+    EXPECT_EQ(worst.measured, 0u);
+    EXPECT_EQ(worst.referenceId, "3");
+    EXPECT_EQ(worst.measuredId, "3");
+    EXPECT_EQ(worst.name, "darker");
+    EXPECT_NEAR(worst.referenceLab.l, 57.075421, 1e-3);
+    EXPECT_NEAR(worst.measuredLab.l, 76.069261, 1e-3);
+    EXPECT_NEAR(worst.de76, 18.993840, 1e-3);
+    EXPECT_NEAR(worst.de2000, 15.317613, 1e-3);
+    // Id 1: the same spectrum on both sides.
+    EXPECT_EQ(comparison.pairs[1].referenceId, "1");
+    EXPECT_EQ(comparison.pairs[1].de76, 0.0);
+    EXPECT_EQ(comparison.pairs[1].de2000, 0.0);
+    const std::vector<double> de76 = Differences(comparison, false);
+    ASSERT_EQ(de76.size(), 2u);
+    EXPECT_EQ(de76[0], worst.de76);
+
+    // Id 2 pairs, but its measured spectrum gives no L*a*b*.
+    EXPECT_TRUE(comparison.referenceWithoutLab.empty());
+    EXPECT_EQ(comparison.measuredWithoutLab, (std::vector<std::size_t>{1}));
+    EXPECT_EQ(WithoutLabText(reference, measured, comparison), measuredPath + " sample 2");
+}
+
+TEST(ChartComparison, AChartWithoutLabIsRefused) {
+    const test_support::TempDir dir;
+    const std::string path =
+        dir.write("cmyk.it8", "CGATS.17\nNUMBER_OF_FIELDS 2\nBEGIN_DATA_FORMAT\nSAMPLE_ID "
+                              "CMYK_C\nEND_DATA_FORMAT\nNUMBER_OF_SETS 1\nBEGIN_DATA\n1 "
+                              "50\nEND_DATA\n")
+            .u8string();
+    const Chart chart = Chart::Load(path);
+    EXPECT_THROW(RequireLab(chart), ChartError);
+}
+
+} // namespace
+} // namespace chartkit

@@ -1,0 +1,79 @@
+// Checks of a command's arguments and the options several commands share.
+#include "cli/command_support.h"
+
+#include "chartkit/files/file_paths.h"
+#include "chartkit/text/utf8_text.h"
+
+namespace swatchlog {
+
+using chartkit::RepairUtf8;
+using chartkit::SameFile;
+
+void RequirePositionals(const ParsedArguments& parsed, std::size_t minimum, std::size_t maximum,
+                        const std::string& expected) {
+    const std::size_t count = parsed.positionals.size();
+    if (count < minimum) {
+        throw UsageError("missing " + expected);
+    }
+    if (count > maximum) {
+        throw UsageError("unexpected argument \"" + RepairUtf8(parsed.positionals[maximum]) + "\"");
+    }
+}
+
+std::string RequireOutputPath(const ParsedArguments& parsed,
+                              const std::vector<std::string>& inputs) {
+    if (!parsed.Has("output") || parsed.Value("output").empty()) {
+        throw UsageError("missing the output file (-o OUT)");
+    }
+    const std::string output = parsed.Value("output");
+    for (const auto& input : inputs) {
+        if (SameFile(input, output)) {
+            throw UsageError("the output file " + RepairUtf8(output) +
+                             " is an input file; refusing to overwrite it");
+        }
+    }
+    return output;
+}
+
+int TableOption(const ParsedArguments& parsed, const std::string& name) {
+    if (!parsed.Has(name)) {
+        return 0;
+    }
+    const std::string value = parsed.Value(name);
+    if (value.empty() || value.size() > 6 ||
+        value.find_first_not_of("0123456789") != std::string::npos || std::stoi(value) < 1) {
+        throw UsageError("--" + name + " takes a table number from 1, not \"" + RepairUtf8(value) +
+                         "\"");
+    }
+    return std::stoi(value);
+}
+
+OutputFormat ParseFormat(const ParsedArguments& parsed, const std::vector<std::string>& allowed) {
+    const std::string value = RequireChoice("format", parsed.Value("format", allowed[0]), allowed);
+    OutputFormat format;
+    if (value == "json") {
+        format.json = true;
+    } else if (value == "tsv") {
+        format.table = TableFormat::Tsv;
+    } else if (value == "csv") {
+        format.table = TableFormat::Csv;
+    }
+    return format;
+}
+
+chartkit::PairBy ParsePairBy(const std::string& value) {
+    const std::string choice =
+        RequireChoice("by", value, {"auto", "id", "name", "position", "sample"});
+    if (choice == "id") {
+        return chartkit::PairBy::Id;
+    }
+    if (choice == "name") {
+        return chartkit::PairBy::Name;
+    }
+    if (choice == "position" || choice == "sample") {
+        return chartkit::PairBy::Position;
+    }
+    return chartkit::PairBy::Auto;
+}
+
+} // namespace swatchlog

@@ -1,0 +1,39 @@
+// Pieces every command uses: argument checks, table numbers, output formats
+// and the pairing rule.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "chartkit/pairing/patch_pairing.h"
+#include "cli/arguments.h"
+#include "formats/text_table.h"
+
+namespace swatchlog {
+
+/// UsageError unless the number of positionals lies within [minimum, maximum].
+void RequirePositionals(const ParsedArguments& parsed, std::size_t minimum, std::size_t maximum,
+                        const std::string& expected);
+
+/// The -o path; UsageError when it is missing or names one of the inputs.
+std::string RequireOutputPath(const ParsedArguments& parsed,
+                              const std::vector<std::string>& inputs);
+
+/// The table number given by option `name` (1 for the first table), or 0
+/// (the first table with data) when it is absent; UsageError when it is not a
+/// whole number from 1.
+int TableOption(const ParsedArguments& parsed, const std::string& name = "table");
+
+/// Parses --format for commands with table, tsv, csv (as allowed) and json.
+struct OutputFormat {
+    bool json = false;
+    TableFormat table = TableFormat::Table;
+};
+OutputFormat ParseFormat(const ParsedArguments& parsed, const std::vector<std::string>& allowed);
+
+/// The pairing rule of a --by value: auto, id, name, position (or sample, its
+/// old name); UsageError for any other.
+chartkit::PairBy ParsePairBy(const std::string& value);
+
+} // namespace swatchlog
