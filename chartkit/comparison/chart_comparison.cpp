@@ -8,33 +8,38 @@
 namespace chartkit {
 namespace {
 
-LabColor LabOf(const CColorPatch& patch) {
-    const tagLAB lab = patch.GetLAB();
+LabColor LabOf(const ChartColour& colour, std::size_t index) {
+    const Lab lab = colour.LabOf(index);
     return {lab.l, lab.a, lab.b};
 }
 
 } // namespace
 
-void RequireLab(const Chart& chart) {
-    if (!chart.Has(Space::Lab)) {
-        throw ChartError(chart.Name() +
-                         ": the chart carries no L*a*b* (nor XYZ or spectra to derive it from)");
+void RequireLab(const Chart& chart, const ChartColour& colour) {
+    if (colour.Has(Space::Lab)) {
+        return;
     }
+    const std::string reasons = colour.Reasons(Space::Lab);
+    throw ChartError(chart.Name() + ": the chart carries no L*a*b* under " +
+                     colour.Condition().name +
+                     (reasons.empty() ? " (nor XYZ or spectra to derive it from)" : reasons));
 }
 
-ChartComparison CompareCharts(const Chart& reference, const Chart& measured, PairBy by) {
+ChartComparison CompareCharts(const Chart& reference, const ChartColour& referenceColour,
+                              const Chart& measured, const ChartColour& measuredColour,
+                              PairBy by) {
     ChartComparison result;
     result.pairing = PairPatches(reference, measured, by);
     const auto& refPatches = reference.Patches();
-    const auto& measPatches = measured.Patches();
     for (const PatchPair& match : result.pairing.pairs) {
         const CColorPatch& ref = refPatches[match.first];
-        const CColorPatch& meas = measPatches[match.second];
-        if (!ref.IsLABPresent() || !meas.IsLABPresent()) {
-            if (!ref.IsLABPresent()) {
+        const bool refHasLab = referenceColour.PatchHas(match.first, Space::Lab);
+        const bool measHasLab = measuredColour.PatchHas(match.second, Space::Lab);
+        if (!refHasLab || !measHasLab) {
+            if (!refHasLab) {
                 result.referenceWithoutLab.push_back(match.first);
             }
-            if (!meas.IsLABPresent()) {
+            if (!measHasLab) {
                 result.measuredWithoutLab.push_back(match.second);
             }
             continue;
@@ -45,8 +50,8 @@ ChartComparison CompareCharts(const Chart& reference, const Chart& measured, Pai
         pair.referenceId = reference.SampleId(match.first);
         pair.measuredId = measured.SampleId(match.second);
         pair.name = DisplayName(ref);
-        pair.referenceLab = LabOf(ref);
-        pair.measuredLab = LabOf(meas);
+        pair.referenceLab = LabOf(referenceColour, match.first);
+        pair.measuredLab = LabOf(measuredColour, match.second);
         pair.de76 = DeltaE76(pair.referenceLab, pair.measuredLab);
         pair.de2000 = DeltaE2000(pair.referenceLab, pair.measuredLab);
         result.pairs.push_back(pair);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "chartkit/conditions/chart_colour.h"
 #include "chartkit/difference/color_difference.h"
 #include "chartkit/model/chart_model.h"
 #include "chartkit/pairing/patch_pairing.h"
@@ -34,14 +35,18 @@ struct ChartComparison {
     std::vector<std::size_t> measuredWithoutLab;
 };
 
-/// ChartError unless some patch of the chart carries L*a*b* (read, or derived
-/// from XYZ or spectra).
-void RequireLab(const Chart& chart);
+/// ChartError unless some patch of the chart carries L*a*b* under the
+/// condition of `colour` (read, or derived from XYZ or spectra); its message
+/// says why there is none where the colour's notes tell.
+void RequireLab(const Chart& chart, const ChartColour& colour);
 
 /// Pairs the patches of `measured` with those of `reference` by `by`
 /// (PairPatches, whose ChartError it passes on) and works out the colour
-/// differences of every pair in which both patches carry L*a*b*.
-ChartComparison CompareCharts(const Chart& reference, const Chart& measured, PairBy by);
+/// differences of every pair in which both patches carry L*a*b* under the
+/// conditions of their colours.
+ChartComparison CompareCharts(const Chart& reference, const ChartColour& referenceColour,
+                              const Chart& measured, const ChartColour& measuredColour,
+                              PairBy by);
 
 /// dE*ab (or CIEDE2000) of every compared pair, in the comparison's order.
 std::vector<double> Differences(const ChartComparison& comparison, bool de2000);

@@ -1,6 +1,7 @@
 // swatchlog compare: colour differences between a reference and a measured chart.
 #include "chartkit/comparison/chart_comparison.h"
-#include "chartkit/conditions/measurement_conditions.h"
+#include "chartkit/conditions/chart_colour.h"
+#include "chartkit/conditions/condition_check.h"
 #include "chartkit/difference/statistics.h"
 #include "chartkit/errors/chart_error.h"
 #include "chartkit/model/chart_model.h"
@@ -16,8 +17,10 @@
 namespace swatchlog {
 
 using chartkit::Chart;
+using chartkit::ChartColour;
 using chartkit::ChartComparison;
 using chartkit::ChartError;
+using chartkit::ColourChoice;
 using chartkit::CompareCharts;
 using chartkit::CompareConditions;
 using chartkit::ComparedPair;
@@ -39,22 +42,33 @@ using chartkit::WithoutLabText;
 const char* const kCompareHelp =
     "Usage: swatchlog compare REFERENCE MEASURED [--by auto|id|name|position]\n"
     "                         [--allow-unpaired] [--force]\n"
+    "                         [--illuminant NAME] [--observer 2|10]\n"
     "                         [--format table|tsv|csv|json]\n"
     "                         [--reference-table N] [--measured-table N]\n\n"
     "Compares the L*a*b* of the patches of MEASURED with those of REFERENCE (derived\n"
-    "from XYZ or spectra where a chart has no L*a*b*). Prints the mean, the 95th\n"
-    "percentile (linear between the closest ranks) and the maximum of dE*ab (CIE\n"
-    "1976) and CIEDE2000, then every pair, the worst CIEDE2000 first.\n\n"
+    "from XYZ or spectra where a chart has no L*a*b*, under the illuminant and\n"
+    "observer its header states: D50 and 2 degrees when it states none). Prints\n"
+    "the mean, the 95th percentile (linear between the closest ranks) and the\n"
+    "maximum of dE*ab (CIE 1976) and CIEDE2000, then every pair, the worst\n"
+    "CIEDE2000 first.\n\n"
     "  --by RULE         how patches are paired. auto (default): by SAMPLE_ID when\n"
     "                    both files carry it, else by sample name when both name\n"
     "                    every patch once, else by position, saying which; id, name\n"
     "                    or position (also called sample): by that rule alone\n"
     "  --allow-unpaired  compare the pairs found although patches are left without\n"
     "                    a partner or without L*a*b*; without it that is an error\n"
-    "  --force           compare although the headers state different illuminants,\n"
-    "                    observers, measurement conditions (M0 to M3) or filters\n"
-    "                    (ILLUMINANT, OBSERVER, MEASUREMENT_CONDITION,\n"
-    "                    WEIGHTING_FUNCTION, MEASUREMENT_SOURCE)\n"
+    "  --force           compare although the charts' colours are under different\n"
+    "                    illuminants or observers, or their headers state different\n"
+    "                    measurement conditions (M0 to M3) or filters (see\n"
+    "                    'swatchlog info' for what a header states)\n"
+    "  --illuminant NAME, --observer 2|10\n"
+    "                    derive both charts' colour from their spectra under this\n"
+    "                    illuminant (A, B, C, D50, D55, D65, D93, E, F1 ... F12) and\n"
+    "                    observer (CIE 1931 2 degree or CIE 1964 10 degree); a part\n"
+    "                    not given is the one each header states. Charts whose\n"
+    "                    headers state other illuminants or observers are then\n"
+    "                    compared, with a note; measurement conditions that differ\n"
+    "                    still need --force\n"
     "  --format F        table (default); tsv or csv: one line per pair; json\n"
     "  --reference-table N, --measured-table N\n"
     "                    the table of a file that holds several (default: the\n"
@@ -249,15 +263,28 @@ void PrintJson(const Chart& reference, const Chart& measured, const ChartCompari
 
 // Differing measurement conditions stop the comparison unless forced; one-sided
 // statements are noted.
-void CheckConditions(const Chart& reference, const Chart& measured, bool force, std::ostream& err) {
-    const ConditionCheck check = CompareConditions(reference, measured);
+void CheckConditions(const Chart& reference, const ChartColour& referenceColour,
+                     const Chart& measured, const ChartColour& measuredColour, bool force,
+                     std::ostream& err) {
+    const ConditionCheck check =
+        CompareConditions(reference, referenceColour, measured, measuredColour);
     if (!check.conflicts.empty() && !force) {
         std::string text;
         for (const auto& conflict : check.conflicts) {
             text += (text.empty() ? "" : "; ") + conflict;
         }
+        const bool spectra =
+            reference.Has(chartkit::Space::Spectral) && measured.Has(chartkit::Space::Spectral);
         throw ChartError(text + ". The colour differences would mix the prints' differences "
-                                "with those of the conditions; --force compares anyway");
+                                "with those of the conditions; " +
+                         (spectra ? std::string("--illuminant and --observer derive both "
+                                                "charts' colour from their spectra under one "
+                                                "condition, ")
+                                  : std::string()) +
+                         "--force compares anyway");
+    }
+    for (const auto& settled : check.settled) {
+        err << "swatchlog compare: note: " << settled << "\n";
     }
     for (const auto& conflict : check.conflicts) {
         err << "swatchlog compare: warning: " << conflict << "\n";
@@ -270,12 +297,16 @@ void CheckConditions(const Chart& reference, const Chart& measured, bool force, 
 } // namespace
 
 int RunCompare(const Words& args, std::ostream& out, std::ostream& err) {
-    const ParsedArguments parsed = ParseArguments(args, {{"by", '\0', true},
-                                                         {"format", '\0', true},
-                                                         {"allow-unpaired", '\0', false},
-                                                         {"force", '\0', false},
-                                                         {"reference-table", '\0', true},
-                                                         {"measured-table", '\0', true}});
+    std::vector<OptionDefinition> options{{"by", '\0', true},
+                                          {"format", '\0', true},
+                                          {"allow-unpaired", '\0', false},
+                                          {"force", '\0', false},
+                                          {"reference-table", '\0', true},
+                                          {"measured-table", '\0', true}};
+    for (const OptionDefinition& option : ColourChoiceOptions()) {
+        options.push_back(option);
+    }
+    const ParsedArguments parsed = ParseArguments(args, options);
     RequirePositionals(parsed, 2, 2, "the reference and the measured chart files");
     const PairBy by = ParsePairBy(parsed.Value("by", "auto"));
     const OutputFormat format = ParseFormat(parsed, {"table", "tsv", "csv", "json"});
@@ -283,10 +314,17 @@ int RunCompare(const Words& args, std::ostream& out, std::ostream& err) {
         Chart::Load(parsed.positionals[0], TableOption(parsed, "reference-table"));
     const Chart measured =
         Chart::Load(parsed.positionals[1], TableOption(parsed, "measured-table"));
-    RequireLab(reference);
-    RequireLab(measured);
-    CheckConditions(reference, measured, parsed.Has("force"), err);
-    const ChartComparison comparison = CompareCharts(reference, measured, by);
+    const ColourChoice choice = ColourChoiceOption(parsed);
+    const ChartColour referenceColour = ChartColour::Of(reference, choice);
+    const ChartColour measuredColour = ChartColour::Of(measured, choice);
+    RequireLab(reference, referenceColour);
+    RequireLab(measured, measuredColour);
+    PrintColourNotes(reference, referenceColour, "compare", err);
+    PrintColourNotes(measured, measuredColour, "compare", err);
+    CheckConditions(reference, referenceColour, measured, measuredColour, parsed.Has("force"),
+                    err);
+    const ChartComparison comparison =
+        CompareCharts(reference, referenceColour, measured, measuredColour, by);
     if (comparison.pairs.empty()) {
         throw ChartError("no patch of " + measured.Name() + " pairs with one of " +
                          reference.Name() + " by " + PairByText(comparison.pairing.by));
