@@ -247,16 +247,17 @@ std::string ChartColour::Summary() const {
         return "no XYZ or L*a*b*" +
                (condition_.failure.empty() ? "" : std::string(": ") + condition_.failure);
     }
+    const std::string spaces = anyXyz_ && anyLab_ ? "XYZ and L*a*b*" : anyXyz_ ? "XYZ" : "L*a*b*";
     std::string text;
     if (fileXyz_ || fileLab_) {
-        text = "as the file gives them";
+        text = spaces + " as the file gives them";
         if (Derived(Space::Xyz) || Derived(Space::Lab)) {
-            text += std::string(", ") + (Derived(Space::Xyz) ? "XYZ" : "L*a*b*") + " derived";
+            text += std::string(" (") + (Derived(Space::Xyz) ? "XYZ" : "L*a*b*") + " derived)";
         }
     } else if (chart_->Has(Space::Spectral) && condition_.condition) {
-        text = "derived from the spectra";
+        text = spaces + " derived from the spectra";
     } else {
-        text = "derived";
+        text = spaces + " derived";
     }
     return RepairUtf8(text + " under " + condition_.name + " (" + condition_.origin + ")");
 }

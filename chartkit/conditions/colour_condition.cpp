@@ -38,7 +38,10 @@ std::string OriginText(const MeasurementConditions& stated, const ColourChoice& 
     if (!choice.observer.empty()) {
         add(chosen, "observer");
     } else if (stated.observer.Stated()) {
-        add(statedParts, stated.observer.source);
+        // One line (MEASUREMENT_SOURCE) may state both.
+        if (statedParts != stated.observer.source) {
+            add(statedParts, stated.observer.source);
+        }
     } else {
         add(assumed, std::string("observer ") + ObserverName(kAssumedObserver));
     }
