@@ -26,8 +26,7 @@ void RequireLab(const Chart& chart, const ChartColour& colour) {
 }
 
 ChartComparison CompareCharts(const Chart& reference, const ChartColour& referenceColour,
-                              const Chart& measured, const ChartColour& measuredColour,
-                              PairBy by) {
+                              const Chart& measured, const ChartColour& measuredColour, PairBy by) {
     ChartComparison result;
     result.pairing = PairPatches(reference, measured, by);
     const auto& refPatches = reference.Patches();

@@ -45,8 +45,7 @@ void RequireLab(const Chart& chart, const ChartColour& colour);
 /// differences of every pair in which both patches carry L*a*b* under the
 /// conditions of their colours.
 ChartComparison CompareCharts(const Chart& reference, const ChartColour& referenceColour,
-                              const Chart& measured, const ChartColour& measuredColour,
-                              PairBy by);
+                              const Chart& measured, const ChartColour& measuredColour, PairBy by);
 
 /// dE*ab (or CIEDE2000) of every compared pair, in the comparison's order.
 std::vector<double> Differences(const ChartComparison& comparison, bool de2000);

@@ -128,16 +128,17 @@ void ChartColour::Derive(const Chart& chart) {
     }
 
     // RGB the library derived from its XYZ is a D50/2° colour.
-    rgbShown_ = chart.Has(Space::Rgb) &&
-                (!chart.Derived(Space::Rgb) || condition_.IsLibraryCondition() ||
-                 !chart.Has(Space::Xyz));
+    rgbShown_ =
+        chart.Has(Space::Rgb) &&
+        (!chart.Derived(Space::Rgb) || condition_.IsLibraryCondition() || !chart.Has(Space::Xyz));
 
     const std::string& name = condition_.name;
     if ((fileHasXyz || fileHasLab) && !condition_.fileValuesApply) {
         notes_.push_back(RepairUtf8(
-            std::string("the file's ") + (fileHasXyz && fileHasLab ? "XYZ and L*a*b* are"
-                                          : fileHasXyz             ? "XYZ are"
-                                                                   : "L*a*b* are") +
+            std::string("the file's ") +
+            (fileHasXyz && fileHasLab ? "XYZ and L*a*b* are"
+             : fileHasXyz             ? "XYZ are"
+                                      : "L*a*b* are") +
             " under the condition its header states, not under " + name + "; they are left out" +
             (spectral ? "" : " and there are no spectra to compute " + name + " from")));
     }
@@ -148,9 +149,10 @@ void ChartColour::Derive(const Chart& chart) {
                          spectra.failure);
     }
     if (!condition_.condition && ((fileHasXyz && !fileHasLab) || (fileHasLab && !fileHasXyz))) {
-        notes_.push_back(std::string("no ") + (fileHasXyz ? "L*a*b* is derived from the XYZ"
-                                                          : "XYZ is derived from the L*a*b*") +
-                         ": " + condition_.failure);
+        notes_.push_back(
+            std::string("no ") +
+            (fileHasXyz ? "L*a*b* is derived from the XYZ" : "XYZ is derived from the L*a*b*") +
+            ": " + condition_.failure);
     }
     if (chart.Has(Space::Rgb) && !rgbShown_) {
         rgbNote_ = "the RGB the library derived from its D50/2° XYZ is left out under " + name;

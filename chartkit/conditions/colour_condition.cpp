@@ -112,9 +112,9 @@ ColourCondition ResolveColourCondition(const MeasurementConditions& stated,
     if (condition) {
         result.condition = *condition;
     } else if (condition.failure() == ColorimetryFailure::kUnknownIlluminant) {
-        result.failure = RepairUtf8("no spectral data for the illuminant " + illuminant + " (" +
-                                    stated.illuminant.source + "); there are " +
-                                    KnownIlluminantList());
+        result.failure =
+            RepairUtf8("no spectral data for the illuminant " + illuminant + " (" +
+                       stated.illuminant.source + "); there are " + KnownIlluminantList());
     } else {
         result.failure = RepairUtf8("the observer " + observer + " (" + stated.observer.source +
                                     ") is neither the CIE 1931 2° nor the CIE 1964 10° observer");

@@ -8,8 +8,8 @@ namespace {
 
 // Whether a chart's L*a*b* were derived from its spectra under its colour condition.
 bool FromSpectra(const Chart& chart, const ChartColour& colour) {
-    return chart.Has(Space::Spectral) && colour.Derived(Space::Lab) &&
-           colour.Derived(Space::Xyz) && colour.Condition().condition.has_value();
+    return chart.Has(Space::Spectral) && colour.Derived(Space::Lab) && colour.Derived(Space::Xyz) &&
+           colour.Condition().condition.has_value();
 }
 
 // The illuminant (part 0) or observer (part 1) a chart's colour is under.
@@ -64,15 +64,14 @@ ConditionCheck CompareConditions(const Chart& first, const ChartColour& firstCol
         {"filter", firstColour.Stated().filter, secondColour.Stated().filter,
          firstColour.Stated().filter, secondColour.Stated().filter}};
     for (const auto& item : items) {
-        const bool colourPart = std::string(item.what) == "illuminant" ||
-                                std::string(item.what) == "observer";
+        const bool colourPart =
+            std::string(item.what) == "illuminant" || std::string(item.what) == "observer";
         if (chosenForBoth && colourPart) {
             if (item.firstStated.Stated() && item.secondStated.Stated() &&
                 item.firstStated.value != item.secondStated.value) {
                 check.settled.push_back(RepairUtf8(
                     std::string("the files state different ") + item.what + "s (" +
-                    Describe(item.firstStated, first) + ", " +
-                    Describe(item.secondStated, second) +
+                    Describe(item.firstStated, first) + ", " + Describe(item.secondStated, second) +
                     "); both charts' colour is derived from their spectra under " +
                     firstColour.Condition().name + ", as chosen"));
             }

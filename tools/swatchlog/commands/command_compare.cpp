@@ -275,8 +275,9 @@ void CheckConditions(const Chart& reference, const ChartColour& referenceColour,
         }
         const bool spectra =
             reference.Has(chartkit::Space::Spectral) && measured.Has(chartkit::Space::Spectral);
-        throw ChartError(text + ". The colour differences would mix the prints' differences "
-                                "with those of the conditions; " +
+        throw ChartError(text +
+                         ". The colour differences would mix the prints' differences "
+                         "with those of the conditions; " +
                          (spectra ? std::string("--illuminant and --observer derive both "
                                                 "charts' colour from their spectra under one "
                                                 "condition, ")
@@ -297,12 +298,9 @@ void CheckConditions(const Chart& reference, const ChartColour& referenceColour,
 } // namespace
 
 int RunCompare(const Words& args, std::ostream& out, std::ostream& err) {
-    std::vector<OptionDefinition> options{{"by", '\0', true},
-                                          {"format", '\0', true},
-                                          {"allow-unpaired", '\0', false},
-                                          {"force", '\0', false},
-                                          {"reference-table", '\0', true},
-                                          {"measured-table", '\0', true}};
+    std::vector<OptionDefinition> options{
+        {"by", '\0', true},     {"format", '\0', true},          {"allow-unpaired", '\0', false},
+        {"force", '\0', false}, {"reference-table", '\0', true}, {"measured-table", '\0', true}};
     for (const OptionDefinition& option : ColourChoiceOptions()) {
         options.push_back(option);
     }
@@ -321,8 +319,7 @@ int RunCompare(const Words& args, std::ostream& out, std::ostream& err) {
     RequireLab(measured, measuredColour);
     PrintColourNotes(reference, referenceColour, "compare", err);
     PrintColourNotes(measured, measuredColour, "compare", err);
-    CheckConditions(reference, referenceColour, measured, measuredColour, parsed.Has("force"),
-                    err);
+    CheckConditions(reference, referenceColour, measured, measuredColour, parsed.Has("force"), err);
     const ChartComparison comparison =
         CompareCharts(reference, referenceColour, measured, measuredColour, by);
     if (comparison.pairs.empty()) {

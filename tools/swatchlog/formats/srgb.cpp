@@ -90,7 +90,8 @@ Rgb8 SrgbFromXyzD50(const XyzColor& xyz) {
 }
 
 Rgb8 SrgbFromXyz(const XyzColor& xyz, const XyzColor& white) {
-    const XyzColor rgb = Multiply(kSrgbFromXyz, Multiply(BradfordAdaptation(white, kWhiteD65), xyz));
+    const XyzColor rgb =
+        Multiply(kSrgbFromXyz, Multiply(BradfordAdaptation(white, kWhiteD65), xyz));
     return {ToByte(CompandSrgb(rgb.x)), ToByte(CompandSrgb(rgb.y)), ToByte(CompandSrgb(rgb.z))};
 }
 
