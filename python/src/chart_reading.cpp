@@ -175,13 +175,12 @@ void PutChannels(const CColorPatch& patch, std::size_t count, double* row) {
 }
 
 // The file's SAMPLE_ID text of every patch, or the sample numbers as text when
-// the file has no SAMPLE_ID (or not one per patch).
-py::array SampleIdsOf(const chartkit::LoadedTable& table, std::size_t count) {
-    const std::vector<std::string> ids = table.ColumnText("SAMPLE_ID");
-    if (ids.size() != count || count == 0) {
-        return NumbersAsIds(count);
+// the file has none (or not one per patch).
+py::array SampleIdsOf(const chartkit::Chart& chart) {
+    if (!chart.HasSampleIds()) {
+        return NumbersAsIds(chart.Patches().size());
     }
-    return TextArray(ids);
+    return TextArray(chart.SampleIds());
 }
 
 // XYZ or L*a*b* of every patch under the colour's condition, NaN where a patch has none.
@@ -253,7 +252,7 @@ ChartObject ChartFromTable(const chartkit::Chart& chart, const chartkit::ChartCo
     out.tables = table.Tables();
     out.table = table.Table().number;
     out.sampleNumbers = SampleNumbers(count);
-    out.sampleIds = SampleIdsOf(table, count);
+    out.sampleIds = SampleIdsOf(chart);
     for (const auto& [key, value] : chartkit::TableKeywords(table)) {
         out.keywords[TextFromBytes(key)] = TextFromBytes(value);
     }

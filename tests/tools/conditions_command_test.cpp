@@ -122,37 +122,28 @@ std::string Flat(const std::string& header, const std::vector<std::string>& leve
     return text + "END_DATA\n";
 }
 
-// Removes the XYZ and L*a*b* columns of a chart: its spectra alone.
+// The measurement without its XYZ and L*a*b* (columns 7 to 12 of its data
+// format and rows): its spectra alone.
 std::string SpectraOnly(const std::string& text) {
     std::istringstream lines(text);
-    std::string result, line;
-    std::vector<bool> keep;
-    bool format = false, data = false;
-    while (std::getline(lines, line)) {
-        if (line == "BEGIN_DATA_FORMAT" || line == "BEGIN_DATA" || line == "END_DATA_FORMAT" ||
-            line == "END_DATA") {
-            format = line == "BEGIN_DATA_FORMAT";
-            data = line == "BEGIN_DATA";
-            result += line + "\n";
-            continue;
-        }
-        if (format || data) {
-            std::istringstream words(line);
-            std::string kept;
-            std::size_t column = 0;
-            for (std::string word; words >> word; ++column) {
-                if (format) {
-                    keep.push_back(word.rfind("XYZ_", 0) != 0 && word.rfind("LAB_", 0) != 0);
-                }
-                if (keep[column]) {
-                    kept += (kept.empty() ? "" : " ") + word;
-                }
-            }
-            line = kept;
+    std::string result;
+    bool table = false;
+    for (std::string line; std::getline(lines, line); result += line + "\n") {
+        if (line == "BEGIN_DATA_FORMAT" || line == "BEGIN_DATA" || line.rfind("END_", 0) == 0) {
+            table = line.rfind("BEGIN", 0) == 0;
         } else if (line.rfind("NUMBER_OF_FIELDS", 0) == 0) {
             line = "NUMBER_OF_FIELDS 47";
+        } else if (table) {
+            std::size_t at = 0;
+            for (int column = 0; column < 6; ++column) {
+                at = line.find(' ', at) + 1;
+            }
+            std::size_t end = at;
+            for (int column = 0; column < 6; ++column) {
+                end = line.find(' ', end) + 1;
+            }
+            line.erase(at, end - at);
         }
-        result += line + "\n";
     }
     return result;
 }
@@ -251,6 +242,24 @@ TEST_F(ToolTest, APerfectWhiteIsNeutralAndUncomputableConditionsGiveNoColour) {
     ExpectIn(bad.err, {"--illuminant: no spectral data for the illuminant \"D75\"; there are A, "
                        "B, C, D50, D55, D65, D93, E, F1, F2"});
     EXPECT_EQ(Tool({"patches", "white.it8", "--observer", "4"}).status, 2);
+}
+
+TEST_F(ToolTest, ConvertWritesNoD50ColourUnderAHeaderThatStatesAnotherCondition) {
+    const std::string header = "ILLUMINATION_NAME \"D65\"\nOBSERVER \"10\"\n";
+    dir.write("d65.it8", Flat(header, {"0.2", "0.7"}));
+    const RunResult converted = Tool({"convert", "d65.it8", "-o", "out.it8"});
+    EXPECT_EQ(converted.status, 0) << converted.err;
+    ExpectIn(converted.err, {"not added: XYZ and L*a*b* derived by the library: they are D50/2° "
+                             "values, and the header states D65/10°"});
+    const std::string out = Read("out.it8");
+    EXPECT_EQ(out.find("XYZ_X"), std::string::npos);
+    ExpectIn(out, {"ILLUMINATION_NAME\t\"D65\""});
+    // Read back, the colour is derived under the stated condition again.
+    EXPECT_EQ(Tsv("out.it8", "lab"), Tsv("d65.it8", "lab"));
+    // A chart under D50/2° keeps the library's values, as before.
+    dir.write("d50.it8", Flat("", {"0.2"}));
+    ExpectIn(Tool({"convert", "d50.it8", "-o", "d50_out.it8"}).err,
+             {"added: XYZ, derived by the library"});
 }
 
 TEST_F(ToolTest, InfoShowsTheStatedConditionsAndDensitiesSayWhatTheyAre) {

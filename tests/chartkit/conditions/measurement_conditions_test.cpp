@@ -94,11 +94,6 @@ TEST(ColourConditionOfAChart, StatedChosenAssumedOrNone) {
     EXPECT_FALSE(condition.condition);
     EXPECT_EQ(condition.failure,
               "no illuminant applies to emitted light (DEVICE_CLASS on line 4: DISPLAY)");
-
-    EXPECT_EQ(ChoiceProblem({"D65", "10°"}), "");
-    EXPECT_NE(ChoiceProblem({"D75", ""}).find("no spectral data for the illuminant \"D75\""),
-              std::string::npos);
-    EXPECT_NE(ChoiceProblem({"", "5"}).find("neither 2 (CIE 1931) nor 10"), std::string::npos);
 }
 
 } // namespace
