@@ -206,7 +206,40 @@ std::vector<std::string> LoadedTable::ColumnText(const std::string& field) const
     return cells;
 }
 
-LoadedTable LoadTable(const std::string& utf8Path, int number) {
+namespace {
+
+// The table's text without the data rows `leaveOut` (indexes into its rows),
+// NUMBER_OF_SETS counting those that stay.
+std::string WithoutRows(const ChartLines& lines, const std::vector<std::size_t>& leaveOut) {
+    const TableText text = ReadTableText(lines, 0, lines.Count() == 0 ? 0 : lines.Count() - 1);
+    std::vector<bool> drop(lines.Count(), false);
+    std::size_t dropped = 0;
+    for (const std::size_t row : leaveOut) {
+        if (row < text.rowLines.size() && !drop[text.rowLines[row]]) {
+            drop[text.rowLines[row]] = true;
+            ++dropped;
+        }
+    }
+    std::string result;
+    for (std::size_t i = 0; i < lines.Count(); ++i) {
+        if (drop[i]) {
+            continue;
+        }
+        const std::vector<std::string> words = SplitWords(lines.Line(i));
+        if (words.size() == 2 && UpperAscii(words[0]) == "NUMBER_OF_SETS") {
+            result += "NUMBER_OF_SETS " + std::to_string(text.rowLines.size() - dropped) +
+                      lines.LineEnd();
+            continue;
+        }
+        result += lines.Text().substr(lines.Begin(i), lines.End(i) - lines.Begin(i));
+    }
+    return result;
+}
+
+} // namespace
+
+LoadedTable LoadTable(const std::string& utf8Path, int number,
+                      const std::vector<std::size_t>& leaveOut) {
     LoadedTable loaded;
     loaded.path_ = utf8Path;
     const std::wstring filePath = LibraryPath(utf8Path);
@@ -225,7 +258,15 @@ LoadedTable LoadTable(const std::string& utf8Path, int number) {
     loaded.number_ = number;
     const TableExtent& table = loaded.Table();
     std::string where = RepairUtf8(utf8Path);
-    if (count == 1) {
+    if (!leaveOut.empty()) {
+        const std::size_t begin = fileLines.Begin(static_cast<std::size_t>(table.firstLine - 1));
+        const std::size_t end = fileLines.End(static_cast<std::size_t>(table.lastLine - 1));
+        const ChartLines tableLines(fileLines.Text().substr(begin, end - begin));
+        loaded.lines_ = std::make_unique<ChartLines>(WithoutRows(tableLines, leaveOut));
+        loaded.firstLine_ = table.firstLine;
+        loaded.scratch_ = std::make_unique<LoadedTable::Scratch>(loaded.lines_->Text());
+        loaded.libraryPath_ = LibraryPath(loaded.scratch_->Utf8Path());
+    } else if (count == 1) {
         loaded.lines_ = std::make_unique<ChartLines>(std::move(fileLines));
         loaded.libraryPath_ = filePath;
     } else {

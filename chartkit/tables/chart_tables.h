@@ -107,7 +107,8 @@ public:
     std::vector<std::string> ColumnText(const std::string& field) const;
 
 private:
-    friend LoadedTable LoadTable(const std::string& utf8Path, int number);
+    friend LoadedTable LoadTable(const std::string& utf8Path, int number,
+                                 const std::vector<std::size_t>& leaveOut);
     LoadedTable() = default;
     class Scratch;
 
@@ -128,6 +129,11 @@ private:
 /// number; the message says why in words with the result code, e.g.
 /// "FograStrip3.ti1, table 1 (lines 1-95): the data format on line 17 names 8
 /// different fields but NUMBER_OF_FIELDS on line 16 is 9 [code 5]".
-LoadedTable LoadTable(const std::string& utf8Path, int number = 0);
+/// With `leaveOut` (0-based data rows of the table), the library reads the
+/// table without those rows and with NUMBER_OF_SETS counting the rest; the
+/// lines (Lines, Text) are those it read, and FileLine counts them as if the
+/// rows left out were not in the file.
+LoadedTable LoadTable(const std::string& utf8Path, int number = 0,
+                      const std::vector<std::size_t>& leaveOut = {});
 
 } // namespace chartkit
