@@ -48,8 +48,8 @@ Chart Chart::Load(const std::string& path, int table) {
     return Load(path, table, {});
 }
 
-Chart Chart::Load(const std::string& path, int table, const std::vector<std::size_t>& leaveOut) {
-    Chart chart(LoadTable(path, table, leaveOut));
+Chart Chart::Load(const std::string& path, int table, const std::vector<std::size_t>& rows) {
+    Chart chart(LoadTable(path, table, rows));
     chart.patches_ = PatchView(PatchesInPlace(chart.Store()));
     // The patches do not change once read, so which spaces they carry is
     // worked out once: callers ask it for every patch.

@@ -108,7 +108,7 @@ public:
 
 private:
     friend LoadedTable LoadTable(const std::string& utf8Path, int number,
-                                 const std::vector<std::size_t>& leaveOut);
+                                 const std::vector<std::size_t>& rows);
     LoadedTable() = default;
     class Scratch;
 
@@ -129,11 +129,11 @@ private:
 /// number; the message says why in words with the result code, e.g.
 /// "FograStrip3.ti1, table 1 (lines 1-95): the data format on line 17 names 8
 /// different fields but NUMBER_OF_FIELDS on line 16 is 9 [code 5]".
-/// With `leaveOut` (0-based data rows of the table), the library reads the
-/// table without those rows and with NUMBER_OF_SETS counting the rest; the
-/// lines (Lines, Text) are those it read, and FileLine counts them as if the
-/// rows left out were not in the file.
+/// With `rows` (0-based data rows of the table), the library reads the table
+/// with those rows alone, in that order, and NUMBER_OF_SETS counting them; the
+/// lines (Lines, Text) are those it read, and FileLine counts them as if they
+/// stood so in the file. Empty `rows`: the table as it is.
 LoadedTable LoadTable(const std::string& utf8Path, int number = 0,
-                      const std::vector<std::size_t>& leaveOut = {});
+                      const std::vector<std::size_t>& rows = {});
 
 } // namespace chartkit

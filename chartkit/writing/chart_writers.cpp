@@ -115,7 +115,15 @@ Chart LoadTarget(const std::string& targetPath, int table, const Remark& note) {
          (fillers.size() == 1 ? "patch" : "patches") + " of " + RepairUtf8(target.Name()) +
          " (SAMPLE_ID 0, " + SamplesText(fillers, kShortRanges) +
          ") that pad its page and are not measured");
-    return Chart::Load(targetPath, table, fillers);
+    std::vector<std::size_t> rows;
+    for (std::size_t i = 0, f = 0; i < target.Patches().size(); ++i) {
+        if (f < fillers.size() && fillers[f] == i) {
+            ++f;
+        } else {
+            rows.push_back(i);
+        }
+    }
+    return Chart::Load(targetPath, table, rows);
 }
 
 std::string ReadTemporary(const std::wstring& path) {
@@ -204,6 +212,7 @@ struct Selection {
     bool hasWhite = false;
     std::vector<std::size_t> clean;
     std::vector<std::size_t> cleanAfterWhite;
+    std::vector<std::size_t> whites; ///< every white patch
 };
 
 // Walks the patches as the selection does, but to the end.
@@ -216,9 +225,12 @@ Selection Select(const Chart& chart) {
             if (selection.hasWhite) {
                 selection.cleanAfterWhite.push_back(i);
             }
-        } else if (!selection.hasWhite && patch.IsWhite(kCleanTolerance)) {
-            selection.hasWhite = true;
-            selection.firstWhite = i;
+        } else if (patch.IsWhite(kCleanTolerance)) {
+            if (!selection.hasWhite) {
+                selection.hasWhite = true;
+                selection.firstWhite = i;
+            }
+            selection.whites.push_back(i);
         }
     }
     return selection;
@@ -301,25 +313,11 @@ void MergeMeasurements(const std::string& targetPath, const std::string& measure
     }
 }
 
-void WriteCleanTarget(const std::string& inputPath, const std::string& outputPath, int table,
-                      bool force, const Remark& warning) {
-    const Chart chart = Chart::Load(inputPath, table);
-    const Selection selection = Select(chart);
-    if (!selection.cleanAfterWhite.empty()) {
-        const std::size_t expected = selection.clean.size() + 1;
-        const std::size_t kept = expected - selection.cleanAfterWhite.size();
-        const std::string text =
-            "the target would keep " + std::to_string(kept) + " of the " +
-            std::to_string(expected) + " clean and white patches: the target writer stops at " +
-            "the first white patch, " + Named(chart, selection.firstWhite) + ", and leaves out " +
-            std::to_string(selection.cleanAfterWhite.size()) + " clean patches after it (" +
-            SamplesText(selection.cleanAfterWhite) + ")";
-        if (!force) {
-            throw ChartError(chart.Name() + ": " + text + "; --force writes it anyway", inputPath,
-                             0);
-        }
-        warning(chart.Name() + ": " + text);
-    }
+namespace {
+
+// Writes the target of the chart's clean and white patches.
+void WriteSelectedTarget(const Chart& chart, const std::string& inputPath,
+                         const std::string& outputPath) {
     const FailureText standard = DefaultFailureText(outputPath, chart);
     const FailureText failure = [&](int code) {
         if (code == 1) {
@@ -342,6 +340,43 @@ void WriteCleanTarget(const std::string& inputPath, const std::string& outputPat
         }
         return code;
     });
+}
+
+} // namespace
+
+// The rows in the order the target writer is handed them: the white patches
+// that stand before the last clean patch follow it, so that the writer, which
+// stops at the first white patch, sees every clean patch first.
+std::vector<std::size_t> WhiteAfterClean(std::size_t count, const Selection& selection) {
+    const std::size_t lastClean = selection.clean.back();
+    std::vector<std::size_t> rows;
+    std::vector<std::size_t> moved;
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool white = std::binary_search(selection.whites.begin(), selection.whites.end(), i);
+        (white && i < lastClean ? moved : rows).push_back(i);
+        if (i == lastClean) {
+            rows.insert(rows.end(), moved.begin(), moved.end());
+        }
+    }
+    return rows;
+}
+
+void WriteCleanTarget(const std::string& inputPath, const std::string& outputPath, int table,
+                      bool /*force*/, const Remark& warning) {
+    const Chart read = Chart::Load(inputPath, table);
+    const Selection selection = Select(read);
+    if (selection.cleanAfterWhite.empty()) {
+        WriteSelectedTarget(read, inputPath, outputPath);
+        return;
+    }
+    warning(read.Name() + ": the paper white, " + Named(read, selection.firstWhite) +
+            ", stands before clean patches, and the target writer stops at the first white "
+            "patch; it is written after the last clean patch, " +
+            Named(read, selection.clean.back()) + ", so that the target keeps all " +
+            std::to_string(selection.clean.size()) + " clean patches");
+    const Chart reordered =
+        Chart::Load(inputPath, table, WhiteAfterClean(read.Patches().size(), selection));
+    WriteSelectedTarget(reordered, inputPath, outputPath);
 }
 
 } // namespace chartkit
