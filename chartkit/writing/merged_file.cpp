@@ -157,8 +157,12 @@ std::string FinishMergedText(const std::string& written, const Chart& target, co
     std::vector<std::string> lines = SplitLines(source);
     const TableText table = ReadTableText(source, 0, source.Count() == 0 ? 0 : source.Count() - 1);
     RestoreDeviceCells(lines, table, target, changes);
+    // The space the measurement itself holds: XYZ (or spectra, which give it),
+    // else L*a*b*; the writer writes the other one derived.
     const bool wroteXyz =
-        std::find(table.fields.begin(), table.fields.end(), "XYZ_X") != table.fields.end();
+        std::find(table.fields.begin(), table.fields.end(), "XYZ_X") != table.fields.end() &&
+        ((measured.Has(Space::Xyz) && !measured.Derived(Space::Xyz)) ||
+         measured.Has(Space::Spectral));
     RepairIdentification(lines, target, changes);
     if (ProfilingTarget(target.Identification()) && !lines.empty() && lines[0] == "CTI3") {
         MeasurementKeywords(lines, target, measured, wroteXyz, changes);

@@ -27,7 +27,7 @@ using MergeChanges = std::vector<std::string>;
 /// target gives a CTI3 file, with DEVICE_CLASS (the measurement's, else
 /// OUTPUT for a printed CTI2 target and DISPLAY for a CTI1) and COLOR_REP (the
 /// measurement's when it names a measurement space, else the target's with
-/// "_XYZ" when XYZ was written, "_LAB" otherwise); the device value cells the
+/// "_XYZ" when the measurement holds XYZ or spectra, "_LAB" otherwise); the device value cells the
 /// writer rounded take the target file's text again. Each change is added to
 /// `changes`.
 std::string FinishMergedText(const std::string& written, const Chart& target, const Chart& measured,

@@ -28,10 +28,9 @@ TEST_F(ToolTest, PackagedChartInAnotherRowOrderPairsBySampleId) {
         reversed += line + "\n";
     }
     dir.write("reversed.cie", reversed);
-    ExpectIn(
-        Ok({"compare", kRef + "ColorChecker.cie", "reversed.cie"}),
-        {"paired     24 patches by SAMPLE_ID\n", "dE*ab      0.00    0.00  0.00  0.00  0.00\n",
-         "  1/24  A01 "});
+    ExpectIn(Ok({"compare", kRef + "ColorChecker.cie", "reversed.cie"}),
+             {"paired     24 patches by SAMPLE_ID\n", "dE*ab      0.00    0.00  0.00  0.00  0.00\n",
+              "  1/24  A01 "});
     // Paired by position the same measurements differ.
     const std::string byPosition =
         Ok({"compare", kRef + "ColorChecker.cie", "reversed.cie", "--by", "position"});

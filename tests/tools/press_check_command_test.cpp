@@ -46,7 +46,8 @@ TEST_F(ToolTest, CompareStatisticsFormulasAndVerdictsWithTheirExitStatuses) {
         {"mean<=6.5,max<13", 3, {"max<13     13.00  fail", "outside tolerance: 1 of 2"}},
         // Every patch prints CMYK 0 0 0 0: all four are paper, none is a solid, and a rule
         // for a group without patches is not a pass.
-        {"paper:max<=13,solids:max<=1", 3,
+        {"paper:max<=13,solids:max<=1",
+         3,
          {"paper:max<=13  13.00  pass              4",
           "solids:max<=1      -  no patches        0"}},
     };
@@ -66,8 +67,8 @@ TEST_F(ToolTest, CompareStatisticsFormulasAndVerdictsWithTheirExitStatuses) {
                 "[[\"mean<=6.5\", 6.5, \"pass\"], [\"max<13\", 13, \"fail\"]]"});
     // A tolerance file names its formula; a rule text with a fault is a usage error.
     dir.write("press.tol", "[sheet]\nformula cie76\nmean <= 7 # by hand: 6.5\n[proof]\nmax<=1\n");
-    EXPECT_EQ(Tool({"compare", "ref.it8", "meas.it8", "--tolerance", "press.tol",
-                    "--tolerance-set", "sheet"})
+    EXPECT_EQ(Tool({"compare", "ref.it8", "meas.it8", "--tolerance", "press.tol", "--tolerance-set",
+                    "sheet"})
                   .status,
               0);
     EXPECT_EQ(Tool({"compare", "ref.it8", "meas.it8", "--tolerance", "press.tol"}).status, 1);
@@ -195,9 +196,8 @@ TEST_F(ToolTest, CompareSeveralSheetsGivesOneLinePerFileInOrder) {
     dir.write("good.it8", LabChart(kReference));
     dir.write("bad.it8", LabChart(kMeasured));
     dir.write("broken.it8", "CGATS.17\nBEGIN_DATA\n");
-    const RunResult mixed =
-        Tool({"compare", "ref.it8", "good.it8", "bad.it8", "--formula", "cie76", "--tolerance",
-              "mean<=1"});
+    const RunResult mixed = Tool({"compare", "ref.it8", "good.it8", "bad.it8", "--formula", "cie76",
+                                  "--tolerance", "mean<=1"});
     EXPECT_EQ(mixed.status, 3);
     // bad.it8: the p95 of 0, 3, 10, 13 at rank 0.95 * 3 = 2.85 is 10 + 0.85 * 3 = 12.55.
     ExpectIn(mixed.out, {"FILE      PAIRED  BY  MEAN  MEDIAN    P95    MAX  VERDICT\n"
