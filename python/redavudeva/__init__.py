@@ -3,11 +3,12 @@
 ``read()`` gives a :class:`Chart` whose colour spaces are float arrays with one
 row per patch (NaN where a patch lacks a value); ``Chart.from_arrays()`` and
 ``Chart.write()`` make new chart files; ``merge()`` and ``write_target()`` run
-the writers that start from an existing file; ``delta_e()`` computes CIEDE2000
-and CIE76 colour differences. Failures raise :class:`ChartError`.
+the writers that start from an existing file; ``compare()`` runs the press
+check of 'swatchlog compare' (statistics, tolerance verdicts); ``delta_e()``
+computes CIEDE2000 and CIE76 colour differences. Failures raise :class:`ChartError`.
 """
 
-from ._redavudeva import Chart, ChartError, Table, delta_e, merge, read, write_target
+from ._redavudeva import Chart, ChartError, Table, compare, delta_e, merge, read, write_target
 
-__all__ = ["Chart", "ChartError", "Table", "delta_e", "merge", "read", "write_target"]
+__all__ = ["Chart", "ChartError", "Table", "compare", "delta_e", "merge", "read", "write_target"]
 __version__ = "0.1.0"

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "chart_check.h"
 #include "chart_errors.h"
 #include "chart_object.h"
 #include "colour_difference.h"
@@ -396,4 +397,5 @@ PYBIND11_MODULE(_redavudeva, module) {
         "force"_a = false);
     module.def("delta_e", &redavudeva_python::DeltaE, kDeltaEDoc, "lab1"_a, "lab2"_a,
                "method"_a = "CIE2000");
+    redavudeva_python::RegisterCompare(module);
 }
