@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "chartkit/difference/device_pairing.h"
 #include "chartkit/errors/chart_error.h"
 #include "chartkit/model/patch_values.h"
+#include "chartkit/pairing/device_value_pairing.h"
 
 namespace chartkit {
 namespace {
@@ -13,6 +15,32 @@ LabColor LabOf(const ChartColour& colour, std::size_t index) {
     return {lab.l, lab.a, lab.b};
 }
 
+// The reference colour of a pair: its patch, or the mean of its repeats.
+bool ReferenceLab(const ChartColour& reference, const Pairing& pairing, std::size_t pairIndex,
+                  LabColor& lab, std::size_t& repeats) {
+    const PatchPair& match = pairing.pairs[pairIndex];
+    if (pairing.repeatsFirst.size() != pairing.pairs.size() ||
+        pairing.repeatsFirst[pairIndex].size() < 2) {
+        lab = LabOf(reference, match.first);
+        repeats = 1;
+        return reference.PatchHas(match.first, Space::Lab);
+    }
+    std::vector<LabColor> colors;
+    for (const std::size_t index : pairing.repeatsFirst[pairIndex]) {
+        if (!reference.PatchHas(index, Space::Lab)) {
+            return false;
+        }
+        colors.push_back(LabOf(reference, index));
+    }
+    std::vector<std::size_t> all(colors.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        all[i] = i;
+    }
+    lab = AverageLab(colors, all);
+    repeats = colors.size();
+    return true;
+}
+
 } // namespace
 
 void RequireLab(const Chart& chart, const ChartColour& colour) {
@@ -20,45 +48,88 @@ void RequireLab(const Chart& chart, const ChartColour& colour) {
         return;
     }
     const std::string reasons = colour.Reasons(Space::Lab);
-    throw ChartError(chart.Name() + ": the chart carries no L*a*b* under " +
-                     colour.Condition().name +
+    throw ChartError(chart.Name() + ": the chart carries no L*a*b*" +
                      (reasons.empty() ? " (nor XYZ or spectra to derive it from)" : reasons));
 }
 
+void RequireLab(const Chart& chart) {
+    RequireLab(chart, ChartColour::Of(chart));
+}
+
+ChartComparison CompareCharts(const Chart& reference, const Chart& measured,
+                              const CompareOptions& options) {
+    return CompareCharts(reference, ChartColour::Of(reference), measured, ChartColour::Of(measured),
+                         options);
+}
+
 ChartComparison CompareCharts(const Chart& reference, const ChartColour& referenceColour,
-                              const Chart& measured, const ChartColour& measuredColour, PairBy by) {
+                              const Chart& measured, const ChartColour& measuredColour,
+                              const CompareOptions& options) {
     ChartComparison result;
-    result.pairing = PairPatches(reference, measured, by);
-    const auto& refPatches = reference.Patches();
-    for (const PatchPair& match : result.pairing.pairs) {
-        const CColorPatch& ref = refPatches[match.first];
-        const bool refHasLab = referenceColour.PatchHas(match.first, Space::Lab);
-        const bool measHasLab = measuredColour.PatchHas(match.second, Space::Lab);
-        if (!refHasLab || !measHasLab) {
-            if (!refHasLab) {
+    result.formula = options.formula;
+    if (options.by == PairBy::Device) {
+        result.pairing = PairByDevice(reference, measured, options.pairTolerance);
+    } else {
+        result.pairing = PairPatches(reference, measured, options.by);
+        result.agreement =
+            CheckDeviceValues(reference, measured, result.pairing, options.deviceTolerance);
+    }
+    const DeviceValues refDevice = DeviceValuesOf(reference);
+    const DeviceValues measDevice = DeviceValuesOf(measured);
+    const bool groupsFromReference = refDevice.kind != DeviceKind::None;
+    const DeviceValues& groupSource = groupsFromReference ? refDevice : measDevice;
+    result.device.kind = groupSource.kind;
+    result.device.full = groupSource.full;
+
+    for (std::size_t p = 0; p < result.pairing.pairs.size(); ++p) {
+        const PatchPair& match = result.pairing.pairs[p];
+        const bool measLab = measuredColour.PatchHas(match.second, Space::Lab);
+        ComparedPair pair;
+        const bool refLab = ReferenceLab(referenceColour, result.pairing, p, pair.referenceLab,
+                                         pair.referenceRepeats);
+        if (!refLab || !measLab) {
+            if (!refLab) {
                 result.referenceWithoutLab.push_back(match.first);
             }
-            if (!measHasLab) {
+            if (!measLab) {
                 result.measuredWithoutLab.push_back(match.second);
             }
             continue;
         }
-        ComparedPair pair;
         pair.reference = match.first;
         pair.measured = match.second;
         pair.referenceId = reference.SampleId(match.first);
         pair.measuredId = measured.SampleId(match.second);
-        pair.name = DisplayName(ref);
-        pair.referenceLab = LabOf(referenceColour, match.first);
+        pair.name = DisplayName(reference.Patches()[match.first]);
         pair.measuredLab = LabOf(measuredColour, match.second);
         pair.de76 = DeltaE76(pair.referenceLab, pair.measuredLab);
         pair.de2000 = DeltaE2000(pair.referenceLab, pair.measuredLab);
-        result.pairs.push_back(pair);
+        pair.difference = Difference(options.formula, pair.referenceLab, pair.measuredLab);
+        pair.components = DifferenceComponents(pair.referenceLab, pair.measuredLab);
+        if (refDevice.kind != DeviceKind::None) {
+            pair.referenceDevice = refDevice.patches[match.first];
+        }
+        if (measDevice.kind != DeviceKind::None) {
+            pair.measuredDevice = measDevice.patches[match.second];
+        }
+        result.pairs.push_back(std::move(pair));
     }
     std::stable_sort(
         result.pairs.begin(), result.pairs.end(),
-        [](const ComparedPair& a, const ComparedPair& b) { return a.de2000 > b.de2000; });
+        [](const ComparedPair& a, const ComparedPair& b) { return a.difference > b.difference; });
+    if (result.device.kind != DeviceKind::None) {
+        for (const ComparedPair& pair : result.pairs) {
+            result.device.patches.push_back(groupsFromReference ? pair.referenceDevice
+                                                                : pair.measuredDevice);
+        }
+    }
     return result;
+}
+
+ChartComparison CompareCharts(const Chart& reference, const Chart& measured, PairBy by) {
+    CompareOptions options;
+    options.by = by;
+    return CompareCharts(reference, measured, options);
 }
 
 std::vector<double> Differences(const ChartComparison& comparison, bool de2000) {
@@ -69,15 +140,24 @@ std::vector<double> Differences(const ChartComparison& comparison, bool de2000) 
     return values;
 }
 
+std::vector<double> FormulaDifferences(const ChartComparison& comparison) {
+    std::vector<double> values;
+    for (const auto& pair : comparison.pairs) {
+        values.push_back(pair.difference);
+    }
+    return values;
+}
+
 std::string WithoutLabText(const Chart& reference, const Chart& measured,
-                           const ChartComparison& comparison) {
+                           const ChartComparison& comparison, bool full) {
+    const std::size_t maxRanges = full ? 0 : kShortRanges;
     std::string text;
     if (!comparison.referenceWithoutLab.empty()) {
-        text += reference.Name() + " " + SamplesText(comparison.referenceWithoutLab);
+        text += reference.Name() + " " + SamplesText(comparison.referenceWithoutLab, maxRanges);
     }
     if (!comparison.measuredWithoutLab.empty()) {
         text += std::string(text.empty() ? "" : " and ") + measured.Name() + " " +
-                SamplesText(comparison.measuredWithoutLab);
+                SamplesText(comparison.measuredWithoutLab, maxRanges);
     }
     return text;
 }

@@ -59,7 +59,12 @@ bool Present(const std::vector<double>& values, std::size_t index) {
 
 ChartColour ChartColour::Of(const Chart& chart, const ColourChoice& choice) {
     ChartColour colour;
-    colour.chart_ = &chart;
+    colour.patches_ = chart.Patches();
+    for (const SpaceName& name : AllSpaces()) {
+        const auto at = static_cast<std::size_t>(name.space);
+        colour.chartHas_[at] = chart.Has(name.space);
+        colour.chartDerived_[at] = chart.Derived(name.space);
+    }
     colour.stated_ = ReadConditions(chart.Loaded());
     colour.condition_ = ResolveColourCondition(colour.stated_, choice);
     if (colour.condition_.condition) {
@@ -168,7 +173,7 @@ bool ChartColour::Has(Space space) const {
     case Space::Rgb:
         return rgbShown_;
     default:
-        return chart_->Has(space);
+        return chartHas_[static_cast<std::size_t>(space)];
     }
 }
 
@@ -179,7 +184,7 @@ bool ChartColour::Derived(Space space) const {
     case Space::Lab:
         return anyLab_ && !fileLab_;
     default:
-        return Has(space) && chart_->Derived(space);
+        return Has(space) && chartDerived_[static_cast<std::size_t>(space)];
     }
 }
 
@@ -190,9 +195,9 @@ bool ChartColour::PatchHas(std::size_t index, Space space) const {
     case Space::Lab:
         return Present(lab_, index);
     case Space::Rgb:
-        return rgbShown_ && Chart::PatchHas(chart_->Patches()[index], space);
+        return rgbShown_ && Chart::PatchHas(patches_[index], space);
     default:
-        return Chart::PatchHas(chart_->Patches()[index], space);
+        return Chart::PatchHas(patches_[index], space);
     }
 }
 
@@ -226,7 +231,7 @@ std::vector<double> ChartColour::Numbers(std::size_t index, Space space,
         const std::vector<double>& values = space == Space::Xyz ? xyz_ : lab_;
         return {values[3 * index], values[3 * index + 1], values[3 * index + 2]};
     }
-    return SpaceNumbers(chart_->Patches()[index], space, fieldCount);
+    return SpaceNumbers(patches_[index], space, fieldCount);
 }
 
 std::vector<std::string> ChartColour::Cells(std::size_t index, Space space,
@@ -235,7 +240,7 @@ std::vector<std::string> ChartColour::Cells(std::size_t index, Space space,
         return std::vector<std::string>(fieldCount);
     }
     if (space != Space::Xyz && space != Space::Lab) {
-        return SpaceCells(chart_->Patches()[index], space, fieldCount);
+        return SpaceCells(patches_[index], space, fieldCount);
     }
     std::vector<std::string> cells;
     for (const double value : Numbers(index, space, fieldCount)) {
@@ -256,7 +261,7 @@ std::string ChartColour::Summary() const {
         if (Derived(Space::Xyz) || Derived(Space::Lab)) {
             text += std::string(" (") + (Derived(Space::Xyz) ? "XYZ" : "L*a*b*") + " derived)";
         }
-    } else if (chart_->Has(Space::Spectral) && condition_.condition) {
+    } else if (Has(Space::Spectral) && condition_.condition) {
         text = spaces + " derived from the spectra";
     } else {
         text = spaces + " derived";

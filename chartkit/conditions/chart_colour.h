@@ -17,6 +17,7 @@
 //   derived from its D50/2° XYZ is not shown under any other condition.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -31,9 +32,12 @@ namespace chartkit {
 
 class ChartColour {
 public:
-    /// The colour of `chart`'s patches under `choice` (free of ChoiceProblem);
-    /// the chart must outlive the object.
+    /// The colour of `chart`'s patches under `choice` (free of ChoiceProblem).
+    /// It reads the patches in place, as the chart does: the chart may be
+    /// moved, but must outlive the object.
     static ChartColour Of(const Chart& chart, const ColourChoice& choice = {});
+    /// No colour of no chart.
+    ChartColour() = default;
 
     const MeasurementConditions& Stated() const { return stated_; }
     const ColourCondition& Condition() const { return condition_; }
@@ -68,10 +72,11 @@ public:
     std::string Summary() const;
 
 private:
-    ChartColour() = default;
     void Derive(const Chart& chart);
 
-    const Chart* chart_ = nullptr;
+    PatchView patches_;
+    std::array<bool, kSpaceCount> chartHas_{};     ///< Chart::Has of each space
+    std::array<bool, kSpaceCount> chartDerived_{}; ///< Chart::Derived of each space
     MeasurementConditions stated_;
     ColourCondition condition_;
     std::optional<Xyz> white_;

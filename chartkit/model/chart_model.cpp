@@ -45,7 +45,11 @@ bool SpaceFromKey(const std::string& key, Space& space) {
 }
 
 Chart Chart::Load(const std::string& path, int table) {
-    Chart chart(LoadTable(path, table));
+    return Load(path, table, {});
+}
+
+Chart Chart::Load(const std::string& path, int table, const std::vector<std::size_t>& rows) {
+    Chart chart(LoadTable(path, table, rows));
     chart.patches_ = PatchView(PatchesInPlace(chart.Store()));
     // The patches do not change once read, so which spaces they carry is
     // worked out once: callers ask it for every patch.

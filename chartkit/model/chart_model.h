@@ -54,6 +54,8 @@ public:
     /// (UTF-8); ChartError with the file, the table, the reason in words and
     /// the result code when it cannot be read.
     static Chart Load(const std::string& path, int table = 0);
+    /// The same without the data rows `leaveOut` (0-based), as LoadTable reads it.
+    static Chart Load(const std::string& path, int table, const std::vector<std::size_t>& leaveOut);
 
     CSwatchlogBase& Store() const { return loaded_.Chart(); }
     const std::string& Path() const { return loaded_.Path(); }

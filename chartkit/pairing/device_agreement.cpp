@@ -1,16 +1,14 @@
 #include "chartkit/pairing/device_agreement.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "chartkit/model/patch_values.h"
+#include "chartkit/pairing/device_value_pairing.h"
 #include "chartkit/text/number_format.h"
 
 namespace chartkit {
 namespace {
-
-bool FileDevice(const Chart& chart, Space space) {
-    return chart.Has(space) && !chart.Derived(space);
-}
 
 std::string Values(const std::vector<double>& values, Space space) {
     std::string text;
@@ -33,21 +31,12 @@ std::string Sample(const Chart& chart, std::size_t index) {
 DeviceAgreement CheckDeviceValues(const Chart& first, const Chart& second, const Pairing& pairing,
                                   double tolerance) {
     DeviceAgreement result;
-    Space space = Space::Cmyk;
-    std::size_t channels = 0;
-    if (FileDevice(first, Space::Cmyk) && FileDevice(second, Space::Cmyk)) {
-        space = Space::Cmyk;
-        channels = 4;
-    } else if (FileDevice(first, Space::Rgb) && FileDevice(second, Space::Rgb)) {
-        space = Space::Rgb;
-        channels = 3;
-    } else if (first.Has(Space::NColor) && second.Has(Space::NColor) &&
-               first.NColorNames().size() == second.NColorNames().size()) {
-        space = Space::NColor;
-        channels = first.NColorNames().size();
-    } else {
+    const DeviceChannels device = CommonDevice(first, second);
+    if (device.channels == 0) {
         return result;
     }
+    const Space space = device.space;
+    const std::size_t channels = device.channels;
     result.space = NameOf(space).title;
     for (const PatchPair& pair : pairing.pairs) {
         const CColorPatch& a = first.Patches()[pair.first];
@@ -69,6 +58,25 @@ DeviceAgreement CheckDeviceValues(const Chart& first, const Chart& second, const
         }
     }
     return result;
+}
+
+std::string DisagreementText(const DeviceAgreement& agreement, const Pairing& pairing,
+                             double tolerance) {
+    if (agreement.disagreements.empty()) {
+        return "";
+    }
+    std::string text = std::to_string(agreement.disagreements.size()) + " of " +
+                       std::to_string(agreement.checked) + " pairs by " + PairByText(pairing.by) +
+                       " differ in their " + agreement.space + " values by more than " +
+                       FormatShortest(tolerance) + ": ";
+    const std::size_t shown = std::min<std::size_t>(agreement.disagreements.size(), 3);
+    for (std::size_t i = 0; i < shown; ++i) {
+        text += (i ? "; " : "") + agreement.disagreements[i];
+    }
+    if (agreement.disagreements.size() > shown) {
+        text += "; ...";
+    }
+    return text;
 }
 
 } // namespace chartkit

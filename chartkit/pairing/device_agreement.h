@@ -26,4 +26,9 @@ struct DeviceAgreement {
 DeviceAgreement CheckDeviceValues(const Chart& first, const Chart& second, const Pairing& pairing,
                                   double tolerance);
 
+/// "2 of 40 pairs by SAMPLE_ID differ in their CMYK values by more than 1: "
+/// and the first three disagreements; empty when every pair agrees.
+std::string DisagreementText(const DeviceAgreement& agreement, const Pairing& pairing,
+                             double tolerance);
+
 } // namespace chartkit

@@ -9,15 +9,22 @@
 namespace chartkit {
 namespace {
 
-// The key of every patch by the rule, or why there is none.
+// The key of every patch by the rule, or why there is none. Filler patches
+// keep an empty key when pairing by SAMPLE_ID: they take no part.
 bool Keys(const Chart& chart, PairBy by, std::vector<std::string>& keys, std::string& why) {
     keys.clear();
+    std::vector<bool> filler;
     if (by == PairBy::Id) {
         if (!chart.HasSampleIds()) {
             why = chart.Name() + " has no SAMPLE_ID";
             return false;
         }
         keys = chart.SampleIds();
+        filler.assign(keys.size(), false);
+        for (const std::size_t index : FillerPatches(chart)) {
+            filler[index] = true;
+            keys[index].clear();
+        }
     } else {
         for (const auto& patch : chart.Patches()) {
             keys.push_back(DisplayName(patch));
@@ -25,6 +32,9 @@ bool Keys(const Chart& chart, PairBy by, std::vector<std::string>& keys, std::st
     }
     std::map<std::string, std::size_t> seen;
     for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (!filler.empty() && filler[i]) {
+            continue;
+        }
         if (keys[i].empty()) {
             why = "sample " + std::to_string(i + 1) + " of " + chart.Name() + " has no " +
                   (by == PairBy::Id ? "SAMPLE_ID" : "name");
@@ -41,14 +51,22 @@ bool Keys(const Chart& chart, PairBy by, std::vector<std::string>& keys, std::st
     return true;
 }
 
+// Pairs equal keys; an empty key (a filler patch) pairs with nothing and is
+// listed apart.
 Pairing ByKeys(const std::vector<std::string>& first, const std::vector<std::string>& second) {
     Pairing pairing;
     std::map<std::string, std::size_t> index;
     for (std::size_t i = 0; i < second.size(); ++i) {
-        index.emplace(second[i], i);
+        if (!second[i].empty()) {
+            index.emplace(second[i], i);
+        }
     }
     std::vector<bool> used(second.size(), false);
     for (std::size_t i = 0; i < first.size(); ++i) {
+        if (first[i].empty()) {
+            pairing.fillersFirst.push_back(i);
+            continue;
+        }
         const auto found = index.find(first[i]);
         if (found == index.end()) {
             pairing.unpairedFirst.push_back(i);
@@ -58,7 +76,9 @@ Pairing ByKeys(const std::vector<std::string>& first, const std::vector<std::str
         }
     }
     for (std::size_t i = 0; i < second.size(); ++i) {
-        if (!used[i]) {
+        if (second[i].empty()) {
+            pairing.fillersSecond.push_back(i);
+        } else if (!used[i]) {
             pairing.unpairedSecond.push_back(i);
         }
     }
@@ -88,6 +108,8 @@ const char* PairByText(PairBy by) {
         return "SAMPLE_ID";
     case PairBy::Name:
         return "sample name";
+    case PairBy::Device:
+        return "device values";
     default:
         return "position";
     }
@@ -99,6 +121,8 @@ const char* PairByKey(PairBy by) {
         return "id";
     case PairBy::Name:
         return "name";
+    case PairBy::Device:
+        return "device";
     default:
         return "position";
     }
@@ -107,6 +131,9 @@ const char* PairByKey(PairBy by) {
 Pairing PairPatches(const Chart& first, const Chart& second, PairBy by) {
     const std::size_t firstCount = first.Patches().size();
     const std::size_t secondCount = second.Patches().size();
+    if (by == PairBy::Device) {
+        throw ChartError("pairing by device values needs a tolerance (PairByDevice)");
+    }
     if (by == PairBy::Position) {
         Pairing pairing = ByPosition(firstCount, secondCount);
         pairing.by = PairBy::Position;
@@ -146,9 +173,29 @@ Pairing PairPatches(const Chart& first, const Chart& second, PairBy by) {
     return pairing;
 }
 
-std::string SampleRanges(const std::vector<std::size_t>& indexes) {
+std::vector<std::size_t> FillerPatches(const Chart& chart) {
+    std::vector<std::size_t> fillers;
+    const std::string& identification = chart.Identification();
+    if (identification != "CTI1" && identification != "CTI2") {
+        return fillers;
+    }
+    const std::vector<std::string>& ids = chart.SampleIds();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (ids[i] == "0") {
+            fillers.push_back(i);
+        }
+    }
+    return fillers;
+}
+
+std::string SampleRanges(const std::vector<std::size_t>& indexes, std::size_t maxRanges) {
     std::string text;
+    std::size_t ranges = 0;
     for (std::size_t i = 0; i < indexes.size();) {
+        if (maxRanges > 0 && ranges == maxRanges) {
+            return text + " and " + std::to_string(indexes.size() - i) + " more";
+        }
+        ++ranges;
         std::size_t j = i;
         while (j + 1 < indexes.size() && indexes[j + 1] == indexes[j] + 1) {
             ++j;
@@ -162,19 +209,21 @@ std::string SampleRanges(const std::vector<std::size_t>& indexes) {
     return text;
 }
 
-std::string SamplesText(const std::vector<std::size_t>& indexes) {
-    return (indexes.size() == 1 ? "sample " : "samples ") + SampleRanges(indexes);
+std::string SamplesText(const std::vector<std::size_t>& indexes, std::size_t maxRanges) {
+    return (indexes.size() == 1 ? "sample " : "samples ") + SampleRanges(indexes, maxRanges);
 }
 
-std::string UnpairedText(const Chart& first, const Chart& second, const Pairing& pairing) {
+std::string UnpairedText(const Chart& first, const Chart& second, const Pairing& pairing,
+                         bool full) {
     std::string text;
-    const auto part = [&text](const Chart& chart, const std::vector<std::size_t>& unpaired) {
+    const std::size_t maxRanges = full ? 0 : kShortRanges;
+    const auto part = [&](const Chart& chart, const std::vector<std::size_t>& unpaired) {
         if (unpaired.empty()) {
             return;
         }
         text += (text.empty() ? "" : " and ") + std::to_string(unpaired.size()) + " of " +
                 std::to_string(chart.Patches().size()) + " patches of " + chart.Name() + " (" +
-                SamplesText(unpaired) + ")";
+                SamplesText(unpaired, maxRanges) + ")";
     };
     part(first, pairing.unpairedFirst);
     part(second, pairing.unpairedSecond);

@@ -1,6 +1,8 @@
 // Which patch of one chart goes with which patch of another: by SAMPLE_ID
 // when both files carry it, else by sample name, else by position, each
-// fallback stated; or by one rule on request.
+// fallback stated; or by one rule on request (by device values: see
+// device_value_pairing.h). Lists of samples are written short for error
+// lines and in full on request.
 #pragma once
 
 #include <string>
@@ -10,11 +12,11 @@
 
 namespace chartkit {
 
-enum class PairBy { Auto, Id, Name, Position };
+enum class PairBy { Auto, Id, Name, Position, Device };
 
-/// "SAMPLE_ID", "sample name" or "position".
+/// "SAMPLE_ID", "sample name", "position" or "device values".
 const char* PairByText(PairBy by);
-/// "id", "name" or "position", for machine-readable output.
+/// "id", "name", "position" or "device", for machine-readable output.
 const char* PairByKey(PairBy by);
 
 struct PatchPair {
@@ -25,23 +27,45 @@ struct PatchPair {
 struct Pairing {
     PairBy by = PairBy::Position; ///< the rule used, never Auto
     std::string fallback;         ///< why Auto did not pair by SAMPLE_ID; empty otherwise
-    std::vector<PatchPair> pairs; ///< in the order of the first chart
+    /// In the order of the first chart; by device values in that of the second.
+    std::vector<PatchPair> pairs;
     std::vector<std::size_t> unpairedFirst;
     std::vector<std::size_t> unpairedSecond;
+    /// Filler patches (FillerPatches) left out of a pairing by SAMPLE_ID.
+    std::vector<std::size_t> fillersFirst;
+    std::vector<std::size_t> fillersSecond;
+    /// By device values: for each pair, every patch of the first chart that
+    /// holds the same device values as the one paired (it included, in file
+    /// order), whose colours a comparison averages. Empty for the other rules.
+    std::vector<std::vector<std::size_t>> repeatsFirst;
 };
 
-/// Pairs the patches of `first` with those of `second`. ChartError when the
-/// rule cannot work: a file lacks SAMPLE_ID or names, or one id or name stands
-/// on two patches of a file.
+/// Pairs the patches of `first` with those of `second` by SAMPLE_ID, name or
+/// position (for PairBy::Device see PairByDevice). ChartError when the rule
+/// cannot work: a file lacks SAMPLE_ID or names, or one id or name stands on
+/// two patches of a file. Filler patches take no part in a pairing by
+/// SAMPLE_ID: they are listed apart.
 Pairing PairPatches(const Chart& first, const Chart& second, PairBy by);
 
-/// Patch indexes as 1-based sample numbers in ranges: "3, 7-9".
-std::string SampleRanges(const std::vector<std::size_t>& indexes);
-/// "sample 3" or "samples 3, 7-9".
-std::string SamplesText(const std::vector<std::size_t>& indexes);
+/// The padding patches a profiling target carries to fill its last strip or
+/// page: in a file identified as CTI1 or CTI2, the patches whose SAMPLE_ID is
+/// 0 (the real patches count from 1 and a measurement of the target has no
+/// row for them). Empty for any other file.
+std::vector<std::size_t> FillerPatches(const Chart& chart);
+
+/// Patch indexes as 1-based sample numbers in ranges: "3, 7-9". With
+/// `maxRanges` above 0, at most that many ranges and then "and N more"
+/// (samples): "1-3, 7, 9 and 12 more".
+std::string SampleRanges(const std::vector<std::size_t>& indexes, std::size_t maxRanges = 0);
+/// "sample 3" or "samples 3, 7-9", shortened as SampleRanges does.
+std::string SamplesText(const std::vector<std::size_t>& indexes, std::size_t maxRanges = 0);
+/// How many ranges an error line lists before "and N more".
+constexpr std::size_t kShortRanges = 8;
 
 /// "3 of 48 patches of ref.it8 (samples 46-48)" parts for unpaired patches,
-/// joined with " and "; empty when every patch is paired.
-std::string UnpairedText(const Chart& first, const Chart& second, const Pairing& pairing);
+/// joined with " and "; empty when every patch is paired. The samples are
+/// listed in full when `full`, otherwise shortened (kShortRanges).
+std::string UnpairedText(const Chart& first, const Chart& second, const Pairing& pairing,
+                         bool full = false);
 
 } // namespace chartkit

@@ -206,7 +206,53 @@ std::vector<std::string> LoadedTable::ColumnText(const std::string& field) const
     return cells;
 }
 
-LoadedTable LoadTable(const std::string& utf8Path, int number) {
+namespace {
+
+// The table's text with the data rows `rows` (indexes into its rows) alone,
+// in that order, NUMBER_OF_SETS counting them.
+std::string WithRows(const ChartLines& lines, const std::vector<std::size_t>& rows) {
+    const TableText text = ReadTableText(lines, 0, lines.Count() == 0 ? 0 : lines.Count() - 1);
+    const auto lineText = [&lines](std::size_t i) {
+        return lines.Text().substr(lines.Begin(i), lines.End(i) - lines.Begin(i));
+    };
+    std::vector<bool> isRow(lines.Count(), false);
+    for (const std::size_t line : text.rowLines) {
+        isRow[line] = true;
+    }
+    std::string result;
+    std::size_t kept = 0;
+    for (const std::size_t row : rows) {
+        kept += row < text.rowLines.size() ? 1 : 0;
+    }
+    for (std::size_t i = 0; i < lines.Count(); ++i) {
+        if (!text.rowLines.empty() && i == text.rowLines.front()) {
+            for (const std::size_t row : rows) {
+                if (row < text.rowLines.size()) {
+                    std::string line = lineText(text.rowLines[row]);
+                    if (line.empty() || line.back() != '\n') {
+                        line += lines.LineEnd();
+                    }
+                    result += line;
+                }
+            }
+        }
+        if (isRow[i]) {
+            continue;
+        }
+        const std::vector<std::string> words = SplitWords(lines.Line(i));
+        if (words.size() == 2 && UpperAscii(words[0]) == "NUMBER_OF_SETS") {
+            result += "NUMBER_OF_SETS " + std::to_string(kept) + lines.LineEnd();
+            continue;
+        }
+        result += lineText(i);
+    }
+    return result;
+}
+
+} // namespace
+
+LoadedTable LoadTable(const std::string& utf8Path, int number,
+                      const std::vector<std::size_t>& rows) {
     LoadedTable loaded;
     loaded.path_ = utf8Path;
     const std::wstring filePath = LibraryPath(utf8Path);
@@ -225,7 +271,15 @@ LoadedTable LoadTable(const std::string& utf8Path, int number) {
     loaded.number_ = number;
     const TableExtent& table = loaded.Table();
     std::string where = RepairUtf8(utf8Path);
-    if (count == 1) {
+    if (!rows.empty()) {
+        const std::size_t begin = fileLines.Begin(static_cast<std::size_t>(table.firstLine - 1));
+        const std::size_t end = fileLines.End(static_cast<std::size_t>(table.lastLine - 1));
+        const ChartLines tableLines(fileLines.Text().substr(begin, end - begin));
+        loaded.lines_ = std::make_unique<ChartLines>(WithRows(tableLines, rows));
+        loaded.firstLine_ = table.firstLine;
+        loaded.scratch_ = std::make_unique<LoadedTable::Scratch>(loaded.lines_->Text());
+        loaded.libraryPath_ = LibraryPath(loaded.scratch_->Utf8Path());
+    } else if (count == 1) {
         loaded.lines_ = std::make_unique<ChartLines>(std::move(fileLines));
         loaded.libraryPath_ = filePath;
     } else {

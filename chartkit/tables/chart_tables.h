@@ -107,7 +107,8 @@ public:
     std::vector<std::string> ColumnText(const std::string& field) const;
 
 private:
-    friend LoadedTable LoadTable(const std::string& utf8Path, int number);
+    friend LoadedTable LoadTable(const std::string& utf8Path, int number,
+                                 const std::vector<std::size_t>& rows);
     LoadedTable() = default;
     class Scratch;
 
@@ -128,6 +129,11 @@ private:
 /// number; the message says why in words with the result code, e.g.
 /// "FograStrip3.ti1, table 1 (lines 1-95): the data format on line 17 names 8
 /// different fields but NUMBER_OF_FIELDS on line 16 is 9 [code 5]".
-LoadedTable LoadTable(const std::string& utf8Path, int number = 0);
+/// With `rows` (0-based data rows of the table), the library reads the table
+/// with those rows alone, in that order, and NUMBER_OF_SETS counting them; the
+/// lines (Lines, Text) are those it read, and FileLine counts them as if they
+/// stood so in the file. Empty `rows`: the table as it is.
+LoadedTable LoadTable(const std::string& utf8Path, int number = 0,
+                      const std::vector<std::size_t>& rows = {});
 
 } // namespace chartkit

@@ -1,14 +1,20 @@
 #include "chartkit/writing/chart_writers.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "chartkit/errors/chart_error.h"
 #include "chartkit/model/chart_model.h"
 #include "chartkit/model/patch_values.h"
 #include "chartkit/output/output_file.h"
 #include "chartkit/pairing/device_agreement.h"
+#include "chartkit/tables/chart_lines.h"
+#include "chartkit/tables/table_text.h"
 #include "chartkit/text/number_format.h"
 #include "chartkit/text/utf8_text.h"
+#include "chartkit/writing/merged_file.h"
 
 namespace chartkit {
 namespace {
@@ -19,7 +25,7 @@ std::vector<std::size_t> PartnerOfEachTarget(const Chart& target, const Chart& m
     if (!pairing.unpairedFirst.empty()) {
         throw ChartError(std::to_string(pairing.unpairedFirst.size()) + " of " +
                          std::to_string(target.Patches().size()) + " patches of " + target.Name() +
-                         " (" + SamplesText(pairing.unpairedFirst) + ")" +
+                         " (" + SamplesText(pairing.unpairedFirst, kShortRanges) + ")" +
                          (pairing.unpairedFirst.size() == 1 ? " has" : " have") +
                          " no partner in " + measured.Name() + " by " + PairByText(pairing.by) +
                          (pairing.fallback.empty() ? "" : " (" + pairing.fallback + ")") +
@@ -28,7 +34,8 @@ std::vector<std::size_t> PartnerOfEachTarget(const Chart& target, const Chart& m
     if (!pairing.unpairedSecond.empty() && !allowUnpaired) {
         throw ChartError(std::to_string(pairing.unpairedSecond.size()) + " of " +
                          std::to_string(measured.Patches().size()) + " patches of " +
-                         measured.Name() + " (" + SamplesText(pairing.unpairedSecond) + ")" +
+                         measured.Name() + " (" +
+                         SamplesText(pairing.unpairedSecond, kShortRanges) + ")" +
                          (pairing.unpairedSecond.size() == 1 ? " has" : " have") +
                          " no partner in " + target.Name() + " by " + PairByText(pairing.by) +
                          "; --allow-unpaired leaves them out of the merged file");
@@ -89,22 +96,112 @@ void CheckDevices(const Chart& target, const Chart& measured, const Pairing& pai
              RepairUtf8(measured.Name()) + " carry none of the same kind");
         return;
     }
-    if (agreement.disagreements.empty()) {
-        return;
+    const std::string text = DisagreementText(agreement, pairing, tolerance);
+    if (!text.empty()) {
+        throw ChartError(RepairUtf8(text) + ". The measurements may belong to another chart, or "
+                                            "the pairing is wrong (--by, --device-tolerance)");
     }
-    std::string text = std::to_string(agreement.disagreements.size()) + " of " +
-                       std::to_string(agreement.checked) + " pairs by " + PairByText(pairing.by) +
-                       " differ in their " + agreement.space + " values by more than " +
-                       FormatShortest(tolerance) + ": ";
-    const std::size_t shown = std::min<std::size_t>(agreement.disagreements.size(), 3);
-    for (std::size_t i = 0; i < shown; ++i) {
-        text += (i ? "; " : "") + agreement.disagreements[i];
+}
+
+// The target, without the filler patches a profiling target pads its page
+// with: its measurement has no rows for them.
+Chart LoadTarget(const std::string& targetPath, int table, const Remark& note) {
+    Chart target = Chart::Load(targetPath, table);
+    const std::vector<std::size_t> fillers = FillerPatches(target);
+    if (fillers.empty()) {
+        return target;
     }
-    if (agreement.disagreements.size() > shown) {
-        text += "; ...";
+    note("left out " + std::to_string(fillers.size()) + " filler " +
+         (fillers.size() == 1 ? "patch" : "patches") + " of " + RepairUtf8(target.Name()) +
+         " (SAMPLE_ID 0, " + SamplesText(fillers, kShortRanges) +
+         ") that pad its page and are not measured");
+    std::vector<std::size_t> rows;
+    for (std::size_t i = 0, f = 0; i < target.Patches().size(); ++i) {
+        if (f < fillers.size() && fillers[f] == i) {
+            ++f;
+        } else {
+            rows.push_back(i);
+        }
     }
-    throw ChartError(RepairUtf8(text) + ". The measurements may belong to another chart, or "
-                                        "the pairing is wrong (--by, --device-tolerance)");
+    return Chart::Load(targetPath, table, rows);
+}
+
+std::string ReadTemporary(const std::wstring& path) {
+    std::ifstream in(std::filesystem::path(path), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool WriteTemporary(const std::wstring& path, const std::string& text) {
+    std::ofstream out(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    return static_cast<bool>(out);
+}
+
+std::string SpaceList(const std::vector<Space>& spaces) {
+    std::string text;
+    for (std::size_t i = 0; i < spaces.size(); ++i) {
+        text += std::string(i == 0                   ? ""
+                            : i + 1 == spaces.size() ? " and "
+                                                     : ", ") +
+                NameOf(spaces[i]).title;
+    }
+    return text;
+}
+
+// The measured spaces the target carries already: --append-missing keeps the
+// target's values of these.
+std::vector<Space> SpacesKept(const Chart& target, const Chart& measured) {
+    std::vector<Space> kept;
+    for (const Space space : {Space::Lab, Space::Xyz, Space::Spectral}) {
+        if (measured.Has(space) && target.Has(space)) {
+            kept.push_back(space);
+        }
+    }
+    return kept;
+}
+
+// With --append-missing: refuses a file that appends nothing, and names the
+// target's values that stay in place of the measured ones.
+void CheckAppended(const TableText& written, const Chart& target, const Chart& measured,
+                   const Remark& note) {
+    const std::vector<std::string>& before = target.Loaded().Text().fields;
+    const bool added = std::any_of(
+        written.fields.begin(), written.fields.end(), [&before](const std::string& field) {
+            return std::find(before.begin(), before.end(), field) == before.end();
+        });
+    const std::vector<Space> kept = SpacesKept(target, measured);
+    if (!added) {
+        throw ChartError(
+            target.Name() + " already carries " +
+            (kept.empty() ? std::string("every colour space of ") + measured.Name()
+                          : SpaceList(kept)) +
+            ", so --append-missing would append no measurement and the target's own values "
+            "would pass for measured ones; nothing was written. Without --append-missing the "
+            "data block is rebuilt with the measured values");
+    }
+    if (!kept.empty()) {
+        note("kept the " + SpaceList(kept) + " of " + RepairUtf8(target.Name()) +
+             " and did not write the measured " + SpaceList(kept) +
+             ": --append-missing appends only the colour spaces the target lacks");
+    }
+}
+
+// The target's fields the merged file lacks.
+void NoteDroppedFields(const TableText& written, const Chart& target, const Remark& note) {
+    std::string dropped;
+    std::size_t count = 0;
+    for (const std::string& field : target.Loaded().Text().fields) {
+        if (std::find(written.fields.begin(), written.fields.end(), field) ==
+            written.fields.end()) {
+            dropped += (dropped.empty() ? "" : ", ") + field;
+            ++count;
+        }
+    }
+    if (count > 0) {
+        note("dropped: the " + RepairUtf8(dropped) + (count == 1 ? " column" : " columns") +
+             " of " + RepairUtf8(target.Name()) + ", which the merge writer does not carry");
+    }
 }
 
 // The tolerance of the library's clean and white patch selection.
@@ -115,6 +212,7 @@ struct Selection {
     bool hasWhite = false;
     std::vector<std::size_t> clean;
     std::vector<std::size_t> cleanAfterWhite;
+    std::vector<std::size_t> whites; ///< every white patch
 };
 
 // Walks the patches as the selection does, but to the end.
@@ -127,9 +225,12 @@ Selection Select(const Chart& chart) {
             if (selection.hasWhite) {
                 selection.cleanAfterWhite.push_back(i);
             }
-        } else if (!selection.hasWhite && patch.IsWhite(kCleanTolerance)) {
-            selection.hasWhite = true;
-            selection.firstWhite = i;
+        } else if (patch.IsWhite(kCleanTolerance)) {
+            if (!selection.hasWhite) {
+                selection.hasWhite = true;
+                selection.firstWhite = i;
+            }
+            selection.whites.push_back(i);
         }
     }
     return selection;
@@ -149,7 +250,7 @@ std::string Named(const Chart& chart, std::size_t index) {
 void MergeMeasurements(const std::string& targetPath, const std::string& measuredPath,
                        const std::string& outputPath, const MergeOptions& options,
                        const Remark& note) {
-    const Chart target = Chart::Load(targetPath, options.targetTable);
+    const Chart target = LoadTarget(targetPath, options.targetTable, note);
     const Chart measured = Chart::Load(measuredPath, options.measuredTable);
     if (!measured.Has(Space::Lab) && !measured.Has(Space::Xyz) && !measured.Has(Space::Spectral)) {
         throw ChartError(measured.Name() + ": the chart holds no measurements "
@@ -169,7 +270,7 @@ void MergeMeasurements(const std::string& targetPath, const std::string& measure
         note("left out " + std::to_string(pairing.unpairedSecond.size()) + " of " +
              std::to_string(measured.Patches().size()) + " patches of " +
              RepairUtf8(measured.Name()) + " that have no target patch (" +
-             SamplesText(pairing.unpairedSecond) + ")");
+             SamplesText(pairing.unpairedSecond, kShortRanges) + ")");
     }
     if (target.Loaded().Tables().size() > 1) {
         note(RepairUtf8(outputPath) + " holds table " +
@@ -178,6 +279,7 @@ void MergeMeasurements(const std::string& targetPath, const std::string& measure
     }
 
     const std::size_t targetCount = target.Patches().size();
+    MergeChanges changes;
     WriteOutputFile(
         outputPath, DefaultFailureText(outputPath, target), [&](const std::wstring& temporary) {
             CSwatchlogBase& store = target.Store();
@@ -185,35 +287,37 @@ void MergeMeasurements(const std::string& targetPath, const std::string& measure
                 options.appendMissing
                     ? store.AppendMissingColumns(target.SourcePath(), temporary, options.exact)
                     : store.WriteMeasurementFile(target.SourcePath(), temporary);
-            if (code == 0) {
-                RequirePatchCount(temporary, targetCount,
-                                  "the merged file would hold a different number "
-                                  "of patches than " +
-                                      target.Name());
+            if (code != 0) {
+                return code;
             }
-            return code;
+            RequirePatchCount(temporary, targetCount,
+                              "the merged file would hold a different number "
+                              "of patches than " +
+                                  target.Name());
+            const std::string text = ReadTemporary(temporary);
+            const ChartLines lines(text);
+            const TableText written =
+                ReadTableText(lines, 0, lines.Count() == 0 ? 0 : lines.Count() - 1);
+            if (options.appendMissing) {
+                CheckAppended(written, target, measured, note);
+            }
+            NoteDroppedFields(written, target, note);
+            if (!WriteTemporary(temporary, FinishMergedText(text, target, measured, changes))) {
+                throw ChartError(RepairUtf8(outputPath) + ": the merged file cannot be written",
+                                 outputPath, 0);
+            }
+            return 0;
         });
+    for (const std::string& change : changes) {
+        note("changed: " + change);
+    }
 }
 
-void WriteCleanTarget(const std::string& inputPath, const std::string& outputPath, int table,
-                      bool force, const Remark& warning) {
-    const Chart chart = Chart::Load(inputPath, table);
-    const Selection selection = Select(chart);
-    if (!selection.cleanAfterWhite.empty()) {
-        const std::size_t expected = selection.clean.size() + 1;
-        const std::size_t kept = expected - selection.cleanAfterWhite.size();
-        const std::string text =
-            "the target would keep " + std::to_string(kept) + " of the " +
-            std::to_string(expected) + " clean and white patches: the target writer stops at " +
-            "the first white patch, " + Named(chart, selection.firstWhite) + ", and leaves out " +
-            std::to_string(selection.cleanAfterWhite.size()) + " clean patches after it (" +
-            SamplesText(selection.cleanAfterWhite) + ")";
-        if (!force) {
-            throw ChartError(chart.Name() + ": " + text + "; --force writes it anyway", inputPath,
-                             0);
-        }
-        warning(chart.Name() + ": " + text);
-    }
+namespace {
+
+// Writes the target of the chart's clean and white patches.
+void WriteSelectedTarget(const Chart& chart, const std::string& inputPath,
+                         const std::string& outputPath) {
     const FailureText standard = DefaultFailureText(outputPath, chart);
     const FailureText failure = [&](int code) {
         if (code == 1) {
@@ -236,6 +340,43 @@ void WriteCleanTarget(const std::string& inputPath, const std::string& outputPat
         }
         return code;
     });
+}
+
+} // namespace
+
+// The rows in the order the target writer is handed them: the white patches
+// that stand before the last clean patch follow it, so that the writer, which
+// stops at the first white patch, sees every clean patch first.
+std::vector<std::size_t> WhiteAfterClean(std::size_t count, const Selection& selection) {
+    const std::size_t lastClean = selection.clean.back();
+    std::vector<std::size_t> rows;
+    std::vector<std::size_t> moved;
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool white = std::binary_search(selection.whites.begin(), selection.whites.end(), i);
+        (white && i < lastClean ? moved : rows).push_back(i);
+        if (i == lastClean) {
+            rows.insert(rows.end(), moved.begin(), moved.end());
+        }
+    }
+    return rows;
+}
+
+void WriteCleanTarget(const std::string& inputPath, const std::string& outputPath, int table,
+                      bool /*force*/, const Remark& warning) {
+    const Chart read = Chart::Load(inputPath, table);
+    const Selection selection = Select(read);
+    if (selection.cleanAfterWhite.empty()) {
+        WriteSelectedTarget(read, inputPath, outputPath);
+        return;
+    }
+    warning(read.Name() + ": the paper white, " + Named(read, selection.firstWhite) +
+            ", stands before clean patches, and the target writer stops at the first white "
+            "patch; it is written after the last clean patch, " +
+            Named(read, selection.clean.back()) + ", so that the target keeps all " +
+            std::to_string(selection.clean.size()) + " clean patches");
+    const Chart reordered =
+        Chart::Load(inputPath, table, WhiteAfterClean(read.Patches().size(), selection));
+    WriteSelectedTarget(reordered, inputPath, outputPath);
 }
 
 } // namespace chartkit

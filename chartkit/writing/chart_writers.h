@@ -38,8 +38,13 @@ struct MergeOptions {
 /// writes the result to `outputPath`. Each target patch takes the measurement
 /// of its partner (PairPatches); every target patch needs one, and where both
 /// charts carry device values every pair must agree within the tolerance.
-/// Notes (pairing fallback, patches left out, device values not compared, a
-/// table written alone) go to `note`. Paths are UTF-8; the caller keeps
+/// Filler patches of a profiling target (FillerPatches) are left out. With
+/// `appendMissing`, ChartError when the target already carries every space
+/// the measurement holds (nothing would be appended). The written file is
+/// finished by FinishMergedText (identification, device value text). Notes
+/// (pairing fallback, patches left out, device values not compared, a table
+/// written alone, columns dropped, everything FinishMergedText changed) go
+/// to `note`. Paths are UTF-8; the caller keeps
 /// `outputPath` apart from the inputs.
 void MergeMeasurements(const std::string& targetPath, const std::string& measuredPath,
                        const std::string& outputPath, const MergeOptions& options,
@@ -48,9 +53,11 @@ void MergeMeasurements(const std::string& targetPath, const std::string& measure
 /// Writes table `table` (0: the first with data) of the chart file `inputPath`
 /// reduced to its clean patches and its first white patch to `outputPath`,
 /// layout keywords set to the new patch count. The library's writer stops at
-/// the first white patch: when clean patches stand after it, ChartError unless
-/// `force`, in which case the loss goes to `warning` and the file is written.
+/// the first white patch: when clean patches stand after a white one, the
+/// writer is handed the table with its white patches after the last clean
+/// patch, so that none is lost, and `note` says so. `force` is no longer
+/// needed and kept for callers that pass it.
 void WriteCleanTarget(const std::string& inputPath, const std::string& outputPath, int table,
-                      bool force, const Remark& warning);
+                      bool force, const Remark& note);
 
 } // namespace chartkit

@@ -114,6 +114,13 @@ std::vector<ConvertChange> CompareConvertedData(const Chart& source, const Chart
                                                 bool keptIds) {
     std::vector<ConvertChange> changes;
     const std::size_t rows = source.Patches().size();
+    if (!source.HasSampleIds() && output.HasSampleIds() && rows > 0) {
+        // Ids the file never had: a later pairing by SAMPLE_ID would trust them.
+        changes.push_back({"added", "SAMPLE_ID: the chart has none, so the row numbers 1 to " +
+                                        std::to_string(rows) +
+                                        " are written as ids; they say nothing about which "
+                                        "patch is which beyond the row order"});
+    }
     if (source.HasSampleIds() && !keptIds) {
         std::size_t renumbered = 0;
         for (std::size_t i = 0; i < rows; ++i) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "chart_check.h"
 #include "chart_errors.h"
 #include "chart_object.h"
 #include "colorimetry_arrays.h"
@@ -463,4 +464,5 @@ PYBIND11_MODULE(_redavudeva, module) {
                "wavelengths"_a, "illuminant"_a = "D50", "observer"_a = 2);
     module.def("xyz_to_lab", &redavudeva_python::XyzToLabArray, kXyzToLabDoc, "xyz"_a, "white"_a);
     module.def("lab_to_xyz", &redavudeva_python::LabToXyzArray, kLabToXyzDoc, "lab"_a, "white"_a);
+    redavudeva_python::RegisterCompare(module);
 }

@@ -132,3 +132,13 @@ def test_arguments_the_package_has_no_data_for(write_chart):
     # A spectrum with a value that is not finite gives NaN, the others their XYZ.
     xyz = redavudeva.spectra_to_xyz([[0.5, 0.5], [np.nan, 0.5]], [500, 600])
     assert np.isfinite(xyz[0]).all() and np.isnan(xyz[1]).all()
+
+
+def test_compare_settles_stated_illuminants_only_under_a_chosen_condition(write_chart):
+    d50 = write_chart(spectral_chart(range(400, 710, 10), [[0.2] * 31], header="ILLUMINANT D50"))
+    d65 = write_chart(spectral_chart(range(400, 710, 10), [[0.2] * 31], header="ILLUMINANT D65"))
+    with pytest.raises(redavudeva.ChartError, match="the illuminant differs"):
+        redavudeva.compare(d50, d65)
+    with pytest.warns(UserWarning, match="derived from their spectra under D65/2°, as chosen"):
+        result = redavudeva.compare(d50, d65, illuminant="D65")
+    assert result["summary"]["de76"]["max"] == 0

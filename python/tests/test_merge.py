@@ -82,18 +82,16 @@ def test_merge_options_out_of_range_are_value_errors(tmp_path, options, words):
         redavudeva.merge(tmp_path / "a.it8", tmp_path / "b.it8", tmp_path / "c.it8", **options)
 
 
-def test_target_refuses_to_lose_clean_patches_unless_forced(tmp_path, write_chart, swatchlog):
-    # Paper white first: the target writer stops there and would drop the three
-    # clean patches after it.
+def test_target_keeps_clean_patches_after_a_paper_white_first(tmp_path, write_chart, swatchlog):
+    # Paper white first: the writer is handed the white after the three clean
+    # patches, so the target holds all four, the white last.
     chart = write_chart(chart_text(["SAMPLE_ID"] + CMYK, [[1, 0, 0, 0, 0]] + [[i + 1] + DEVICE[i] for i in (1, 2, 3)]))
-    with pytest.raises(redavudeva.ChartError, match="would keep 1 of the 4 clean and white patches") as raised:
+    with pytest.warns(UserWarning, match="keeps all 3 clean patches"):
         redavudeva.write_target(chart, tmp_path / "out.it8")
-    assert swatchlog("target", chart, "-o", tmp_path / "tool.it8").stderr.strip() == f"swatchlog target: {raised.value}"
-    assert not (tmp_path / "out.it8").exists()
-    with pytest.warns(UserWarning, match="would keep 1 of the 4"):
-        redavudeva.write_target(chart, tmp_path / "out.it8", force=True)
-    assert swatchlog("target", chart, "-o", tmp_path / "tool.it8", "--force").returncode == 0
+    assert swatchlog("target", chart, "-o", tmp_path / "tool.it8").returncode == 0
     assert (tmp_path / "out.it8").read_bytes() == (tmp_path / "tool.it8").read_bytes()
+    written = redavudeva.read(tmp_path / "out.it8")
+    assert written.cmyk.tolist() == [DEVICE[1], DEVICE[2], DEVICE[3], [0, 0, 0, 0]]
 
 
 def test_writers_take_a_table_of_a_file_of_several(tmp_path, write_chart, swatchlog):

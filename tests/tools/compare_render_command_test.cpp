@@ -17,15 +17,16 @@ TEST_F(ToolTest, ComparePairsByNameWorstFirstWithSummary) {
     dir.write("ref.it8", LabChart(kReference));
     dir.write("meas.it8", LabChart(kMeasuredInOtherOrder));
     // dE*ab: 13 (sqrt(9 + 16 + 144)), 10 (the grey), 3 (lightness), 0.
-    ExpectJson(Ok({"compare", "ref.it8", "meas.it8", "--by=name", "--format=json"}),
-               {"[.patches[] | {(.name): .de76}] | add == "
-                "{\"two\": 13, \"four\": 10, \"one\": 3, \"three\": 0}",
-                // The grey in CIEDE2000: 10 / (1 + 0.015 * 25 / sqrt(20 + 25)) = 9.4706.
-                "(.patches[] | select(.name == \"four\") | .de2000) == 9.4706",
-                "[.patches[].de2000] | . == (sort | reverse)",
-                // Mean of 13, 10, 3, 0 is 6.5; the 95th percentile lies at rank
-                // 0.95 * 3 = 2.85 of 0, 3, 10, 13: 10 + 0.85 * 3 = 12.55.
-                ".summary.de76 == {\"mean\": 6.5, \"p95\": 12.55, \"max\": 13}"});
+    ExpectJson(
+        Ok({"compare", "ref.it8", "meas.it8", "--by=name", "--format=json"}),
+        {"[.patches[] | {(.name): .de76}] | add == "
+         "{\"two\": 13, \"four\": 10, \"one\": 3, \"three\": 0}",
+         // The grey in CIEDE2000: 10 / (1 + 0.015 * 25 / sqrt(20 + 25)) = 9.4706.
+         "(.patches[] | select(.name == \"four\") | .de2000) == 9.4706",
+         "[.patches[].de2000] | . == (sort | reverse)",
+         // Mean of 13, 10, 3, 0 is 6.5; the 95th percentile lies at rank
+         // 0.95 * 3 = 2.85 of 0, 3, 10, 13: 10 + 0.85 * 3 = 12.55.
+         ".summary.de76 | {mean, p95, max} == {\"mean\": 6.5, \"p95\": 12.55, \"max\": 13}"});
 }
 
 // Three patches; the measured file has them in another row order and patch "two" 3 units
@@ -40,19 +41,27 @@ TEST_F(ToolTest, ComparePairsBySampleIdWhateverTheRowOrder) {
     dir.write("ref.it8", LabChart(kThree));
     dir.write("meas.it8", LabChart(kThreeReordered));
     ExpectJson(Ok({"compare", "ref.it8", "meas.it8", "--format", "json"}),
-               {".paired_by == \"id\"", ".summary.de76 == {\"mean\": 1, \"p95\": 2.7, \"max\": 3}",
+               {".paired_by == \"id\"",
+                ".summary.de76 | {mean, p95, max} == {\"mean\": 1, \"p95\": 2.7, \"max\": 3}",
                 "[.patches[] | [.reference_id, .measured_sample, .de76]] == "
                 "[[\"2\", 3, 3], [\"1\", 2, 0], [\"3\", 1, 0]]"});
-    ExpectIn(
-        Ok({"compare", "ref.it8", "meas.it8"}),
-        {"paired     3 patches by SAMPLE_ID\n",
-         "SAMPLE  SAMPLE_ID  NAME   REF_L   REF_A   REF_B  MEAS_L  MEAS_A  MEAS_B  DE_AB  DE2000\n"
-         "   2/3  2          two    60.00  -50.00   30.00   63.00  -50.00   30.00   3.00"});
+    ExpectIn(Ok({"compare", "ref.it8", "meas.it8"}),
+             {"paired     3 patches by SAMPLE_ID\n",
+              "SAMPLE  SAMPLE_ID  NAME   REF_DEVICE  MEAS_DEVICE  REF_L   REF_A   REF_B  MEAS_L  "
+              "MEAS_A  "
+              "MEAS_B  DE_AB  DE2000\n"
+              "   2/3  2          two    0 0 0 0     0 0 0 0      60.00  -50.00   30.00   63.00  "
+              "-50.00  "
+              " 30.00   3.00"});
     // One line per pair with the values as read, for scripts.
     ExpectIn(Ok({"compare", "ref.it8", "meas.it8", "--format", "tsv"}),
              {"REF_SAMPLE\tMEAS_SAMPLE\tREF_SAMPLE_ID\tMEAS_SAMPLE_ID\tNAME\tREF_L\tREF_A\tREF_B\t"
-              "MEAS_L\tMEAS_A\tMEAS_B\tDE_AB\tDE2000\n",
-              "3\t1\t3\t3\tthree\t40\t20\t-60.125\t40\t20\t-60.125\t0.0000\t0.0000\n"});
+              "MEAS_L\tMEAS_A\tMEAS_B\tDE_AB\tDE2000\tDE\tDL\tDA\tDB\tDC\tDH\tREF_DEVICE\t"
+              "MEAS_DEVICE\n",
+              "3\t1\t3\t3\tthree\t40\t20\t-60.125\t40\t20\t-60.125\t0.0000\t0.0000\t0.0000\t"
+              "0.0000\t0.0000\t0.0000\t0.0000\t0.0000\t0 0 0 0\t0 0 0 0\n",
+              // "two" is 3 lighter: dL* 3, the rest 0.
+              "2\t3\t2\t2\ttwo\t60\t-50\t30\t63\t-50\t30\t3.0000\t2.5845\t2.5845\t3.0000\t"});
 }
 
 TEST_F(ToolTest, CompareRefusesPairingsThatLeavePatchesOutOrCannotWork) {

@@ -192,7 +192,7 @@ TEST_F(ToolTest, CompareSaysWhenAChosenConditionSettlesDifferentStatedIlluminant
                            "spectra under one condition, --force compares anyway"});
     const RunResult chosen = Tool({"compare", "d50.it8", "d65.it8", "--illuminant", "d65"});
     EXPECT_EQ(chosen.status, 0) << chosen.err;
-    ExpectIn(chosen.out, {"dE*ab      0.00  0.00  0.00"});
+    ExpectIn(chosen.out, {"dE*ab      0.00    0.00  0.00  0.00  0.00"});
     ExpectIn(chosen.err, {"note: the files state different illuminants (D50 in d50.it8 "
                           "(ILLUMINANT on line 2), D65 in d65.it8 (ILLUMINANT on line 2)); both "
                           "charts' colour is derived from their spectra under D65/2°, as chosen"});

@@ -28,9 +28,9 @@ TEST_F(ToolTest, PackagedChartInAnotherRowOrderPairsBySampleId) {
         reversed += line + "\n";
     }
     dir.write("reversed.cie", reversed);
-    ExpectIn(
-        Ok({"compare", kRef + "ColorChecker.cie", "reversed.cie"}),
-        {"paired     24 patches by SAMPLE_ID\n", "dE*ab      0.00  0.00  0.00\n", "  1/24  A01 "});
+    ExpectIn(Ok({"compare", kRef + "ColorChecker.cie", "reversed.cie"}),
+             {"paired     24 patches by SAMPLE_ID\n", "dE*ab      0.00    0.00  0.00  0.00  0.00\n",
+              "  1/24  A01 "});
     // Paired by position the same measurements differ.
     const std::string byPosition =
         Ok({"compare", kRef + "ColorChecker.cie", "reversed.cie", "--by", "position"});
@@ -39,15 +39,11 @@ TEST_F(ToolTest, PackagedChartInAnotherRowOrderPairsBySampleId) {
 }
 
 TEST_F(ToolTest, PackagedChartsRefuseWhatWouldMislead) {
-    REQUIRE_FILE(kRef + "ECI2002.ti2");
     REQUIRE_FILE(kRef + "QPcard_201.cie");
     const struct {
         std::string message;
         std::vector<std::string> args;
     } cases[] = {
-        // Its paper white K18 is sample 1, so the target writer would stop there.
-        {"the target would keep 1 of the ", {"target", kRef + "ECI2002.ti2", "-o", "out.ti2"}},
-        {"and leaves out", {"target", kRef + "ECI2002.ti2", "-o", "out.ti2"}},
         // Its patches have ids but no names.
         {"cannot pair by sample name: sample 1 of " + kRef + "QPcard_201.cie has no name",
          {"compare", kRef + "QPcard_201.cie", kRef + "QPcard_201.cie", "--by", "name"}},
@@ -58,6 +54,25 @@ TEST_F(ToolTest, PackagedChartsRefuseWhatWouldMislead) {
         ExpectIn(run.err, {c.message});
         EXPECT_EQ(FileCount(), 0u);
     }
+}
+
+TEST_F(ToolTest, PackagedChartWhosePaperWhiteComesFirstKeepsEveryCleanPatch) {
+    REQUIRE_FILE(kRef + "ECI2002.ti2");
+    // Counted with awk: rows whose CMYK (fields 3 to 6) has exactly one channel above 0.
+    const std::string count = "awk '/^BEGIN_DATA$/{d=1;next}/^END_DATA/{d=0}d{n=0;"
+                              "for(i=3;i<=6;i++)if($i+0!=0)n++;if(n==1)c++}END{print c}' " +
+                              Word(kRef + "ECI2002.ti2") + " >" + Word((dir.path() / "n").string());
+    ASSERT_EQ(Shell(count), 0);
+    const std::size_t clean = std::stoul(Read("n"));
+    ASSERT_EQ(clean, 109u);
+    // Its paper white K18 is sample 1: handed to the writer after the last clean patch.
+    const RunResult run = Tool({"target", kRef + "ECI2002.ti2", "-o", "out.ti2"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    ExpectIn(run.err, {"note: ", "the paper white, sample 1 (K18), stands before clean patches",
+                       "keeps all 109 clean patches"});
+    ExpectIn(Ok({"info", "out.ti2"}), {"patches          110 (NUMBER_OF_SETS 110)"});
+    // The white is the last row: CMYK 0 0 0 0.
+    ExpectIn(Read("out.ti2"), {"110\t0.00\t0.00\t0.00\t0.00\nEND_DATA"});
 }
 
 TEST_F(ToolTest, PackagedFileOfThreeTablesListsAndReadsEach) {

@@ -51,8 +51,7 @@ TEST(ChartComparison, PairsWorstFirstAndNamesThePatchesWithoutLab) {
     const Chart reference = Chart::Load(referencePath);
     const Chart measured = Chart::Load(measuredPath);
 
-    const ChartComparison comparison = CompareCharts(
-        reference, ChartColour::Of(reference), measured, ChartColour::Of(measured), PairBy::Auto);
+    const ChartComparison comparison = CompareCharts(reference, measured, PairBy::Auto);
     EXPECT_EQ(comparison.pairing.by, PairBy::Id);
     ASSERT_EQ(comparison.pairs.size(), 2u);
     // Id 3 first: L* differs by 18.993840. CIEDE2000 divides it by
@@ -90,7 +89,7 @@ TEST(ChartComparison, AChartWithoutLabIsRefused) {
                               "50\nEND_DATA\n")
             .u8string();
     const Chart chart = Chart::Load(path);
-    EXPECT_THROW(RequireLab(chart, ChartColour::Of(chart)), ChartError);
+    EXPECT_THROW(RequireLab(chart), ChartError);
 }
 
 } // namespace

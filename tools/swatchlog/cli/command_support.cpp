@@ -61,9 +61,15 @@ OutputFormat ParseFormat(const ParsedArguments& parsed, const std::vector<std::s
     return format;
 }
 
-chartkit::PairBy ParsePairBy(const std::string& value) {
-    const std::string choice =
-        RequireChoice("by", value, {"auto", "id", "name", "position", "sample"});
+chartkit::PairBy ParsePairBy(const std::string& value, bool device) {
+    std::vector<std::string> choices{"auto", "id", "name", "position", "sample"};
+    if (device) {
+        choices.emplace_back("device");
+    }
+    const std::string choice = RequireChoice("by", value, choices);
+    if (choice == "device") {
+        return chartkit::PairBy::Device;
+    }
     if (choice == "id") {
         return chartkit::PairBy::Id;
     }

@@ -35,8 +35,8 @@ struct OutputFormat {
 OutputFormat ParseFormat(const ParsedArguments& parsed, const std::vector<std::string>& allowed);
 
 /// The pairing rule of a --by value: auto, id, name, position (or sample, its
-/// old name); UsageError for any other.
-chartkit::PairBy ParsePairBy(const std::string& value);
+/// old name), and device where `device` allows it; UsageError for any other.
+chartkit::PairBy ParsePairBy(const std::string& value, bool device = false);
 
 /// The --illuminant and --observer options (empty when not given); UsageError
 /// for an illuminant the project has no data for or an unknown observer.

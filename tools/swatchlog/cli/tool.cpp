@@ -68,7 +68,8 @@ std::string ToolHelp() {
         text += "  " + name + command.summary + "\n";
     }
     text += "\n'swatchlog COMMAND --help' describes a command.\n"
-            "Exit status: 0 success, 1 chart or file error, 2 usage error.\n";
+            "Exit status: 0 success, 1 chart or file error, 2 usage error, 3 a comparison\n"
+            "outside its tolerances (compare --tolerance).\n";
     return text;
 }
 

@@ -13,9 +13,11 @@ const char* const kTargetHelp =
     "Writes CHART reduced to its clean patches (one colorant alone) and its first\n"
     "white patch, with the device values of each, and the layout keywords\n"
     "(NUMBER_OF_SETS, PATCHES_PER_PAGE, NUMBER_OF_STRIPS ...) set to the new patch\n"
-    "count. The target writer stops at the first white patch, so clean patches\n"
-    "that stand after it are left out; when that happens (a chart whose paper\n"
-    "white comes first, say) nothing is written unless --force is given.\n"
+    "count. The target writer stops at the first white patch, so a chart whose\n"
+    "paper white comes before clean patches (as in most profiling charts) is\n"
+    "handed to it with its white patches after the last clean patch: OUT then\n"
+    "lists the white last, and a note on standard error says so.\n"
+    "  --force     accepted for older scripts; nothing is left out any more\n"
     "  --table N   the table of a file that holds several (default: the first\n"
     "              with data rows); OUT holds that table alone\n"
     "OUT is written whole or not at all and may not be CHART itself.\n";
@@ -28,7 +30,7 @@ int RunTarget(const Words& args, std::ostream& /*out*/, std::ostream& err) {
     const std::string output = RequireOutputPath(parsed, {input});
     WriteCleanTarget(
         input, output, TableOption(parsed), parsed.Has("force"),
-        [&err](const std::string& text) { err << "swatchlog target: warning: " << text << "\n"; });
+        [&err](const std::string& text) { err << "swatchlog target: note: " << text << "\n"; });
     return kExitSuccess;
 }
 

@@ -1,0 +1,173 @@
+#include "chart_check.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chartkit/comparison/chart_check.h"
+#include "colorimetry_arrays.h"
+#include "text_conversion.h"
+
+namespace redavudeva_python {
+namespace {
+
+using namespace pybind11::literals;
+
+const char* const kCompareDoc =
+    "compare(reference, measured, *, by='auto', formula='ciede2000', tolerance=None,\n"
+    "        tolerance_set=None, device_tolerance=1.0, allow_unpaired=False, force=False,\n"
+    "        reference_table=None, measured_table=None, illuminant=None,\n"
+    "        observer=None) -> dict\n\n"
+    "Compares the L*a*b* of the measured chart with the reference's as 'swatchlog\n"
+    "compare' does, with the same refusals (ChartError) and notes (UserWarning).\n"
+    "by: 'auto', 'id', 'name', 'position' or 'device' (pairs by device values within\n"
+    "device_tolerance); formula: 'cie76', 'cie94', 'cie94-textiles', 'cmc', 'cmc:L:C',\n"
+    "'ciede2000', 'ciede2000:KL:KC:KH'; tolerance: rules ('mean<=2.5,p95<=4') or the\n"
+    "path of a tolerance file (tolerance_set names its set); illuminant and observer\n"
+    "derive both charts' colour from their spectra under that condition, as read()\n"
+    "does (a chosen condition settles stated illuminants and observers that differ,\n"
+    "not measurement conditions). Answers a dict:\n"
+    "paired_by, paired, formula, summary (de76, de2000 and formula: count, mean,\n"
+    "median, stddev, min, p90, p95, p99, max), mean_components (dL, da, db, dC, dH,\n"
+    "measured minus reference), verdicts (rule, value, limit, patches, outcome),\n"
+    "within_tolerance (None without rules) and pairs (worst first: reference_sample,\n"
+    "measured_sample, reference_id, measured_id, name, reference_lab, measured_lab,\n"
+    "de76, de2000, difference).";
+
+py::dict Summary(const chartkit::DifferenceSummary& s) {
+    return py::dict("count"_a = s.statistics.count, "mean"_a = s.statistics.mean,
+                    "median"_a = s.statistics.median, "stddev"_a = s.statistics.stddev,
+                    "min"_a = s.statistics.min, "p90"_a = s.p90, "p95"_a = s.p95, "p99"_a = s.p99,
+                    "max"_a = s.statistics.max);
+}
+
+py::tuple Lab(const chartkit::LabColor& lab) {
+    return py::make_tuple(lab.l, lab.a, lab.b);
+}
+
+py::dict Result(const chartkit::ChartCheck& check) {
+    const auto& comparison = check.comparison;
+    py::list verdicts;
+    for (const auto& verdict : check.verdicts) {
+        verdicts.append(py::dict("rule"_a = verdict.rule.text, "value"_a = verdict.value,
+                                 "limit"_a = verdict.rule.limit, "patches"_a = verdict.patches,
+                                 "outcome"_a = chartkit::OutcomeText(verdict.outcome)));
+    }
+    py::list pairs;
+    for (const auto& pair : comparison.pairs) {
+        pairs.append(py::dict(
+            "reference_sample"_a = pair.reference + 1, "measured_sample"_a = pair.measured + 1,
+            "reference_id"_a = TextFromBytes(pair.referenceId),
+            "measured_id"_a = TextFromBytes(pair.measuredId), "name"_a = TextFromBytes(pair.name),
+            "reference_lab"_a = Lab(pair.referenceLab), "measured_lab"_a = Lab(pair.measuredLab),
+            "de76"_a = pair.de76, "de2000"_a = pair.de2000, "difference"_a = pair.difference));
+    }
+    const auto& m = check.summary.components.mean;
+    return py::dict("paired_by"_a = chartkit::PairByKey(comparison.pairing.by),
+                    "paired"_a = comparison.pairs.size(),
+                    "formula"_a = chartkit::FormulaName(comparison.formula),
+                    "summary"_a = py::dict("de76"_a = Summary(check.summary.de76),
+                                           "de2000"_a = Summary(check.summary.de2000),
+                                           "formula"_a = Summary(check.summary.formula)),
+                    "mean_components"_a = py::dict("dL"_a = m.dL, "da"_a = m.da, "db"_a = m.db,
+                                                   "dC"_a = m.dC, "dH"_a = m.dH),
+                    "verdicts"_a = verdicts,
+                    "within_tolerance"_a = check.verdicts.empty()
+                                               ? py::object(py::none())
+                                               : py::bool_(check.WithinTolerance()),
+                    "pairs"_a = pairs);
+}
+
+int Table(const py::object& table, const char* name) {
+    if (table.is_none()) {
+        return 0;
+    }
+    const auto number = table.cast<long long>();
+    if (number < 1 || number > 1000000) {
+        throw py::value_error(std::string(name) + " is a table number from 1, not " +
+                              std::to_string(number));
+    }
+    return static_cast<int>(number);
+}
+
+chartkit::PairBy By(const std::string& by) {
+    const std::pair<const char*, chartkit::PairBy> rules[] = {
+        {"auto", chartkit::PairBy::Auto},
+        {"id", chartkit::PairBy::Id},
+        {"name", chartkit::PairBy::Name},
+        {"position", chartkit::PairBy::Position},
+        {"device", chartkit::PairBy::Device}};
+    for (const auto& [key, rule] : rules) {
+        if (by == key) {
+            return rule;
+        }
+    }
+    throw py::value_error("by must be \"auto\", \"id\", \"name\", \"position\" or \"device\", "
+                          "not \"" +
+                          by + "\"");
+}
+
+py::dict Compare(const py::object& reference, const py::object& measured, const std::string& by,
+                 const std::string& formula, const py::object& tolerance,
+                 const py::object& toleranceSet, double deviceTolerance, bool allowUnpaired,
+                 bool force, const py::object& referenceTable, const py::object& measuredTable,
+                 const py::object& illuminant, const py::object& observer) {
+    chartkit::CheckOptions options;
+    options.colour = ChoiceArgument(illuminant, observer);
+    options.compare.by = By(by);
+    if (!(deviceTolerance >= 0.0 && deviceTolerance <= 1e6)) {
+        throw py::value_error("device_tolerance is a number from 0");
+    }
+    options.compare.deviceTolerance = deviceTolerance;
+    options.compare.pairTolerance = deviceTolerance;
+    std::string error;
+    const auto parsed = chartkit::ParseFormula(formula, error);
+    if (!parsed) {
+        throw py::value_error("formula: " + error);
+    }
+    options.compare.formula = *parsed;
+    if (!tolerance.is_none()) {
+        try {
+            const chartkit::Tolerance rules = chartkit::ReadTolerance(
+                PathArgument(tolerance),
+                toleranceSet.is_none() ? std::string() : toleranceSet.cast<std::string>());
+            options.rules = rules.rules;
+            if (rules.formula) {
+                options.compare.formula = *rules.formula;
+            }
+        } catch (const chartkit::RuleSyntaxError& fault) {
+            throw py::value_error(std::string("tolerance: ") + fault.what());
+        }
+    }
+    options.allowUnpaired = allowUnpaired;
+    options.force = force;
+    options.referenceTable = Table(referenceTable, "reference_table");
+    options.measuredTable = Table(measuredTable, "measured_table");
+    const std::string referencePath = PathArgument(reference);
+    const std::string measuredPath = PathArgument(measured);
+    std::optional<chartkit::ChartCheck> check;
+    {
+        py::gil_scoped_release unlocked;
+        check.emplace(chartkit::CheckCharts(referencePath, measuredPath, options));
+    }
+    const py::object warn = py::module_::import("warnings").attr("warn");
+    for (const auto& lists : {&check->warnings, &check->notes}) {
+        for (const auto& text : *lists) {
+            warn(TextFromBytes(text), py::handle(PyExc_UserWarning), 2);
+        }
+    }
+    return Result(*check);
+}
+
+} // namespace
+
+void RegisterCompare(py::module_& module) {
+    module.def("compare", &Compare, kCompareDoc, "reference"_a, "measured"_a, py::kw_only(),
+               "by"_a = "auto", "formula"_a = "ciede2000", "tolerance"_a = py::none(),
+               "tolerance_set"_a = py::none(), "device_tolerance"_a = 1.0,
+               "allow_unpaired"_a = false, "force"_a = false, "reference_table"_a = py::none(),
+               "measured_table"_a = py::none(), "illuminant"_a = py::none(),
+               "observer"_a = py::none());
+}
+
+} // namespace redavudeva_python

@@ -1,0 +1,215 @@
+// compare as a press check: statistics, formulas, tolerance verdicts and exit
+// statuses, pairing by device values, the check of every pair's device
+// values, short error lines, and several measured files in one call.
+#include <fstream>
+#include <sstream>
+
+#include "tool_runner.h"
+
+namespace tool_test {
+namespace {
+
+// By hand (measured minus reference): one differs by dL* 3; two by (3, 4, 12), dE*ab 13;
+// three not at all; four, a grey, by dL* 10. dE*ab 3, 13, 0, 10.
+const std::vector<std::string> kReference{"1 one 0 0 0 0 50 10 10", "2 two 0 0 0 0 50 10 -5",
+                                          "3 three 0 0 0 0 70 -20 30", "4 four 0 0 0 0 50 0 0"};
+const std::vector<std::string> kMeasured{"1 one 0 0 0 0 53 10 10", "2 two 0 0 0 0 53 14 7",
+                                         "3 three 0 0 0 0 70 -20 30", "4 four 0 0 0 0 60 0 0"};
+
+TEST_F(ToolTest, CompareStatisticsFormulasAndVerdictsWithTheirExitStatuses) {
+    REQUIRE_JQ();
+    dir.write("ref.it8", LabChart(kReference));
+    dir.write("meas.it8", LabChart(kMeasured));
+    // 0, 3, 10, 13: median (3 + 10) / 2 = 6.5; population sd sqrt((6.5² + 3.5² + 3.5² +
+    // 6.5²) / 4) = sqrt(27.25) = 5.2202. Signed means: dL* (3 + 3 + 0 + 10) / 4 = 4,
+    // da* 4 / 4 = 1, db* 12 / 4 = 3.
+    ExpectJson(Ok({"compare", "ref.it8", "meas.it8", "--format", "json", "--formula", "cie76"}),
+               {".formula == \"cie76\"",
+                ".summary.de76 | .median == 6.5 and .stddev == 5.2202 and .min == 0",
+                ".mean_components | .dL == 4 and .da == 1 and .db == 3",
+                ".summary.formula.mean == 6.5", ".within_tolerance == null"});
+    // CIE94 (graphic arts) of "two": C*1 = sqrt(125) = 11.18034, C*2 = sqrt(245) = 15.65248,
+    // dC* = 4.47214, dH*² = 169 - 9 - dC*² = 140; SC = 1 + 0.045 C*1 = 1.503115,
+    // SH = 1 + 0.015 C*1 = 1.167705: sqrt(9 + (4.47214 / 1.503115)² + 140 / 1.167705²) =
+    // 10.97845.
+    ExpectJson(Ok({"compare", "ref.it8", "meas.it8", "--format", "json", "--formula", "cie94"}),
+               {"(.patches[] | select(.name == \"two\") | .difference) == 10.9785",
+                ".patches[0].name == \"two\""});
+    const struct {
+        std::string rules;
+        int status;
+        std::vector<std::string> lines;
+    } cases[] = {
+        // Within: mean 6.5 meets <= 6.5 exactly.
+        {"mean<=6.5, max<=13", 0, {"mean<=6.5   6.50  pass", "within tolerance\n"}},
+        // The maximum 13 misses < 13: exit 3, the verdict line says which.
+        {"mean<=6.5,max<13", 3, {"max<13     13.00  fail", "outside tolerance: 1 of 2"}},
+        // Every patch prints CMYK 0 0 0 0: all four are paper, none is a solid, and a rule
+        // for a group without patches is not a pass.
+        {"paper:max<=13,solids:max<=1",
+         3,
+         {"paper:max<=13  13.00  pass              4",
+          "solids:max<=1      -  no patches        0"}},
+    };
+    for (const auto& c : cases) {
+        const RunResult run =
+            Tool({"compare", "ref.it8", "meas.it8", "--formula=cie76", "--tolerance", c.rules});
+        EXPECT_EQ(run.status, c.status) << c.rules << run.err;
+        for (const auto& line : c.lines) {
+            ExpectIn(run.out, {line});
+        }
+    }
+    ExpectJson(Tool({"compare", "ref.it8", "meas.it8", "--formula=cie76", "--format=json",
+                     "--tolerance", "mean<=6.5,max<13"})
+                   .out,
+               {".within_tolerance == false",
+                "[.verdicts[] | [.rule, .value, .outcome]] == "
+                "[[\"mean<=6.5\", 6.5, \"pass\"], [\"max<13\", 13, \"fail\"]]"});
+    // A tolerance file names its formula; a rule text with a fault is a usage error.
+    dir.write("press.tol", "[sheet]\nformula cie76\nmean <= 7 # by hand: 6.5\n[proof]\nmax<=1\n");
+    EXPECT_EQ(Tool({"compare", "ref.it8", "meas.it8", "--tolerance", "press.tol", "--tolerance-set",
+                    "sheet"})
+                  .status,
+              0);
+    EXPECT_EQ(Tool({"compare", "ref.it8", "meas.it8", "--tolerance", "press.tol"}).status, 1);
+    const RunResult bad = Tool({"compare", "ref.it8", "meas.it8", "--tolerance", "mean=<2"});
+    EXPECT_EQ(bad.status, 2);
+    ExpectIn(bad.err, {"--tolerance: column 5"});
+}
+
+// Two charts of the same CMYK patches in other row orders: pairing by id meets other device
+// values, pairing by device values finds every patch.
+TEST_F(ToolTest, CompareChecksDeviceValuesOfEveryPairAndPairsByThem) {
+    REQUIRE_JQ();
+    dir.write("ref.it8", LabChart({"1 c 100 0 0 0 55 -37 -50", "2 m 0 100 0 0 48 74 -3",
+                                   "3 y 0 0 100 0 89 -5 93", "4 paper 0 0 0 0 95 0 -2"}));
+    dir.write("visual.it8", LabChart({"1 paper 0 0 0 0 95 0 -2", "2 y 0 0 100 0 89 -5 93",
+                                      "3 c 100 0 0 0 55 -37 -50", "4 m 0 100 0 0 48 74 -3"}));
+    const RunResult refused = Tool({"compare", "ref.it8", "visual.it8"});
+    EXPECT_EQ(refused.status, 1);
+    ExpectIn(refused.err, {"4 of 4 pairs by SAMPLE_ID differ in their CMYK values by more than 1",
+                           "--by device pairs by the device values"});
+    const RunResult forced = Tool({"compare", "ref.it8", "visual.it8", "--force"});
+    EXPECT_EQ(forced.status, 0);
+    ExpectIn(forced.err, {"warning: 4 of 4 pairs"});
+    ExpectJson(Ok({"compare", "ref.it8", "visual.it8", "--by", "device", "--format", "json",
+                   "--tolerance", "max<=0,paper:max<=0,solids:max<=0"}),
+               {".paired_by == \"device\"", ".paired == 4", ".summary.de76.max == 0",
+                "[.patches[] | [.reference_id, .measured_id]] | sort == "
+                "[[\"1\", \"3\"], [\"2\", \"4\"], [\"3\", \"2\"], [\"4\", \"1\"]]",
+                "[.verdicts[].patches] == [4, 1, 3]"});
+}
+
+// Rows of a file's first data block, split into words.
+std::vector<std::vector<std::string>> DataRows(const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream in(text);
+    std::string line;
+    bool data = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("BEGIN_DATA", 0) == 0 && line.rfind("BEGIN_DATA_FORMAT", 0) != 0) {
+            data = true;
+        } else if (line.rfind("END_DATA", 0) == 0 && line.rfind("END_DATA_FORMAT", 0) != 0) {
+            data = false;
+        } else if (data) {
+            std::istringstream words(line);
+            std::vector<std::string> row;
+            for (std::string word; words >> word;) {
+                row.push_back(word);
+            }
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+TEST_F(ToolTest, CompareMediaWedgeAgainstCharacterisationDataByDeviceValues) {
+    REQUIRE_JQ();
+    const std::string wedge = "/usr/share/color/argyll/ref/FograStrip3_3.ti2";
+    if (!std::filesystem::exists(wedge)) {
+        GTEST_SKIP() << wedge << " is not installed";
+    }
+    // Characterisation data: the wedge's 72 CMYK values with its XYZ under ids from 1001, among
+    // 256 other patches (every channel 5, 35, 65 or 95: at least 5 from any wedge value), the
+    // rows in reverse order. Equal XYZ give equal L*a*b*, so every pair differs by 0.
+    const auto rows = DataRows(Read(wedge));
+    ASSERT_EQ(rows.size(), 72u);
+    std::vector<std::string> data;
+    for (const auto& row : rows) { // SAMPLE_ID SAMPLE_LOC C M Y K X Y Z
+        data.push_back(std::to_string(1000 + std::stoi(row[0])) + " " + row[2] + " " + row[3] +
+                       " " + row[4] + " " + row[5] + " " + row[6] + " " + row[7] + " " + row[8]);
+    }
+    const int levels[] = {5, 35, 65, 95};
+    int id = 2000;
+    for (const int c : levels) {
+        for (const int m : levels) {
+            for (const int y : levels) {
+                for (const int k : levels) {
+                    data.push_back(std::to_string(id++) + " " + std::to_string(c) + " " +
+                                   std::to_string(m) + " " + std::to_string(y) + " " +
+                                   std::to_string(k) + " 20 30 40");
+                }
+            }
+        }
+    }
+    std::string text = "CGATS.17\nNUMBER_OF_FIELDS 8\nBEGIN_DATA_FORMAT\nSAMPLE_ID CMYK_C CMYK_M "
+                       "CMYK_Y CMYK_K XYZ_X XYZ_Y XYZ_Z\nEND_DATA_FORMAT\nNUMBER_OF_SETS " +
+                       std::to_string(data.size()) + "\nBEGIN_DATA\n";
+    for (auto row = data.rbegin(); row != data.rend(); ++row) {
+        text += *row + "\n";
+    }
+    dir.write("characterisation.it8", text + "END_DATA\n");
+    ExpectJson(Ok({"compare", "characterisation.it8", wedge, "--by", "device", "--format", "json"}),
+               {".paired == 72", ".unpaired_measured == []", ".summary.de76.max == 0",
+                "[.patches[] | (.reference_id | tonumber) - (.measured_id | tonumber)] | "
+                "all(. == 1000)"});
+    // By SAMPLE_ID nothing pairs.
+    EXPECT_EQ(Tool({"compare", "characterisation.it8", wedge}).status, 1);
+}
+
+TEST_F(ToolTest, CompareKeepsErrorLinesShortAndListsInFullOnRequest) {
+    std::vector<std::string> reference;
+    std::vector<std::string> measured;
+    for (int i = 1; i <= 300; ++i) {
+        // Every other id of the measured file is missing: 150 single samples unpaired.
+        reference.push_back(std::to_string(i) + " p 0 0 0 0 50 0 0");
+        if (i % 2 == 1) {
+            measured.push_back(std::to_string(i) + " p 0 0 0 0 50 0 0");
+        }
+    }
+    dir.write("ref.it8", LabChart(reference));
+    dir.write("meas.it8", LabChart(measured));
+    const RunResult run = Tool({"compare", "ref.it8", "meas.it8"});
+    EXPECT_EQ(run.status, 1);
+    // Eight ranges, then the rest counted.
+    ExpectIn(run.err, {"150 of 300 patches of ref.it8 (samples 2, 4, 6, 8, 10, 12, 14, 16 and "
+                       "142 more) have no partner"});
+    EXPECT_LT(run.err.size(), 300u);
+    const std::string full =
+        Ok({"compare", "ref.it8", "meas.it8", "--allow-unpaired", "--verbose", "--worst", "1"});
+    ExpectIn(full, {"(samples 2, 4, 6,", "296, 298, 300)\n", "(the 1 worst of 150 pairs)"});
+}
+
+TEST_F(ToolTest, CompareSeveralSheetsGivesOneLinePerFileInOrder) {
+    REQUIRE_JQ();
+    dir.write("ref.it8", LabChart(kReference));
+    dir.write("good.it8", LabChart(kReference));
+    dir.write("bad.it8", LabChart(kMeasured));
+    dir.write("broken.it8", "CGATS.17\nBEGIN_DATA\n");
+    const RunResult mixed = Tool({"compare", "ref.it8", "good.it8", "bad.it8", "--formula", "cie76",
+                                  "--tolerance", "mean<=1"});
+    EXPECT_EQ(mixed.status, 3);
+    // bad.it8: the p95 of 0, 3, 10, 13 at rank 0.95 * 3 = 2.85 is 10 + 0.85 * 3 = 12.55.
+    ExpectIn(mixed.out, {"FILE      PAIRED  BY  MEAN  MEDIAN    P95    MAX  VERDICT\n"
+                         "good.it8       4  id  0.00    0.00   0.00   0.00  pass\n"
+                         "bad.it8        4  id  6.50    6.50  12.55  13.00  fail\n"});
+    const RunResult failed = Tool({"compare", "ref.it8", "broken.it8", "good.it8", "bad.it8",
+                                   "--formula", "cie76", "--format", "json"});
+    EXPECT_EQ(failed.status, 1);
+    ExpectIn(failed.err, {"swatchlog compare: broken.it8: "});
+    ExpectJson(failed.out, {"[.files[].measured] == [\"broken.it8\", \"good.it8\", \"bad.it8\"]",
+                            ".files[0].error != null", ".files[2].mean == 6.5"});
+}
+
+} // namespace
+} // namespace tool_test

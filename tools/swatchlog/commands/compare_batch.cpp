@@ -1,0 +1,211 @@
+#include "commands/compare_batch.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <optional>
+#include <thread>
+
+#include "chartkit/errors/chart_error.h"
+#include "chartkit/text/number_format.h"
+#include "chartkit/text/utf8_text.h"
+#include "cli/exit_status.h"
+#include "formats/json_writer.h"
+#include "formats/text_table.h"
+
+namespace swatchlog {
+
+using chartkit::ChartCheck;
+using chartkit::FormatFixed;
+using chartkit::RepairUtf8;
+
+namespace {
+
+// What is kept of one file's check once its charts are let go.
+struct FileResult {
+    std::string measured;
+    std::string error; ///< why the file could not be compared; empty when it was
+    std::size_t paired = 0;
+    chartkit::PairBy by = chartkit::PairBy::Auto;
+    chartkit::DifferenceSummary summary;
+    std::vector<chartkit::Verdict> verdicts;
+    bool within = true;
+    std::vector<std::string> warnings;
+    std::vector<std::string> notes;
+};
+
+FileResult CheckOne(const std::string& reference, const std::string& measured,
+                    const chartkit::CheckOptions& options) {
+    FileResult result;
+    result.measured = measured;
+    try {
+        const ChartCheck check = chartkit::CheckCharts(reference, measured, options);
+        result.paired = check.comparison.pairs.size();
+        result.by = check.comparison.pairing.by;
+        result.summary = check.summary.formula;
+        result.verdicts = check.verdicts;
+        result.within = check.WithinTolerance();
+        result.warnings = check.warnings;
+        result.notes = check.notes;
+    } catch (const std::exception& error) {
+        result.error = error.what();
+    }
+    return result;
+}
+
+// Each worker thread takes the next file until none is left; each check reads
+// its own chart objects.
+std::vector<FileResult> CheckAll(const std::string& reference,
+                                 const std::vector<std::string>& measured,
+                                 const chartkit::CheckOptions& options) {
+    std::vector<FileResult> results(measured.size());
+    std::atomic<std::size_t> next{0};
+    const auto work = [&]() {
+        for (std::size_t i = next++; i < measured.size(); i = next++) {
+            results[i] = CheckOne(reference, measured[i], options);
+        }
+    };
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t count = std::min(cores, measured.size());
+    std::vector<std::thread> threads;
+    for (std::size_t t = 1; t < count; ++t) {
+        threads.emplace_back(work);
+    }
+    work();
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    return results;
+}
+
+std::string VerdictText(const FileResult& result) {
+    if (!result.error.empty()) {
+        return "error";
+    }
+    if (result.verdicts.empty()) {
+        return "-";
+    }
+    return result.within ? "pass" : "fail";
+}
+
+void PrintTable(const std::vector<FileResult>& results, TableFormat format, std::ostream& out) {
+    TextTable table;
+    table.AddColumn("FILE", false);
+    table.AddColumn("PAIRED", true);
+    table.AddColumn("BY", false);
+    for (const char* header : {"MEAN", "MEDIAN", "P95", "MAX"}) {
+        table.AddColumn(header, true);
+    }
+    table.AddColumn("VERDICT", false);
+    const int decimals = format == TableFormat::Table ? 2 : 4;
+    for (const FileResult& r : results) {
+        if (!r.error.empty()) {
+            table.AddRow({RepairUtf8(r.measured), "", "", "", "", "", "", "error"});
+            continue;
+        }
+        table.AddRow({RepairUtf8(r.measured), std::to_string(r.paired), chartkit::PairByKey(r.by),
+                      FormatFixed(r.summary.statistics.mean, decimals),
+                      FormatFixed(r.summary.statistics.median, decimals),
+                      FormatFixed(r.summary.p95, decimals),
+                      FormatFixed(r.summary.statistics.max, decimals), VerdictText(r)});
+    }
+    table.Print(out, format);
+}
+
+void PrintJson(const std::string& reference, const chartkit::CheckOptions& options,
+               const std::vector<FileResult>& results, std::ostream& out) {
+    JsonWriter json(out);
+    json.BeginObject();
+    json.Key("reference");
+    json.String(reference);
+    json.Key("formula");
+    json.String(chartkit::FormulaName(options.compare.formula));
+    json.Key("files");
+    json.BeginArray();
+    for (const FileResult& r : results) {
+        json.BeginObject();
+        json.Key("measured");
+        json.String(r.measured);
+        json.Key("error");
+        if (r.error.empty()) {
+            json.Null();
+        } else {
+            json.String(r.error);
+        }
+        json.Key("paired");
+        json.Integer(static_cast<long long>(r.paired));
+        json.Key("paired_by");
+        json.String(r.error.empty() ? chartkit::PairByKey(r.by) : "");
+        for (const auto& [key, value] : std::initializer_list<std::pair<const char*, double>>{
+                 {"mean", r.summary.statistics.mean},
+                 {"median", r.summary.statistics.median},
+                 {"stddev", r.summary.statistics.stddev},
+                 {"p95", r.summary.p95},
+                 {"max", r.summary.statistics.max}}) {
+            json.Key(key);
+            if (r.error.empty()) {
+                json.Number(value, 4);
+            } else {
+                json.Null();
+            }
+        }
+        json.Key("verdicts");
+        json.BeginArray();
+        for (const chartkit::Verdict& verdict : r.verdicts) {
+            json.BeginObject();
+            json.Key("rule");
+            json.String(verdict.rule.text);
+            json.Key("value");
+            json.Number(verdict.value, 4);
+            json.Key("patches");
+            json.Integer(static_cast<long long>(verdict.patches));
+            json.Key("outcome");
+            json.String(chartkit::OutcomeText(verdict.outcome));
+            json.EndObject();
+        }
+        json.EndArray();
+        json.Key("within_tolerance");
+        if (!r.error.empty() || r.verdicts.empty()) {
+            json.Null();
+        } else {
+            json.Bool(r.within);
+        }
+        json.EndObject();
+    }
+    json.EndArray();
+    json.EndObject();
+    json.Finish();
+}
+
+} // namespace
+
+int RunBatch(const std::string& reference, const std::vector<std::string>& measured,
+             const chartkit::CheckOptions& options, const OutputFormat& format, std::ostream& out,
+             std::ostream& err) {
+    const std::vector<FileResult> results = CheckAll(reference, measured, options);
+    bool failed = false;
+    bool outside = false;
+    for (const FileResult& r : results) {
+        const std::string lead = "swatchlog compare: " + RepairUtf8(r.measured) + ": ";
+        for (const auto& warning : r.warnings) {
+            err << lead << "warning: " << RepairUtf8(warning) << "\n";
+        }
+        for (const auto& note : r.notes) {
+            err << lead << "note: " << RepairUtf8(note) << "\n";
+        }
+        if (!r.error.empty()) {
+            err << lead << RepairUtf8(r.error) << "\n";
+            failed = true;
+        } else if (!r.within) {
+            outside = true;
+        }
+    }
+    if (format.json) {
+        PrintJson(reference, options, results, out);
+    } else {
+        PrintTable(results, format.table, out);
+    }
+    return failed ? kExitChartError : outside ? kExitOutsideTolerance : kExitSuccess;
+}
+
+} // namespace swatchlog
