@@ -86,6 +86,9 @@ ConditionCheck CompareConditions(const Chart& first, const ChartColour& firstCol
         } else if (item.first.Stated() || item.second.Stated()) {
             const bool inFirst = item.first.Stated();
             const StatedCondition& stated = inFirst ? item.first : item.second;
+            if (!(inFirst ? item.firstStated : item.secondStated).Stated()) {
+                continue; // taken as D50/2° for colour from spectra, stated by neither
+            }
             check.oneSided.push_back(RepairUtf8(
                 std::string("only ") + (inFirst ? first.Name() : second.Name()) +
                 Article(item.what) + item.what + ": " + stated.value + " (" + stated.source + ")"));

@@ -196,6 +196,12 @@ TEST_F(ToolTest, CompareSaysWhenAChosenConditionSettlesDifferentStatedIlluminant
     ExpectIn(chosen.err, {"note: the files state different illuminants (D50 in d50.it8 "
                           "(ILLUMINANT on line 2), D65 in d65.it8 (ILLUMINANT on line 2)); both "
                           "charts' colour is derived from their spectra under D65/2°, as chosen"});
+    // Stated by neither chart: nothing to note about the conditions.
+    dir.write("lab.it8", LabChart({"1 one 0 0 0 0 50 10 10"}));
+    dir.write("plain.it8", Flat("", {"0.2"}));
+    const RunResult plain = Tool({"compare", "plain.it8", "lab.it8"});
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.err.find("states"), std::string::npos) << plain.err;
 }
 
 TEST_F(ToolTest, CompareRefusesAnM0MeasurementAgainstAnM1Reference) {
