@@ -31,8 +31,8 @@ const char* const kPatchesHelp =
     "file's SAMPLE_ID when it has one and the name first, then the values\n"
     "of the chosen colour spaces. LIST is a comma-separated choice of\n"
     "  cmyk, rgb, ncolor, html, cmykogv, xyz, lab, density, spectral\n"
-    "(default: every space the chart carries except spectral). Values the library\n"
-    "derived rather than read from the file are marked: '*' in the table header,\n"
+    "(default: every space the chart carries except spectral). Values derived\n"
+    "rather than read from the file are marked: '*' in the table header,\n"
     "\" (derived)\" after the field name in TSV and CSV, and \"derived\": true in JSON.\n\n"
     "XYZ and L*a*b* are under the illuminant and observer the chart's header\n"
     "states (D50 and 2 degrees when it states none; 'swatchlog info' shows them).\n"
@@ -134,7 +134,7 @@ void PrintTable(const Chart& chart, const ChartColour& colour,
         for (const auto& title : derivedTitles) {
             list += (list.empty() ? "" : ", ") + title;
         }
-        out << "* derived by the library, not read from the file: " << list << "\n";
+        out << "* derived, not read from the file: " << list << "\n";
     }
 }
 
