@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "chartkit/conditions/measurement_conditions.h"
+#include "chartkit/conditions/condition_check.h"
 #include "chartkit/errors/chart_error.h"
 #include "chartkit/text/utf8_text.h"
 
@@ -10,19 +10,36 @@ namespace chartkit {
 namespace {
 
 // Differing measurement conditions stop the comparison unless forced.
-void CheckConditions(const Chart& reference, const Chart& measured, bool force, ChartCheck& check) {
-    const ConditionCheck conditions = CompareConditions(reference, measured);
+void CheckConditions(bool force, ChartCheck& check) {
+    const ConditionCheck conditions = CompareConditions(check.reference, check.referenceColour,
+                                                        check.measured, check.measuredColour);
     if (!conditions.conflicts.empty() && !force) {
         std::string text;
         for (const auto& conflict : conditions.conflicts) {
             text += (text.empty() ? "" : "; ") + conflict;
         }
-        throw ChartError(text + ". The colour differences would mix the prints' differences "
-                                "with those of the conditions; --force compares anyway");
+        const bool spectra =
+            check.reference.Has(Space::Spectral) && check.measured.Has(Space::Spectral);
+        throw ChartError(text +
+                         ". The colour differences would mix the prints' differences "
+                         "with those of the conditions; " +
+                         (spectra ? std::string("--illuminant and --observer derive both "
+                                                "charts' colour from their spectra under one "
+                                                "condition, ")
+                                  : std::string()) +
+                         "--force compares anyway");
     }
     check.warnings.insert(check.warnings.end(), conditions.conflicts.begin(),
                           conditions.conflicts.end());
+    check.notes.insert(check.notes.end(), conditions.settled.begin(), conditions.settled.end());
     check.notes.insert(check.notes.end(), conditions.oneSided.begin(), conditions.oneSided.end());
+    for (const auto& [chart, colour] :
+         {std::pair<const Chart*, const ChartColour*>{&check.reference, &check.referenceColour},
+          {&check.measured, &check.measuredColour}}) {
+        for (const std::string& note : colour->Notes()) {
+            check.notes.push_back(RepairUtf8(chart->Name()) + ": " + note);
+        }
+    }
 }
 
 void CheckPairing(const ChartCheck& check, const CheckOptions& options) {
@@ -100,11 +117,22 @@ ChartCheck CheckCharts(const std::string& referencePath, const std::string& meas
                        const CheckOptions& options) {
     Chart reference = Chart::Load(referencePath, options.referenceTable);
     Chart measured = Chart::Load(measuredPath, options.measuredTable);
-    RequireLab(reference);
-    RequireLab(measured);
-    ChartCheck check{std::move(reference), std::move(measured), {}, {}, {}, {}, {}};
-    CheckConditions(check.reference, check.measured, options.force, check);
-    check.comparison = CompareCharts(check.reference, check.measured, options.compare);
+    ChartColour referenceColour = ChartColour::Of(reference, options.colour);
+    ChartColour measuredColour = ChartColour::Of(measured, options.colour);
+    RequireLab(reference, referenceColour);
+    RequireLab(measured, measuredColour);
+    ChartCheck check{std::move(reference),
+                     std::move(measured),
+                     std::move(referenceColour),
+                     std::move(measuredColour),
+                     {},
+                     {},
+                     {},
+                     {},
+                     {}};
+    CheckConditions(options.force, check);
+    check.comparison = CompareCharts(check.reference, check.referenceColour, check.measured,
+                                     check.measuredColour, options.compare);
     CheckPairing(check, options);
     CheckDevices(check, options);
     const Pairing& pairing = check.comparison.pairing;

@@ -10,6 +10,7 @@
 
 #include "chartkit/comparison/chart_comparison.h"
 #include "chartkit/comparison/comparison_summary.h"
+#include "chartkit/conditions/chart_colour.h"
 #include "chartkit/model/chart_model.h"
 
 namespace chartkit {
@@ -24,6 +25,9 @@ struct CheckOptions {
     /// Compare although the charts state different measurement conditions or
     /// their paired patches differ in their device values.
     bool force = false;
+    /// The illuminant and observer both charts' colour is taken under; empty
+    /// parts are each chart's stated ones.
+    ColourChoice colour;
     std::vector<Rule> rules; ///< none: no verdict
     double groupTolerance = 0.5;
     /// List samples in full in the refusals and notes rather than shortened.
@@ -33,12 +37,15 @@ struct CheckOptions {
 struct ChartCheck {
     Chart reference;
     Chart measured;
+    ChartColour referenceColour; ///< the reference's XYZ and L*a*b* compared
+    ChartColour measuredColour;
     ChartComparison comparison;
     ComparisonSummary summary;
     std::vector<Verdict> verdicts; ///< one per rule
     /// Sentences for the user, without the program's name: conditions or
     /// device values that differ but were forced, one-sided conditions,
-    /// device values not compared, filler patches left out.
+    /// stated conditions a chosen one settled, colour left out under the
+    /// condition, device values not compared, filler patches left out.
     std::vector<std::string> warnings;
     std::vector<std::string> notes;
 
@@ -47,7 +54,8 @@ struct ChartCheck {
 };
 
 /// Reads and checks the charts and compares them. ChartError when a chart
-/// cannot be read or carries no L*a*b*, when the conditions differ, when no
+/// cannot be read or carries no L*a*b* under its condition (or the chosen
+/// one), when the conditions of the colours compared differ, when no
 /// patch pairs, when patches are left unpaired (unless allowUnpaired), or
 /// when paired patches differ in their device values by more than the
 /// tolerance (unless force).

@@ -10,29 +10,27 @@
 namespace chartkit {
 namespace {
 
-LabColor LabOf(const CColorPatch& patch) {
-    const tagLAB lab = patch.GetLAB();
+LabColor LabOf(const ChartColour& colour, std::size_t index) {
+    const Lab lab = colour.LabOf(index);
     return {lab.l, lab.a, lab.b};
 }
 
 // The reference colour of a pair: its patch, or the mean of its repeats.
-bool ReferenceLab(const Chart& reference, const Pairing& pairing, std::size_t pairIndex,
+bool ReferenceLab(const ChartColour& reference, const Pairing& pairing, std::size_t pairIndex,
                   LabColor& lab, std::size_t& repeats) {
     const PatchPair& match = pairing.pairs[pairIndex];
     if (pairing.repeatsFirst.size() != pairing.pairs.size() ||
         pairing.repeatsFirst[pairIndex].size() < 2) {
-        const CColorPatch& patch = reference.Patches()[match.first];
-        lab = LabOf(patch);
+        lab = LabOf(reference, match.first);
         repeats = 1;
-        return patch.IsLABPresent();
+        return reference.PatchHas(match.first, Space::Lab);
     }
     std::vector<LabColor> colors;
     for (const std::size_t index : pairing.repeatsFirst[pairIndex]) {
-        const CColorPatch& patch = reference.Patches()[index];
-        if (!patch.IsLABPresent()) {
+        if (!reference.PatchHas(index, Space::Lab)) {
             return false;
         }
-        colors.push_back(LabOf(patch));
+        colors.push_back(LabOf(reference, index));
     }
     std::vector<std::size_t> all(colors.size());
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -45,14 +43,27 @@ bool ReferenceLab(const Chart& reference, const Pairing& pairing, std::size_t pa
 
 } // namespace
 
-void RequireLab(const Chart& chart) {
-    if (!chart.Has(Space::Lab)) {
-        throw ChartError(chart.Name() +
-                         ": the chart carries no L*a*b* (nor XYZ or spectra to derive it from)");
+void RequireLab(const Chart& chart, const ChartColour& colour) {
+    if (colour.Has(Space::Lab)) {
+        return;
     }
+    const std::string reasons = colour.Reasons(Space::Lab);
+    throw ChartError(chart.Name() + ": the chart carries no L*a*b*" +
+                     (reasons.empty() ? " (nor XYZ or spectra to derive it from)" : reasons));
+}
+
+void RequireLab(const Chart& chart) {
+    RequireLab(chart, ChartColour::Of(chart));
 }
 
 ChartComparison CompareCharts(const Chart& reference, const Chart& measured,
+                              const CompareOptions& options) {
+    return CompareCharts(reference, ChartColour::Of(reference), measured, ChartColour::Of(measured),
+                         options);
+}
+
+ChartComparison CompareCharts(const Chart& reference, const ChartColour& referenceColour,
+                              const Chart& measured, const ChartColour& measuredColour,
                               const CompareOptions& options) {
     ChartComparison result;
     result.formula = options.formula;
@@ -70,18 +81,17 @@ ChartComparison CompareCharts(const Chart& reference, const Chart& measured,
     result.device.kind = groupSource.kind;
     result.device.full = groupSource.full;
 
-    const auto& measPatches = measured.Patches();
     for (std::size_t p = 0; p < result.pairing.pairs.size(); ++p) {
         const PatchPair& match = result.pairing.pairs[p];
-        const CColorPatch& meas = measPatches[match.second];
+        const bool measLab = measuredColour.PatchHas(match.second, Space::Lab);
         ComparedPair pair;
-        const bool refLab =
-            ReferenceLab(reference, result.pairing, p, pair.referenceLab, pair.referenceRepeats);
-        if (!refLab || !meas.IsLABPresent()) {
+        const bool refLab = ReferenceLab(referenceColour, result.pairing, p, pair.referenceLab,
+                                         pair.referenceRepeats);
+        if (!refLab || !measLab) {
             if (!refLab) {
                 result.referenceWithoutLab.push_back(match.first);
             }
-            if (!meas.IsLABPresent()) {
+            if (!measLab) {
                 result.measuredWithoutLab.push_back(match.second);
             }
             continue;
@@ -91,7 +101,7 @@ ChartComparison CompareCharts(const Chart& reference, const Chart& measured,
         pair.referenceId = reference.SampleId(match.first);
         pair.measuredId = measured.SampleId(match.second);
         pair.name = DisplayName(reference.Patches()[match.first]);
-        pair.measuredLab = LabOf(meas);
+        pair.measuredLab = LabOf(measuredColour, match.second);
         pair.de76 = DeltaE76(pair.referenceLab, pair.measuredLab);
         pair.de2000 = DeltaE2000(pair.referenceLab, pair.measuredLab);
         pair.difference = Difference(options.formula, pair.referenceLab, pair.measuredLab);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "chartkit/conditions/chart_colour.h"
 #include "chartkit/difference/color_difference.h"
 #include "chartkit/difference/difference_formula.h"
 #include "chartkit/difference/patch_groups.h"
@@ -66,15 +67,23 @@ struct ChartComparison {
     DeviceValues device;
 };
 
-/// ChartError unless some patch of the chart carries L*a*b* (read, or derived
-/// from XYZ or spectra).
+/// ChartError unless some patch of the chart carries L*a*b* under the
+/// condition of `colour` (read, or derived from XYZ or spectra); its message
+/// says why there is none where the colour's notes tell.
+void RequireLab(const Chart& chart, const ChartColour& colour);
+/// The same under the condition the chart's header states.
 void RequireLab(const Chart& chart);
 
 /// Pairs the patches of `measured` with those of `reference` (PairPatches, or
 /// PairByDevice with PairBy::Device; their ChartErrors pass on), works out the
-/// colour differences of every pair in which both patches carry L*a*b*, and
-/// checks the device values of every pair unless paired by them.
+/// colour differences of every pair in which both patches carry L*a*b* (under
+/// the condition each chart's header states), and checks the device values of
+/// every pair unless paired by them.
 ChartComparison CompareCharts(const Chart& reference, const Chart& measured,
+                              const CompareOptions& options);
+/// The same with each chart's L*a*b* under the condition of its colour.
+ChartComparison CompareCharts(const Chart& reference, const ChartColour& referenceColour,
+                              const Chart& measured, const ChartColour& measuredColour,
                               const CompareOptions& options);
 /// The same with the defaults but for the pairing rule.
 ChartComparison CompareCharts(const Chart& reference, const Chart& measured, PairBy by);

@@ -9,6 +9,7 @@
 #include <map>
 #include <utility>
 
+#include "chartkit/conditions/chart_colour.h"
 #include "chartkit/errors/chart_error.h"
 #include "chartkit/errors/result_messages.h"
 #include "chartkit/files/file_paths.h"
@@ -186,11 +187,30 @@ void HandListsToStore(const Chart& chart, const KeywordList& keywords,
     if (Writable(chart, Space::Spectral, changes)) {
         store.SetSpectralDataList(store.GetSpectralDataList(), false);
     }
-    if (Writable(chart, Space::Xyz, changes)) {
-        store.SetXYZList(Collect<tagXYZ>(chart, [](const CColorPatch& p) { return p.GetXYZ(); }));
+    // The library derives XYZ and L*a*b* under D50/2°; written under a header
+    // that states another condition they would read as values of that one.
+    // Left out, they are derived anew under the stated condition on reading.
+    const ColourCondition condition = ChartColour::Of(chart).Condition();
+    std::string withheld;
+    for (const Space space : {Space::Xyz, Space::Lab}) {
+        if (chart.Derived(space) && !condition.IsLibraryCondition()) {
+            withheld += std::string(withheld.empty() ? "" : " and ") + NameOf(space).title;
+        } else if (!Writable(chart, space, changes)) {
+            continue;
+        } else if (space == Space::Xyz) {
+            store.SetXYZList(
+                Collect<tagXYZ>(chart, [](const CColorPatch& p) { return p.GetXYZ(); }));
+        } else {
+            store.SetLABList(
+                Collect<tagLAB>(chart, [](const CColorPatch& p) { return p.GetLAB(); }));
+        }
     }
-    if (Writable(chart, Space::Lab, changes)) {
-        store.SetLABList(Collect<tagLAB>(chart, [](const CColorPatch& p) { return p.GetLAB(); }));
+    if (!withheld.empty()) {
+        changes.push_back({"not added", RepairUtf8(withheld +
+                                                   " derived by the library: they are "
+                                                   "D50/2° values, and the header "
+                                                   "states " +
+                                                   condition.name)});
     }
 }
 

@@ -12,7 +12,7 @@
 namespace chartkit {
 
 struct ConvertChange {
-    std::string kind; ///< "changed", "dropped" or "added"
+    std::string kind; ///< "changed", "dropped", "added" or "not added"
     std::string text;
 };
 

@@ -82,7 +82,7 @@ class Chart:
         """CIE L*a*b*, (patches, 3)."""
     @property
     def density(self) -> _FloatArray:
-        """Red, green, blue and visual densities, (patches, 4)."""
+        """Densities, (patches, 4): red, green, blue (ISO 5-3 Status A) and visual (CIE V(lambda))."""
     @property
     def ncolor(self) -> _FloatArray:
         """n-colour channels in percent, (patches, len(ncolor_names))."""
@@ -95,6 +95,10 @@ class Chart:
     @property
     def spectra(self) -> _FloatArray:
         """Reflectance factors, (patches, len(wavelengths))."""
+    @property
+    def conditions(self) -> dict[str, object]:
+        """What the header states (illuminant, observer, measurement_condition, filter, emission,
+        sources) and what the colour is under (colour_condition, colour, notes)."""
     @property
     def derived(self) -> dict[str, npt.NDArray[np.bool_]]:
         """Per colour space, True where the library worked the value out."""
@@ -118,8 +122,17 @@ class Chart:
     def write(self, path: _Path) -> None:
         """Write the chart as a new CGATS.17 file through the new-file writer."""
 
-def read(path: _Path, table: Optional[int] = None) -> Chart:
-    """Read table `table` (1 for the first; default: the first with data rows) of the chart file at `path`."""
+_Observer = Union[int, str]
+
+def read(
+    path: _Path,
+    table: Optional[int] = None,
+    *,
+    illuminant: Optional[str] = None,
+    observer: Optional[_Observer] = None,
+) -> Chart:
+    """Read table `table` (1 for the first; default: the first with data rows) of the chart file at `path`,
+    its XYZ and L*a*b* under the stated condition or the given illuminant and observer."""
 
 def merge(
     target: _Path,
@@ -149,6 +162,8 @@ def compare(
     force: bool = False,
     reference_table: Optional[int] = None,
     measured_table: Optional[int] = None,
+    illuminant: Optional[str] = None,
+    observer: Optional[_Observer] = None,
 ) -> dict:
     """Compare `measured` with `reference` as 'swatchlog compare' does: statistics, verdicts, pairs."""
 
@@ -161,3 +176,17 @@ def delta_e(lab1: Sequence[float], lab2: Sequence[float], method: str = "CIE2000
 @overload
 def delta_e(lab1: _ArrayLike, lab2: _ArrayLike, method: str = "CIE2000") -> _FloatArray:
     """Colour differences (CIEDE2000 or CIE76) between L*a*b* arrays, broadcast."""
+
+def white_point(illuminant: str = "D50", observer: _Observer = 2) -> _FloatArray:
+    """XYZ of the perfect reflector (Y = 100) under the illuminant and observer, shape (3,)."""
+
+def spectra_to_xyz(
+    spectra: _ArrayLike, wavelengths: _ArrayLike, illuminant: str = "D50", observer: _Observer = 2
+) -> _FloatArray:
+    """XYZ of reflectance spectra (last axis on `wavelengths` in nm) under the illuminant and observer."""
+
+def xyz_to_lab(xyz: _ArrayLike, white: _ArrayLike) -> _FloatArray:
+    """CIE 1976 L*a*b* of XYZ colours (last axis X, Y, Z) against `white`."""
+
+def lab_to_xyz(lab: _ArrayLike, white: _ArrayLike) -> _FloatArray:
+    """XYZ of L*a*b* colours (last axis L*, a*, b*) against `white`."""

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chartkit/comparison/chart_check.h"
+#include "colorimetry_arrays.h"
 #include "text_conversion.h"
 
 namespace redavudeva_python {
@@ -15,13 +16,17 @@ using namespace pybind11::literals;
 const char* const kCompareDoc =
     "compare(reference, measured, *, by='auto', formula='ciede2000', tolerance=None,\n"
     "        tolerance_set=None, device_tolerance=1.0, allow_unpaired=False, force=False,\n"
-    "        reference_table=None, measured_table=None) -> dict\n\n"
+    "        reference_table=None, measured_table=None, illuminant=None,\n"
+    "        observer=None) -> dict\n\n"
     "Compares the L*a*b* of the measured chart with the reference's as 'swatchlog\n"
     "compare' does, with the same refusals (ChartError) and notes (UserWarning).\n"
     "by: 'auto', 'id', 'name', 'position' or 'device' (pairs by device values within\n"
     "device_tolerance); formula: 'cie76', 'cie94', 'cie94-textiles', 'cmc', 'cmc:L:C',\n"
     "'ciede2000', 'ciede2000:KL:KC:KH'; tolerance: rules ('mean<=2.5,p95<=4') or the\n"
-    "path of a tolerance file (tolerance_set names its set). Answers a dict:\n"
+    "path of a tolerance file (tolerance_set names its set); illuminant and observer\n"
+    "derive both charts' colour from their spectra under that condition, as read()\n"
+    "does (a chosen condition settles stated illuminants and observers that differ,\n"
+    "not measurement conditions). Answers a dict:\n"
     "paired_by, paired, formula, summary (de76, de2000 and formula: count, mean,\n"
     "median, stddev, min, p90, p95, p99, max), mean_components (dL, da, db, dC, dH,\n"
     "measured minus reference), verdicts (rule, value, limit, patches, outcome),\n"
@@ -105,8 +110,10 @@ chartkit::PairBy By(const std::string& by) {
 py::dict Compare(const py::object& reference, const py::object& measured, const std::string& by,
                  const std::string& formula, const py::object& tolerance,
                  const py::object& toleranceSet, double deviceTolerance, bool allowUnpaired,
-                 bool force, const py::object& referenceTable, const py::object& measuredTable) {
+                 bool force, const py::object& referenceTable, const py::object& measuredTable,
+                 const py::object& illuminant, const py::object& observer) {
     chartkit::CheckOptions options;
+    options.colour = ChoiceArgument(illuminant, observer);
     options.compare.by = By(by);
     if (!(deviceTolerance >= 0.0 && deviceTolerance <= 1e6)) {
         throw py::value_error("device_tolerance is a number from 0");
@@ -159,7 +166,8 @@ void RegisterCompare(py::module_& module) {
                "by"_a = "auto", "formula"_a = "ciede2000", "tolerance"_a = py::none(),
                "tolerance_set"_a = py::none(), "device_tolerance"_a = 1.0,
                "allow_unpaired"_a = false, "force"_a = false, "reference_table"_a = py::none(),
-               "measured_table"_a = py::none());
+               "measured_table"_a = py::none(), "illuminant"_a = py::none(),
+               "observer"_a = py::none());
 }
 
 } // namespace redavudeva_python

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "chartkit/conditions/colour_condition.h"
 #include "chartkit/tables/chart_tables.h"
 
 namespace redavudeva_python {
@@ -43,7 +44,8 @@ struct ChartObject {
     py::list ncolorNames;
     FloatArray wavelengths;
     FloatArray spectra;
-    py::dict derived; ///< space name -> bool array (patches,)
+    py::dict derived;    ///< space name -> bool array (patches,)
+    py::dict conditions; ///< what the header states and what the colour is under
 
     std::size_t Size() const { return static_cast<std::size_t>(sampleNumbers.size()); }
     FloatArray Fixed(const char* key) const { return fixed[key].cast<FloatArray>(); }
@@ -53,9 +55,10 @@ struct ChartObject {
 FloatArray NanArray(std::size_t rows, std::size_t columns);
 
 /// Reads table `table` (1-based; 0: the first with data rows, as the tool
-/// does) of the chart file at `utf8Path`; chartkit's TableReadError when it
+/// does) of the chart file at `utf8Path`, its XYZ and L*a*b* under the
+/// condition its header states or `choice`; chartkit's TableReadError when it
 /// cannot.
-ChartObject ReadChart(const std::string& utf8Path, int table);
+ChartObject ReadChart(const std::string& utf8Path, int table, const chartkit::ColourChoice& choice);
 
 /// Sample numbers 1 ... `count` (int64) and the same as text, the sample ids
 /// of a chart whose file gives none.

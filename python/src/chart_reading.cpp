@@ -13,9 +13,11 @@
 #include "chart_object.h"
 #include "text_conversion.h"
 
+#include "chartkit/conditions/chart_colour.h"
 #include "chartkit/model/chart_model.h"
 #include "chartkit/model/device_space.h"
 #include "chartkit/model/patch_values.h"
+#include "chartkit/model/spectral_fields.h"
 #include "chartkit/model/store_access.h"
 #include "chartkit/tables/chart_tables.h"
 
@@ -81,25 +83,6 @@ private:
     bool* mark_;
 };
 
-// The wavelength of a spectral field name: the number after its lead-in
-// (SPECTRAL_NM_380, SPECTRAL_380, NM380); NaN when it names none.
-double WavelengthOf(const std::string& field) {
-    for (const char* marker : {"SPECTRAL_NM_", "SPECTRAL_", "NM"}) {
-        const std::size_t at = field.find(marker);
-        if (at == std::string::npos) {
-            continue;
-        }
-        std::size_t i = at + std::char_traits<char>::length(marker);
-        const std::size_t first = i;
-        double nm = 0.0;
-        for (; i < field.size() && std::isdigit(static_cast<unsigned char>(field[i])); ++i) {
-            nm = nm * 10.0 + (field[i] - '0');
-        }
-        return i > first ? nm : kNaN;
-    }
-    return kNaN;
-}
-
 // Spectral field names of the first patch with a spectrum, in name order (all
 // patches of a table have the same names).
 std::vector<std::string> SpectralFields(const PatchMap& patches) {
@@ -125,7 +108,9 @@ struct SpectralColumns {
 SpectralColumns SortSpectralColumns(const PatchMap& patches, ChartObject& out) {
     const std::vector<std::string> fields = SpectralFields(patches);
     std::vector<double> nm(fields.size());
-    std::transform(fields.begin(), fields.end(), nm.begin(), WavelengthOf);
+    std::transform(fields.begin(), fields.end(), nm.begin(), [](const std::string& field) {
+        return chartkit::FieldWavelength(field).value_or(kNaN);
+    });
     SpectralColumns columns;
     columns.fieldCount = fields.size();
     columns.order.resize(fields.size());
@@ -190,16 +175,75 @@ void PutChannels(const CColorPatch& patch, std::size_t count, double* row) {
 }
 
 // The file's SAMPLE_ID text of every patch, or the sample numbers as text when
-// the file has no SAMPLE_ID (or not one per patch).
-py::array SampleIdsOf(const chartkit::LoadedTable& table, std::size_t count) {
-    const std::vector<std::string> ids = table.ColumnText("SAMPLE_ID");
-    if (ids.size() != count || count == 0) {
-        return NumbersAsIds(count);
+// the file has none (or not one per patch).
+py::array SampleIdsOf(const chartkit::Chart& chart) {
+    if (!chart.HasSampleIds()) {
+        return NumbersAsIds(chart.Patches().size());
     }
-    return TextArray(ids);
+    return TextArray(chart.SampleIds());
 }
 
-ChartObject ChartFromTable(const chartkit::LoadedTable& table) {
+// XYZ or L*a*b* of every patch under the colour's condition, NaN where a patch has none.
+void StoreColour(const chartkit::ChartColour& colour, Space space, const char* key,
+                 ChartObject& out) {
+    const std::size_t count = out.Size();
+    FloatArray values = RowsOf(count, 3);
+    py::array_t<bool> marks = FalseMask(count);
+    const bool derived = colour.Derived(space);
+    double* row = values.mutable_data();
+    bool* mark = marks.mutable_data();
+    for (std::size_t i = 0; i < count; ++i, row += 3) {
+        const bool has = colour.PatchHas(i, space);
+        const chartkit::Xyz xyz = colour.XyzOf(i);
+        const chartkit::Lab lab = colour.LabOf(i);
+        const std::array<double, 3> v = space == Space::Xyz
+                                            ? std::array<double, 3>{xyz.x, xyz.y, xyz.z}
+                                            : std::array<double, 3>{lab.l, lab.a, lab.b};
+        std::copy(v.begin(), v.end(), row);
+        mark[i] = has && derived;
+    }
+    out.fixed[key] = values;
+    out.derived[key] = marks;
+}
+
+py::object StatedValue(const chartkit::StatedCondition& condition) {
+    return condition.Stated() ? py::object(TextFromBytes(condition.value)) : py::object(py::none());
+}
+
+py::dict ConditionsOf(const chartkit::ChartColour& colour) {
+    const chartkit::MeasurementConditions& stated = colour.Stated();
+    py::dict conditions;
+    conditions["illuminant"] = StatedValue(stated.illuminant);
+    conditions["observer"] = StatedValue(stated.observer);
+    conditions["measurement_condition"] = StatedValue(stated.mode);
+    conditions["filter"] = StatedValue(stated.filter);
+    conditions["emission"] = StatedValue(stated.emission);
+    py::dict sources;
+    for (const auto& [key, part] : {std::pair<const char*, const chartkit::StatedCondition*>{
+                                        "illuminant", &stated.illuminant},
+                                    {"observer", &stated.observer},
+                                    {"measurement_condition", &stated.mode},
+                                    {"filter", &stated.filter},
+                                    {"emission", &stated.emission}}) {
+        if (part->Stated()) {
+            sources[key] = TextFromBytes(part->source);
+        }
+    }
+    conditions["sources"] = sources;
+    const chartkit::ColourCondition& used = colour.Condition();
+    conditions["colour_condition"] =
+        used.condition ? py::object(TextFromBytes(used.name)) : py::object(py::none());
+    conditions["colour"] = TextFromBytes(colour.Summary());
+    py::list notes;
+    for (const std::string& note : colour.Notes()) {
+        notes.append(TextFromBytes(note));
+    }
+    conditions["notes"] = notes;
+    return conditions;
+}
+
+ChartObject ChartFromTable(const chartkit::Chart& chart, const chartkit::ChartColour& colour) {
+    const chartkit::LoadedTable& table = chart.Loaded();
     CSwatchlogBase& store = table.Chart();
     const PatchMap& patches = chartkit::PatchesInPlace(store);
     const std::size_t count = patches.size();
@@ -208,7 +252,7 @@ ChartObject ChartFromTable(const chartkit::LoadedTable& table) {
     out.tables = table.Tables();
     out.table = table.Table().number;
     out.sampleNumbers = SampleNumbers(count);
-    out.sampleIds = SampleIdsOf(table, count);
+    out.sampleIds = SampleIdsOf(chart);
     for (const auto& [key, value] : chartkit::TableKeywords(table)) {
         out.keywords[TextFromBytes(key)] = TextFromBytes(value);
     }
@@ -220,9 +264,7 @@ ChartObject ChartFromTable(const chartkit::LoadedTable& table) {
         return !FileHasField(table, chartkit::SupplyingField(space));
     };
     SpaceRows<4> cmyk(count, Space::Cmyk, fileHasCmyk, false);
-    SpaceRows<3> rgb(count, Space::Rgb, true, derived(Space::Rgb));
-    SpaceRows<3> xyz(count, Space::Xyz, true, derived(Space::Xyz));
-    SpaceRows<3> lab(count, Space::Lab, true, derived(Space::Lab));
+    SpaceRows<3> rgb(count, Space::Rgb, colour.Has(Space::Rgb), derived(Space::Rgb));
     SpaceRows<4> density(count, Space::Density, true, derived(Space::Density));
     const std::vector<std::string> channelNames = NColorNames(patches);
     const std::size_t channels = channelNames.size();
@@ -247,14 +289,6 @@ ChartObject ChartFromTable(const chartkit::LoadedTable& table) {
             return std::array<double, 3>{static_cast<double>(v.r), static_cast<double>(v.g),
                                          static_cast<double>(v.b)};
         });
-        xyz.Next(patch, [](const CColorPatch& p) {
-            const tagXYZ v = p.GetXYZ();
-            return std::array<double, 3>{v.x, v.y, v.z};
-        });
-        lab.Next(patch, [](const CColorPatch& p) {
-            const tagLAB v = p.GetLAB();
-            return std::array<double, 3>{v.l, v.a, v.b};
-        });
         density.Next(patch, [](const CColorPatch& p) {
             const tagDENSITY v = p.GetDensity();
             return std::array<double, 4>{v.red, v.green, v.blue, v.visual};
@@ -266,8 +300,9 @@ ChartObject ChartFromTable(const chartkit::LoadedTable& table) {
     }
     cmyk.Store(out, "cmyk");
     rgb.Store(out, "rgb");
-    xyz.Store(out, "xyz");
-    lab.Store(out, "lab");
+    StoreColour(colour, Space::Xyz, "xyz", out);
+    StoreColour(colour, Space::Lab, "lab", out);
+    out.conditions = ConditionsOf(colour);
     density.Store(out, "density");
     for (const auto& name : channelNames) {
         out.ncolorNames.append(TextFromBytes(name));
@@ -329,15 +364,19 @@ py::array TextArray(const std::vector<std::string>& texts) {
     return array;
 }
 
-ChartObject ReadChart(const std::string& utf8Path, int table) {
-    std::optional<chartkit::LoadedTable> loaded;
+ChartObject ReadChart(const std::string& utf8Path, int table,
+                      const chartkit::ColourChoice& choice) {
+    std::optional<chartkit::Chart> loaded;
+    std::optional<chartkit::ChartColour> colour;
     {
         py::gil_scoped_release unlocked;
-        loaded.emplace(chartkit::LoadTable(utf8Path, table));
+        loaded.emplace(chartkit::Chart::Load(utf8Path, table));
+        colour.emplace(chartkit::ChartColour::Of(*loaded, choice));
     }
-    ChartObject chart = ChartFromTable(*loaded);
+    ChartObject chart = ChartFromTable(*loaded, *colour);
     // Letting go of the chart object's patches takes a while; other threads may run meanwhile.
     py::gil_scoped_release unlocked;
+    colour.reset();
     loaded.reset();
     return chart;
 }

@@ -11,6 +11,7 @@
 #include "chart_check.h"
 #include "chart_errors.h"
 #include "chart_object.h"
+#include "colorimetry_arrays.h"
 #include "colour_difference.h"
 #include "text_conversion.h"
 
@@ -31,7 +32,9 @@ constexpr const char* kModuleDoc =
     "patch (NaN where a patch lacks a value); Chart.from_arrays() and\n"
     "Chart.write() make new chart files; merge() and write_target() run the\n"
     "writers that start from an existing file; delta_e() computes CIEDE2000 and\n"
-    "CIE76 colour differences. Failures raise ChartError.\n";
+    "CIE76 colour differences; spectra_to_xyz(), xyz_to_lab(), lab_to_xyz() and\n"
+    "white_point() compute colour under any illuminant the package has data for\n"
+    "and either CIE observer. Failures raise ChartError.\n";
 
 constexpr const char* kReadDoc =
     "Read the chart file at `path` (str, bytes or os.PathLike).\n\n"
@@ -42,17 +45,31 @@ constexpr const char* kReadDoc =
     "is read. Chart.tables lists them all.\n\n"
     "The library derives what a data row lacks where it can (XYZ and densities\n"
     "from the spectrum, L*a*b* from XYZ, XYZ from L*a*b*, RGB from XYZ or CMYK);\n"
-    "Chart.derived tells those values apart. Raises ChartError when the file\n"
+    "Chart.derived tells those values apart.\n\n"
+    "XYZ and L*a*b* are under the illuminant and observer the header states\n"
+    "(Chart.conditions; D50 and 2 degrees when it states none), or under\n"
+    "`illuminant` and `observer` when given (\"D65\", \"A\", \"F11\" ...; 2 or\n"
+    "10): then they are derived from the spectra, and the file's own XYZ and\n"
+    "L*a*b* are kept only when the header states that same condition. Under\n"
+    "D50/2 degrees the XYZ derived from spectra are the library's; under any\n"
+    "other condition they are computed every 5 nm from the CIE tables (ASTM E308\n"
+    "interpolation of coarser data). L*a*b* are taken against the condition's\n"
+    "white (white_point()). Where no colour can be derived (an illuminant\n"
+    "without data, emitted light) xyz and lab are NaN and\n"
+    "Chart.conditions[\"notes\"] says why. Raises ChartError when the file\n"
     "or the table cannot be read (with the library's result code, the table and\n"
     "the line), IndexError when the file has no table of that number,\n"
-    "ValueError for a table number below 1, and ValueError or IndexError when\n"
+    "ValueError for a table number below 1 or an illuminant or observer the\n"
+    "package has no data for, and ValueError or IndexError when\n"
     "a layout keyword or spectral field name holds no usable number.\n";
 
 constexpr const char* kChartDoc =
     "One chart: its patches in sample-number order and its header keywords.\n\n"
     "Colour spaces are float64 arrays of shape (patches, channels) with NaN\n"
     "where a patch lacks the value: cmyk (percent), rgb (0-255), xyz (Y = 100\n"
-    "for the perfect white), lab, density (red, green, blue, visual), ncolor\n"
+    "for the perfect white), lab, density (red, green, blue through the ISO 5-3\n"
+    "Status A filters, visual through the CIE photopic luminous efficiency\n"
+    "V(lambda) alone), ncolor\n"
     "(percent, one column per entry of ncolor_names) and spectra (reflectance\n"
     "factors, one column per entry of wavelengths). The arrays may be changed in\n"
     "place before write().\n";
@@ -129,6 +146,34 @@ constexpr const char* kDeltaEDoc =
     "kL = kC = kH = 1) or \"CIE1976\" (Euclidean distance). Returns an array of\n"
     "the broadcast shape without the last axis (NaN where an input is NaN), or\n"
     "a float for two single colours.\n";
+
+constexpr const char* kWhitePointDoc =
+    "The white point of a condition: the XYZ of the perfect reflector (Y = 100)\n"
+    "under `illuminant` (A, B, C, D50, D55, D65, D93, E, F1 ... F12; CIE tables\n"
+    "from Debian's colord-data) and `observer` (2: CIE 1931, 10: CIE 1964),\n"
+    "from the same 5 nm weights as spectra_to_xyz(). Raises ValueError for an\n"
+    "illuminant or observer the package has no data for.\n";
+
+constexpr const char* kSpectraToXyzDoc =
+    "CIE XYZ (Y = 100 for the perfect reflector) of reflectance spectra.\n\n"
+    "`spectra` is an array-like whose last axis holds reflectance factors (1.0 =\n"
+    "perfect white) at `wavelengths` (nm, any order, any step). Colour is summed\n"
+    "every 5 nm over 380-780 nm with the weights of `illuminant` and `observer`\n"
+    "(see white_point()); coarser data are interpolated as ASTM E308 does\n"
+    "(third-order Lagrange), finer data averaged, and values beyond the measured\n"
+    "range held at the nearest end. Returns the spectra's shape with a last axis\n"
+    "of X, Y, Z; NaN for a spectrum with a value that is not finite. Raises\n"
+    "ValueError when the wavelengths give no colour (fewer than two within\n"
+    "380-780 nm, one given twice) or for an unknown illuminant or observer.\n";
+
+constexpr const char* kXyzToLabDoc =
+    "CIE 1976 L*a*b* of XYZ colours (last axis X, Y, Z) against `white` (one XYZ\n"
+    "with positive components, such as white_point(\"D65\", 10)), with the CIE's\n"
+    "constants 216/24389 and 24389/27. NaN in, NaN out.\n";
+
+constexpr const char* kLabToXyzDoc =
+    "XYZ of CIE 1976 L*a*b* colours (last axis L*, a*, b*) against `white`; the\n"
+    "inverse of xyz_to_lab().\n";
 
 void RequireSeparateOutput(const std::string& output, std::initializer_list<std::string> inputs) {
     for (const auto& input : inputs) {
@@ -297,7 +342,9 @@ PYBIND11_MODULE(_redavudeva, module) {
         "lab", [](const ChartObject& c) { return Fixed(c, "lab"); }, "CIE L*a*b*, (patches, 3).");
     chart.def_property_readonly(
         "density", [](const ChartObject& c) { return Fixed(c, "density"); },
-        "Red, green, blue and visual densities, (patches, 4).");
+        "Red, green, blue and visual densities, (patches, 4): red, green and blue\n"
+        "through the ISO 5-3 Status A filters, visual through the CIE photopic\n"
+        "luminous efficiency V(lambda) alone.");
     chart.def_property_readonly(
         "ncolor", [](const ChartObject& c) { return c.ncolor; },
         "n-colour channel values in percent, (patches, len(ncolor_names)).");
@@ -310,6 +357,15 @@ PYBIND11_MODULE(_redavudeva, module) {
     chart.def_property_readonly(
         "spectra", [](const ChartObject& c) { return c.spectra; },
         "Reflectance factors (1.0 = perfect white), (patches, len(wavelengths)).");
+    chart.def_property_readonly(
+        "conditions", [](const ChartObject& c) { return c.conditions; },
+        "What the header states and what the colour is under (dict): \"illuminant\"\n"
+        "(\"D65\"), \"observer\" (\"2°\" or \"10°\"), \"measurement_condition\" (\"M0\"\n"
+        "to \"M3\"), \"filter\" and \"emission\" (emitted light, such as \"DISPLAY\"),\n"
+        "each None when not stated, and \"sources\", the keyword and line of each\n"
+        "stated one; \"colour_condition\" (\"D65/10°\", None when colour cannot\n"
+        "be derived), \"colour\" (a sentence on what xyz and lab are) and\n"
+        "\"notes\" (what was left out, and why). Empty for a chart built from arrays.");
     chart.def_property_readonly(
         "derived", [](const ChartObject& c) { return c.derived; },
         "Per colour space (\"cmyk\", \"rgb\", \"xyz\", \"lab\", \"density\",\n"
@@ -345,11 +401,16 @@ PYBIND11_MODULE(_redavudeva, module) {
 
     module.def(
         "read",
-        [](const py::object& path, const py::object& table) {
+        [](const py::object& path, const py::object& table, const py::object& illuminant,
+           const py::object& observer) {
             const int number = TableArgument(table, "table");
-            return redavudeva_python::ReadChart(redavudeva_python::PathArgument(path), number);
+            const chartkit::ColourChoice choice =
+                redavudeva_python::ChoiceArgument(illuminant, observer);
+            return redavudeva_python::ReadChart(redavudeva_python::PathArgument(path), number,
+                                                choice);
         },
-        kReadDoc, "path"_a, "table"_a = py::none());
+        kReadDoc, "path"_a, "table"_a = py::none(), py::kw_only(), "illuminant"_a = py::none(),
+        "observer"_a = py::none());
     module.def(
         "merge",
         [](const py::object& target, const py::object& measured, const py::object& output,
@@ -397,5 +458,11 @@ PYBIND11_MODULE(_redavudeva, module) {
         "force"_a = false);
     module.def("delta_e", &redavudeva_python::DeltaE, kDeltaEDoc, "lab1"_a, "lab2"_a,
                "method"_a = "CIE2000");
+    module.def("white_point", &redavudeva_python::WhitePointArray, kWhitePointDoc,
+               "illuminant"_a = "D50", "observer"_a = 2);
+    module.def("spectra_to_xyz", &redavudeva_python::SpectraToXyz, kSpectraToXyzDoc, "spectra"_a,
+               "wavelengths"_a, "illuminant"_a = "D50", "observer"_a = 2);
+    module.def("xyz_to_lab", &redavudeva_python::XyzToLabArray, kXyzToLabDoc, "xyz"_a, "white"_a);
+    module.def("lab_to_xyz", &redavudeva_python::LabToXyzArray, kLabToXyzDoc, "lab"_a, "white"_a);
     redavudeva_python::RegisterCompare(module);
 }

@@ -54,8 +54,9 @@ def test_lab_derived_from_xyz_is_marked_and_follows_the_cie_formula(write_chart)
     xyz = [[41.24, 21.26, 1.93], [96.38, 100.0, 82.45]]
     chart = redavudeva.read(write_chart(chart_text(["SAMPLE_ID", "XYZ_X", "XYZ_Y", "XYZ_Z"],
                                                    [[i + 1, *v] for i, v in enumerate(xyz)])))
-    # CIE 1976 L*a*b* against the patches' reference white (96.38, 100, 82.45).
-    t = np.asarray(xyz) / [96.38, 100.0, 82.45]
+    # CIE 1976 L*a*b* against the D50/2° white (the file states no condition),
+    # the one white_point() gives and test_conditions checks against the CIE tables.
+    t = np.asarray(xyz) / redavudeva.white_point("D50", 2)
     f = np.where(t > (6 / 29) ** 3, np.cbrt(t), t / (3 * (6 / 29) ** 2) + 4 / 29)
     expected = np.stack([116 * f[:, 1] - 16, 500 * (f[:, 0] - f[:, 1]), 200 * (f[:, 1] - f[:, 2])], axis=1)
     np.testing.assert_allclose(chart.lab, expected, atol=1e-6)

@@ -15,53 +15,16 @@
 
 #include "chartkit/colorimetry/cielab.h"
 #include "chartkit/colorimetry/spectral_weights.h"
+#include "condition_reference.h"
 
 namespace {
 
 using namespace chartkit;
 
-struct ReferenceSet {
-    std::string name;
-    std::vector<double> wavelengths;
-    std::vector<double> spectra;                 // 15 rows
-    std::map<std::string, std::vector<Lab>> lab; // by condition, one per row
-};
-
-std::vector<ReferenceSet> ReadFixture() {
-    std::vector<ReferenceSet> sets;
-    std::ifstream in(std::string(REDAVUDEVA_TEST_DATA_DIR) +
-                     "/spectra/reference_conditions_tcs.txt");
-    for (std::string line, word; std::getline(in, line);) {
-        std::istringstream words(line);
-        if (line.empty() || line[0] == '#' || !(words >> word)) {
-            continue;
-        }
-        if (word == "set") {
-            int first = 0, last = 0, step = 0;
-            sets.emplace_back();
-            words >> sets.back().name >> first >> last >> step;
-            for (int nm = first; nm <= last; nm += step) {
-                sets.back().wavelengths.push_back(nm);
-            }
-        } else if (word == "spectrum") {
-            words >> word;
-            for (double value; words >> value;) {
-                sets.back().spectra.push_back(value);
-            }
-        } else if (word == "lab") {
-            std::string condition, sample;
-            Lab lab;
-            words >> condition >> sample >> lab.l >> lab.a >> lab.b;
-            sets.back().lab[condition].push_back(lab);
-        }
-    }
-    return sets;
-}
-
 TEST(Spec2cieReference, EveryConditionGridAndRangeAgreesWithinHalfADeltaEMeanATenth) {
-    const std::vector<ReferenceSet> sets = ReadFixture();
+    const std::vector<test_support::ReferenceSet> sets = test_support::ReadConditionReference();
     ASSERT_EQ(sets.size(), 8u); // 5 nm (three ranges), 10 nm (four), 20 nm
-    for (const ReferenceSet& set : sets) {
+    for (const test_support::ReferenceSet& set : sets) {
         ASSERT_EQ(set.lab.size(), 10u) << set.name;
         for (const auto& [name, reference] : set.lab) {
             const auto slash = name.find('/');

@@ -82,4 +82,36 @@ chartkit::PairBy ParsePairBy(const std::string& value, bool device) {
     return chartkit::PairBy::Auto;
 }
 
+chartkit::ColourChoice ColourChoiceOption(const ParsedArguments& parsed) {
+    chartkit::ColourChoice choice;
+    choice.illuminant = parsed.Value("illuminant");
+    choice.observer = parsed.Value("observer");
+    for (const char* option : {"illuminant", "observer"}) {
+        if (parsed.Has(option) && parsed.Value(option).empty()) {
+            throw UsageError(std::string("--") + option + " needs a value");
+        }
+    }
+    const std::string illuminant = chartkit::ChoiceProblem({choice.illuminant, ""});
+    if (!illuminant.empty()) {
+        throw UsageError("--illuminant: " + illuminant);
+    }
+    const std::string observer = chartkit::ChoiceProblem({"", choice.observer});
+    if (!observer.empty()) {
+        throw UsageError("--observer: " + observer);
+    }
+    return choice;
+}
+
+std::vector<OptionDefinition> ColourChoiceOptions() {
+    return {{"illuminant", '\0', true}, {"observer", '\0', true}};
+}
+
+void PrintColourNotes(const chartkit::Chart& chart, const chartkit::ChartColour& colour,
+                      const std::string& command, std::ostream& err) {
+    for (const std::string& note : colour.Notes()) {
+        err << "swatchlog " << command << ": note: " << RepairUtf8(chart.Name()) << ": " << note
+            << "\n";
+    }
+}
+
 } // namespace swatchlog

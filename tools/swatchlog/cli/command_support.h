@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "chartkit/conditions/chart_colour.h"
 #include "chartkit/pairing/patch_pairing.h"
 #include "cli/arguments.h"
 #include "formats/text_table.h"
@@ -35,5 +37,16 @@ OutputFormat ParseFormat(const ParsedArguments& parsed, const std::vector<std::s
 /// The pairing rule of a --by value: auto, id, name, position (or sample, its
 /// old name), and device where `device` allows it; UsageError for any other.
 chartkit::PairBy ParsePairBy(const std::string& value, bool device = false);
+
+/// The --illuminant and --observer options (empty when not given); UsageError
+/// for an illuminant the project has no data for or an unknown observer.
+chartkit::ColourChoice ColourChoiceOption(const ParsedArguments& parsed);
+
+/// The two option definitions of ColourChoiceOption, for a command's options.
+std::vector<OptionDefinition> ColourChoiceOptions();
+
+/// Prints the notes of a chart's colour ("swatchlog COMMAND: note: FILE: ...").
+void PrintColourNotes(const chartkit::Chart& chart, const chartkit::ChartColour& colour,
+                      const std::string& command, std::ostream& err);
 
 } // namespace swatchlog

@@ -22,10 +22,13 @@ const char* const kCompareHelp =
     "                         [--device-tolerance T] [--formula NAME]\n"
     "                         [--tolerance RULES|FILE [--tolerance-set NAME]]\n"
     "                         [--worst N] [--allow-unpaired] [--force] [--verbose]\n"
+    "                         [--illuminant NAME] [--observer 2|10]\n"
     "                         [--format table|tsv|csv|json]\n"
     "                         [--reference-table N] [--measured-table N]\n\n"
     "Compares the L*a*b* of the patches of MEASURED with those of REFERENCE (derived\n"
-    "from XYZ or spectra where a chart has no L*a*b*). Prints the mean, median,\n"
+    "from XYZ or spectra where a chart has no L*a*b*, under the illuminant and\n"
+    "observer its header states: D50 and 2 degrees when it states none). Prints\n"
+    "the mean, median,\n"
     "standard deviation (of the population), 95th percentile (linear between the\n"
     "closest ranks) and maximum of dE*ab (CIE 1976), CIEDE2000 and the chosen\n"
     "formula; the signed means of dL*, da*, db*, dC*, dH* (measured minus\n"
@@ -60,11 +63,19 @@ const char* const kCompareHelp =
     "  --worst N         list only the N worst pairs\n"
     "  --allow-unpaired  compare the pairs found although patches are left without\n"
     "                    a partner or without L*a*b*; without it that is an error\n"
-    "  --force           compare although the headers state different illuminants,\n"
-    "                    observers, measurement conditions (M0 to M3) or filters\n"
-    "                    (ILLUMINANT, OBSERVER, MEASUREMENT_CONDITION,\n"
-    "                    WEIGHTING_FUNCTION, MEASUREMENT_SOURCE), or paired patches\n"
-    "                    differ in their device values\n"
+    "  --force           compare although the charts' colours are under different\n"
+    "                    illuminants or observers, their headers state different\n"
+    "                    measurement conditions (M0 to M3) or filters (see\n"
+    "                    'swatchlog info'), or paired patches differ in their\n"
+    "                    device values\n"
+    "  --illuminant NAME, --observer 2|10\n"
+    "                    derive both charts' colour from their spectra under this\n"
+    "                    illuminant (A, B, C, D50, D55, D65, D93, E, F1 ... F12) and\n"
+    "                    observer (CIE 1931 2 degree or CIE 1964 10 degree); a part\n"
+    "                    not given is the one each header states. Charts whose\n"
+    "                    headers state other illuminants or observers are then\n"
+    "                    compared, with a note; measurement conditions that differ\n"
+    "                    still need --force\n"
     "  --verbose         list every unpaired sample (error lines name the first few)\n"
     "  --format F        table (default); tsv or csv: one line per pair; json\n"
     "  --reference-table N, --measured-table N\n"
@@ -154,18 +165,22 @@ void PrintRemarks(const ChartCheck& check, std::ostream& err) {
 } // namespace
 
 int RunCompare(const Words& args, std::ostream& out, std::ostream& err) {
-    const ParsedArguments parsed = ParseArguments(args, {{"by", '\0', true},
-                                                         {"device-tolerance", '\0', true},
-                                                         {"formula", '\0', true},
-                                                         {"tolerance", '\0', true},
-                                                         {"tolerance-set", '\0', true},
-                                                         {"worst", '\0', true},
-                                                         {"format", '\0', true},
-                                                         {"allow-unpaired", '\0', false},
-                                                         {"force", '\0', false},
-                                                         {"verbose", '\0', false},
-                                                         {"reference-table", '\0', true},
-                                                         {"measured-table", '\0', true}});
+    std::vector<OptionDefinition> definitions{{"by", '\0', true},
+                                              {"device-tolerance", '\0', true},
+                                              {"formula", '\0', true},
+                                              {"tolerance", '\0', true},
+                                              {"tolerance-set", '\0', true},
+                                              {"worst", '\0', true},
+                                              {"format", '\0', true},
+                                              {"allow-unpaired", '\0', false},
+                                              {"force", '\0', false},
+                                              {"verbose", '\0', false},
+                                              {"reference-table", '\0', true},
+                                              {"measured-table", '\0', true}};
+    for (const OptionDefinition& option : ColourChoiceOptions()) {
+        definitions.push_back(option);
+    }
+    const ParsedArguments parsed = ParseArguments(args, definitions);
     RequirePositionals(parsed, 2, static_cast<std::size_t>(-1),
                        "the reference and the measured chart files");
     CheckOptions options;
@@ -178,6 +193,7 @@ int RunCompare(const Words& args, std::ostream& out, std::ostream& err) {
     options.allowUnpaired = parsed.Has("allow-unpaired");
     options.force = parsed.Has("force");
     options.fullLists = parsed.Has("verbose");
+    options.colour = ColourChoiceOption(parsed);
     const OutputFormat format = ParseFormat(parsed, {"table", "tsv", "csv", "json"});
     ReportOptions report;
     report.worst = WorstOption(parsed);

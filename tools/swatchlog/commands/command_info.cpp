@@ -1,6 +1,7 @@
 // swatchlog info: what a chart is and what it carries.
 #include <sstream>
 
+#include "chartkit/conditions/chart_colour.h"
 #include "chartkit/errors/chart_error.h"
 #include "chartkit/errors/result_messages.h"
 #include "chartkit/model/chart_model.h"
@@ -16,6 +17,7 @@ namespace swatchlog {
 
 using chartkit::AllSpaces;
 using chartkit::Chart;
+using chartkit::ChartColour;
 using chartkit::ChartError;
 using chartkit::DescribeDevice;
 using chartkit::DescribeLibraryException;
@@ -25,11 +27,22 @@ using chartkit::RepairUtf8;
 using chartkit::SpaceName;
 
 const char* const kInfoHelp =
-    "Usage: swatchlog info CHART [--table N] [--format text|json]\n\n"
+    "Usage: swatchlog info CHART [--table N] [--format text|json]\n"
+    "                     [--illuminant NAME] [--observer 2|10]\n\n"
     "Prints the chart's identification line, its keywords, NUMBER_OF_SETS and the\n"
     "number of patches read, the layout (strips, columns, pages), the colour spaces\n"
-    "present and which of them the library derived, the device colour space and\n"
+    "present and which of them were derived, the device colour space and\n"
     "channel count, the spectral range and the process colour names.\n\n"
+    "Under \"conditions\" it shows what the header states and where: the\n"
+    "illuminant (ILLUMINANT, ILLUMINATION_NAME, WEIGHTING_FUNCTION,\n"
+    "MEASUREMENT_SOURCE), the observer (OBSERVER, OBSERVER_ANGLE, ...), the\n"
+    "measurement condition M0 to M3 (MEASUREMENT_CONDITION, or named in\n"
+    "MEASUREMENT_GEOMETRY), the filter, and emitted light (MEAS_TYPE, DEVICE_CLASS\n"
+    "DISPLAY); then what the chart's XYZ and L*a*b* are: the file's, or derived\n"
+    "from its spectra under the stated condition (D50/2 degrees when none is\n"
+    "stated) or the one --illuminant and --observer choose, or why there are none.\n"
+    "Densities are ISO 5-3 Status A (red, green, blue) and visual through the CIE\n"
+    "photopic luminous efficiency V(lambda) alone.\n\n"
     "A file that holds several tables (each with its own data format and data\n"
     "block) has them listed with their lines, rows and fields; the details are\n"
     "those of one table:\n"
@@ -56,7 +69,7 @@ struct InfoFacts {
     std::vector<bool> derived;
 };
 
-InfoFacts Gather(const Chart& chart) {
+InfoFacts Gather(const Chart& chart, const ChartColour& colour) {
     CSwatchlogBase& store = chart.Store();
     InfoFacts facts;
     facts.patchCount = store.GetPatchCount();
@@ -76,9 +89,9 @@ InfoFacts Gather(const Chart& chart) {
         facts.processColors.clear();
     }
     for (const auto& name : AllSpaces()) {
-        if (chart.Has(name.space)) {
+        if (colour.Has(name.space)) {
             facts.spaces.push_back(&name);
-            facts.derived.push_back(chart.Derived(name.space));
+            facts.derived.push_back(colour.Derived(name.space));
         }
     }
     return facts;
@@ -126,7 +139,38 @@ void PrintTables(const Chart& chart, std::ostream& out) {
     out << listed.substr(listed.find('\n') + 1);
 }
 
-void PrintText(const Chart& chart, const InfoFacts& facts, std::ostream& out) {
+std::string StatedText(const chartkit::StatedCondition& condition) {
+    return condition.Stated() ? chartkit::Described(condition) : "not stated";
+}
+
+// What the header states, and what the chart's colour is under it.
+void PrintConditions(const ChartColour& colour, std::ostream& out) {
+    const chartkit::MeasurementConditions& stated = colour.Stated();
+    out << "conditions\n";
+    TextTable table;
+    table.AddColumn("", false);
+    table.AddColumn("", false);
+    table.AddRow({"  illuminant", StatedText(stated.illuminant)});
+    table.AddRow({"  observer", StatedText(stated.observer)});
+    table.AddRow({"  measurement", StatedText(stated.mode)});
+    if (stated.filter.Stated()) {
+        table.AddRow({"  filter", StatedText(stated.filter)});
+    }
+    if (stated.emission.Stated()) {
+        table.AddRow({"  emitted light", StatedText(stated.emission)});
+    }
+    table.AddRow({"  colour", colour.Summary()});
+    for (const std::string& note : colour.Notes()) {
+        table.AddRow({"", note});
+    }
+    std::ostringstream text;
+    table.Print(text, TableFormat::Table);
+    const std::string listed = text.str();
+    out << listed.substr(listed.find('\n') + 1);
+}
+
+void PrintText(const Chart& chart, const ChartColour& colour, const InfoFacts& facts,
+               std::ostream& out) {
     TextTable table;
     table.AddColumn("", false);
     table.AddColumn("", false);
@@ -174,6 +218,7 @@ void PrintText(const Chart& chart, const InfoFacts& facts, std::ostream& out) {
     if (chart.Loaded().Tables().size() > 1) {
         PrintTables(chart, out);
     }
+    PrintConditions(colour, out);
     out << "keywords\n";
     TextTable keywords;
     keywords.AddColumn("", false);
@@ -187,7 +232,48 @@ void PrintText(const Chart& chart, const InfoFacts& facts, std::ostream& out) {
     out << listed.substr(listed.find('\n') + 1);
 }
 
-void PrintJson(const Chart& chart, const InfoFacts& facts, std::ostream& out) {
+void JsonStated(JsonWriter& json, const char* key, const chartkit::StatedCondition& condition) {
+    json.Key(key);
+    if (!condition.Stated()) {
+        json.Null();
+        return;
+    }
+    json.BeginObject();
+    json.Key("value");
+    json.String(condition.value);
+    json.Key("source");
+    json.String(condition.source);
+    json.EndObject();
+}
+
+void JsonConditions(JsonWriter& json, const ChartColour& colour) {
+    const chartkit::MeasurementConditions& stated = colour.Stated();
+    json.Key("conditions");
+    json.BeginObject();
+    JsonStated(json, "illuminant", stated.illuminant);
+    JsonStated(json, "observer", stated.observer);
+    JsonStated(json, "measurement_condition", stated.mode);
+    JsonStated(json, "filter", stated.filter);
+    JsonStated(json, "emission", stated.emission);
+    json.Key("colour_condition");
+    if (colour.Condition().condition) {
+        json.String(colour.Condition().name);
+    } else {
+        json.Null();
+    }
+    json.Key("colour");
+    json.String(colour.Summary());
+    json.Key("notes");
+    json.BeginArray();
+    for (const std::string& note : colour.Notes()) {
+        json.String(note);
+    }
+    json.EndArray();
+    json.EndObject();
+}
+
+void PrintJson(const Chart& chart, const ChartColour& colour, const InfoFacts& facts,
+               std::ostream& out) {
     JsonWriter json(out);
     json.BeginObject();
     json.Key("file");
@@ -272,6 +358,7 @@ void PrintJson(const Chart& chart, const InfoFacts& facts, std::ostream& out) {
         json.String(name);
     }
     json.EndArray();
+    JsonConditions(json, colour);
     json.Key("keywords");
     json.BeginObject();
     for (const auto& [key, value] : chart.Keywords()) {
@@ -286,16 +373,21 @@ void PrintJson(const Chart& chart, const InfoFacts& facts, std::ostream& out) {
 } // namespace
 
 int RunInfo(const Words& args, std::ostream& out, std::ostream& /*err*/) {
-    const ParsedArguments parsed =
-        ParseArguments(args, {{"format", '\0', true}, {"table", '\0', true}});
+    std::vector<OptionDefinition> options{{"format", '\0', true}, {"table", '\0', true}};
+    for (const OptionDefinition& option : ColourChoiceOptions()) {
+        options.push_back(option);
+    }
+    const ParsedArguments parsed = ParseArguments(args, options);
     RequirePositionals(parsed, 1, 1, "the chart file");
     const OutputFormat format = ParseFormat(parsed, {"text", "json"});
+    const chartkit::ColourChoice choice = ColourChoiceOption(parsed);
     const Chart chart = Chart::Load(parsed.positionals[0], TableOption(parsed));
-    const InfoFacts facts = Gather(chart);
+    const ChartColour colour = ChartColour::Of(chart, choice);
+    const InfoFacts facts = Gather(chart, colour);
     if (format.json) {
-        PrintJson(chart, facts, out);
+        PrintJson(chart, colour, facts, out);
     } else {
-        PrintText(chart, facts, out);
+        PrintText(chart, colour, facts, out);
     }
     return kExitSuccess;
 }

@@ -1,4 +1,5 @@
 // swatchlog patches: one row per patch with the chosen colour spaces.
+#include "chartkit/conditions/chart_colour.h"
 #include "chartkit/errors/chart_error.h"
 #include "chartkit/model/chart_model.h"
 #include "chartkit/model/patch_values.h"
@@ -13,29 +14,43 @@ namespace swatchlog {
 
 using chartkit::AllSpaces;
 using chartkit::Chart;
+using chartkit::ChartColour;
 using chartkit::ChartError;
 using chartkit::DisplayName;
 using chartkit::HtmlText;
 using chartkit::NameOf;
 using chartkit::RepairUtf8;
 using chartkit::Space;
-using chartkit::SpaceCells;
 using chartkit::SpaceFields;
 using chartkit::SpaceFromKey;
-using chartkit::SpaceNumbers;
 
 const char* const kPatchesHelp =
     "Usage: swatchlog patches CHART [--spaces LIST] [--format table|tsv|csv|json]\n"
-    "                        [--table N]\n\n"
+    "                        [--table N] [--illuminant NAME] [--observer 2|10]\n\n"
     "Prints one row per patch: the sample number (its row in the file), the\n"
     "file's SAMPLE_ID when it has one and the name first, then the values\n"
     "of the chosen colour spaces. LIST is a comma-separated choice of\n"
     "  cmyk, rgb, ncolor, html, cmykogv, xyz, lab, density, spectral\n"
-    "(default: every space the chart carries except spectral). Values the library\n"
-    "derived rather than read from the file are marked: '*' in the table header,\n"
-    "\" (derived)\" after the field name in TSV and CSV, and \"derived\": true in JSON.\n"
-    "  --table N   the table of a file that holds several (default: the first\n"
-    "              with data rows)\n";
+    "(default: every space the chart carries except spectral). Values derived\n"
+    "rather than read from the file are marked: '*' in the table header,\n"
+    "\" (derived)\" after the field name in TSV and CSV, and \"derived\": true in JSON.\n\n"
+    "XYZ and L*a*b* are under the illuminant and observer the chart's header\n"
+    "states (D50 and 2 degrees when it states none; 'swatchlog info' shows them).\n"
+    "Under D50/2 degrees the XYZ derived from spectra are the library's; under\n"
+    "another illuminant or observer they are computed every 5 nm (ASTM E308\n"
+    "interpolation of coarser data) from the CIE tables. L*a*b* are taken against\n"
+    "the same condition's white. A chart whose condition cannot be computed (an\n"
+    "illuminant without data, emitted light) gets no derived XYZ or L*a*b*, with\n"
+    "a note on standard error. Densities are ISO 5-3 Status A (red, green, blue)\n"
+    "and visual through the CIE photopic luminous efficiency V(lambda) alone.\n"
+    "  --table N          the table of a file that holds several (default: the\n"
+    "                     first with data rows)\n"
+    "  --illuminant NAME  XYZ and L*a*b* from the spectra under this illuminant:\n"
+    "                     A, B, C, D50, D55, D65, D93, E, F1 ... F12; the file's\n"
+    "                     own XYZ and L*a*b* are shown only when the header states\n"
+    "                     the same condition\n"
+    "  --observer 2|10    the same for the CIE 1931 2 degree or CIE 1964 10 degree\n"
+    "                     observer\n";
 
 namespace {
 
@@ -45,7 +60,8 @@ struct Selection {
     bool derived;
 };
 
-std::vector<Selection> Select(const Chart& chart, const ParsedArguments& parsed) {
+std::vector<Selection> Select(const Chart& chart, const ChartColour& colour,
+                              const ParsedArguments& parsed) {
     std::vector<Space> spaces;
     if (parsed.Has("spaces")) {
         for (const auto& key : SplitList(parsed.Value("spaces"))) {
@@ -53,8 +69,9 @@ std::vector<Selection> Select(const Chart& chart, const ParsedArguments& parsed)
             if (!SpaceFromKey(key, space)) {
                 throw UsageError("unknown colour space \"" + RepairUtf8(key) + "\" in --spaces");
             }
-            if (!chart.Has(space)) {
-                throw ChartError(chart.Name() + ": the chart carries no " + NameOf(space).title);
+            if (!colour.Has(space)) {
+                throw ChartError(chart.Name() + ": the chart carries no " + NameOf(space).title +
+                                 colour.Reasons(space));
             }
             spaces.push_back(space);
         }
@@ -63,20 +80,20 @@ std::vector<Selection> Select(const Chart& chart, const ParsedArguments& parsed)
         }
     } else {
         for (const auto& name : AllSpaces()) {
-            if (name.space != Space::Spectral && chart.Has(name.space)) {
+            if (name.space != Space::Spectral && colour.Has(name.space)) {
                 spaces.push_back(name.space);
             }
         }
     }
     std::vector<Selection> selection;
     for (const Space space : spaces) {
-        selection.push_back({space, SpaceFields(chart, space), chart.Derived(space)});
+        selection.push_back({space, SpaceFields(chart, space), colour.Derived(space)});
     }
     return selection;
 }
 
-void PrintTable(const Chart& chart, const std::vector<Selection>& selection, TableFormat format,
-                std::ostream& out) {
+void PrintTable(const Chart& chart, const ChartColour& colour,
+                const std::vector<Selection>& selection, TableFormat format, std::ostream& out) {
     TextTable table;
     table.AddColumn("SAMPLE", true);
     if (chart.HasSampleIds()) {
@@ -102,9 +119,10 @@ void PrintTable(const Chart& chart, const std::vector<Selection>& selection, Tab
             row.push_back(RepairUtf8(chart.SampleId(static_cast<std::size_t>(sample - 1))));
         }
         row.push_back(RepairUtf8(DisplayName(patch)));
+        const auto index = static_cast<std::size_t>(sample - 1);
         ++sample;
         for (const auto& selected : selection) {
-            for (auto& cell : SpaceCells(patch, selected.space, selected.fields.size())) {
+            for (auto& cell : colour.Cells(index, selected.space, selected.fields.size())) {
                 row.push_back(std::move(cell));
             }
         }
@@ -116,11 +134,12 @@ void PrintTable(const Chart& chart, const std::vector<Selection>& selection, Tab
         for (const auto& title : derivedTitles) {
             list += (list.empty() ? "" : ", ") + title;
         }
-        out << "* derived by the library, not read from the file: " << list << "\n";
+        out << "* derived, not read from the file: " << list << "\n";
     }
 }
 
-void PrintJson(const Chart& chart, const std::vector<Selection>& selection, std::ostream& out) {
+void PrintJson(const Chart& chart, const ChartColour& colour,
+               const std::vector<Selection>& selection, std::ostream& out) {
     JsonWriter json(out);
     json.BeginObject();
     json.Key("file");
@@ -157,19 +176,20 @@ void PrintJson(const Chart& chart, const std::vector<Selection>& selection, std:
         } else {
             json.Null();
         }
+        const auto index = static_cast<std::size_t>(sample - 1);
         ++sample;
         json.Key("name");
         json.String(DisplayName(patch));
         for (const auto& selected : selection) {
             json.Key(NameOf(selected.space).key);
-            if (!Chart::PatchHas(patch, selected.space)) {
+            if (!colour.PatchHas(index, selected.space)) {
                 json.Null();
             } else if (selected.space == Space::Html) {
                 json.String(HtmlText(patch));
             } else {
                 json.BeginArray(true);
                 for (const double value :
-                     SpaceNumbers(patch, selected.space, selected.fields.size())) {
+                     colour.Numbers(index, selected.space, selected.fields.size())) {
                     json.Number(value);
                 }
                 json.EndArray();
@@ -184,17 +204,24 @@ void PrintJson(const Chart& chart, const std::vector<Selection>& selection, std:
 
 } // namespace
 
-int RunPatches(const Words& args, std::ostream& out, std::ostream& /*err*/) {
-    const ParsedArguments parsed = ParseArguments(
-        args, {{"spaces", '\0', true}, {"format", '\0', true}, {"table", '\0', true}});
+int RunPatches(const Words& args, std::ostream& out, std::ostream& err) {
+    std::vector<OptionDefinition> options{
+        {"spaces", '\0', true}, {"format", '\0', true}, {"table", '\0', true}};
+    for (const OptionDefinition& option : ColourChoiceOptions()) {
+        options.push_back(option);
+    }
+    const ParsedArguments parsed = ParseArguments(args, options);
     RequirePositionals(parsed, 1, 1, "the chart file");
     const OutputFormat format = ParseFormat(parsed, {"table", "tsv", "csv", "json"});
+    const chartkit::ColourChoice choice = ColourChoiceOption(parsed);
     const Chart chart = Chart::Load(parsed.positionals[0], TableOption(parsed));
-    const std::vector<Selection> selection = Select(chart, parsed);
+    const ChartColour colour = ChartColour::Of(chart, choice);
+    const std::vector<Selection> selection = Select(chart, colour, parsed);
+    PrintColourNotes(chart, colour, "patches", err);
     if (format.json) {
-        PrintJson(chart, selection, out);
+        PrintJson(chart, colour, selection, out);
     } else {
-        PrintTable(chart, selection, format.table, out);
+        PrintTable(chart, colour, selection, format.table, out);
     }
     return kExitSuccess;
 }

@@ -2,6 +2,8 @@
 #include <fstream>
 #include <set>
 
+#include "chartkit/colorimetry/cielab.h"
+#include "chartkit/conditions/chart_colour.h"
 #include "chartkit/errors/chart_error.h"
 #include "chartkit/files/file_paths.h"
 #include "chartkit/model/chart_model.h"
@@ -19,6 +21,7 @@
 namespace swatchlog {
 
 using chartkit::Chart;
+using chartkit::ChartColour;
 using chartkit::ChartError;
 using chartkit::DisplayName;
 using chartkit::FileSystemPath;
@@ -26,12 +29,14 @@ using chartkit::NameOf;
 using chartkit::PendingOutput;
 using chartkit::RepairUtf8;
 using chartkit::Space;
-using chartkit::SpaceCells;
 using chartkit::SpaceFields;
 
 const char* const kRenderHelp =
-    "Usage: swatchlog render CHART -o OUT.svg [--samples LIST] [--table N]\n\n"
-    "Draws every patch in its colour: sRGB from XYZ or L*a*b* (D50, adapted to D65\n"
+    "Usage: swatchlog render CHART -o OUT.svg [--samples LIST] [--table N]\n"
+    "                       [--illuminant NAME] [--observer 2|10]\n\n"
+    "Draws every patch in its colour: sRGB from XYZ or L*a*b* (under the condition\n"
+    "the header states, D50/2 degrees when none, or the one --illuminant and\n"
+    "--observer choose as for 'swatchlog patches'; adapted from its white to D65\n"
     "with the Bradford transform), from the device values only where the chart has\n"
     "no colorimetry. Patches stand in their strips and columns when the chart gives\n"
     "NUMBER_OF_STRIPS and NUMBER_OF_COLS, else in a square grid; hovering shows the\n"
@@ -43,18 +48,24 @@ const char* const kRenderHelp =
 namespace {
 
 // The display colour and how it was found: the file's own L*a*b* first (no
-// round trip through a derived XYZ), then XYZ, then a derived L*a*b*.
-Rgb8 DisplayColor(const Chart& chart, const CColorPatch& patch, std::string& source) {
-    const bool fileLab = chart.FileHasField("LAB_L") && patch.IsLABPresent();
-    if (!fileLab && patch.IsXYZPresent()) {
-        const tagXYZ xyz = patch.GetXYZ();
+// round trip through a derived XYZ), then XYZ, then a derived L*a*b*; each
+// relative to the white of the colour's condition (D50/2° where there is none,
+// as for emitted light given as XYZ).
+Rgb8 DisplayColor(const Chart& chart, const ChartColour& colour, std::size_t index,
+                  const CColorPatch& patch, std::string& source) {
+    const chartkit::Xyz white = colour.White().value_or(chartkit::Xyz{96.422, 100.0, 82.521});
+    const XyzColor relativeWhite{white.x / 100.0, white.y / 100.0, white.z / 100.0};
+    const bool hasLab = colour.PatchHas(index, Space::Lab);
+    const bool fileLab = hasLab && !colour.Derived(Space::Lab);
+    if (!fileLab && colour.PatchHas(index, Space::Xyz)) {
+        const chartkit::Xyz xyz = colour.XyzOf(index);
         source = "sRGB from XYZ";
-        return SrgbFromXyzD50({xyz.x / 100.0, xyz.y / 100.0, xyz.z / 100.0});
+        return SrgbFromXyz({xyz.x / 100.0, xyz.y / 100.0, xyz.z / 100.0}, relativeWhite);
     }
-    if (patch.IsLABPresent()) {
-        const tagLAB lab = patch.GetLAB();
+    if (hasLab) {
+        const chartkit::Xyz xyz = chartkit::LabToXyz(colour.LabOf(index), white);
         source = "sRGB from L*a*b*";
-        return SrgbFromXyzD50(XyzFromLabD50({lab.l, lab.a, lab.b}));
+        return SrgbFromXyz({xyz.x / 100.0, xyz.y / 100.0, xyz.z / 100.0}, relativeWhite);
     }
     if (patch.IsRGBPresent() && chart.FileHasField("RGB_R")) {
         const tagRGB rgb = patch.GetRGB();
@@ -76,14 +87,15 @@ Rgb8 DisplayColor(const Chart& chart, const CColorPatch& patch, std::string& sou
     return {128, 128, 128};
 }
 
-std::string Details(const Chart& chart, const CColorPatch& patch, const std::string& source) {
+std::string Details(const Chart& chart, const ChartColour& colour, std::size_t index,
+                    const std::string& source) {
     std::string text;
     for (const Space space : {Space::Cmyk, Space::NColor, Space::Lab}) {
-        if (!chart.Has(space) || !Chart::PatchHas(patch, space)) {
+        if (!colour.Has(space) || !colour.PatchHas(index, space)) {
             continue;
         }
         const auto fields = SpaceFields(chart, space);
-        const auto cells = SpaceCells(patch, space, fields.size());
+        const auto cells = colour.Cells(index, space, fields.size());
         text += std::string(NameOf(space).title) + " ";
         for (std::size_t i = 0; i < cells.size(); ++i) {
             text += (i ? " " : "") + cells[i];
@@ -119,13 +131,20 @@ std::set<int> SelectedSamples(const ParsedArguments& parsed, int patchCount) {
 
 } // namespace
 
-int RunRender(const Words& args, std::ostream& /*out*/, std::ostream& /*err*/) {
-    const ParsedArguments parsed = ParseArguments(
-        args, {{"output", 'o', true}, {"samples", '\0', true}, {"table", '\0', true}});
+int RunRender(const Words& args, std::ostream& /*out*/, std::ostream& err) {
+    std::vector<OptionDefinition> options{
+        {"output", 'o', true}, {"samples", '\0', true}, {"table", '\0', true}};
+    for (const OptionDefinition& option : ColourChoiceOptions()) {
+        options.push_back(option);
+    }
+    const ParsedArguments parsed = ParseArguments(args, options);
     RequirePositionals(parsed, 1, 1, "the chart file");
     const std::string input = parsed.positionals[0];
     const std::string output = RequireOutputPath(parsed, {input});
+    const chartkit::ColourChoice choice = ColourChoiceOption(parsed);
     const Chart chart = Chart::Load(input, TableOption(parsed));
+    const ChartColour colour = ChartColour::Of(chart, choice);
+    PrintColourNotes(chart, colour, "render", err);
     const int count = static_cast<int>(chart.Patches().size());
     const std::set<int> plotted = SelectedSamples(parsed, count);
 
@@ -136,8 +155,9 @@ int RunRender(const Words& args, std::ostream& /*out*/, std::ostream& /*err*/) {
         picture.sample = sample;
         picture.name = DisplayName(patch);
         std::string source;
-        picture.color = DisplayColor(chart, patch, source);
-        picture.details = Details(chart, patch, source);
+        const auto index = static_cast<std::size_t>(sample - 1);
+        picture.color = DisplayColor(chart, colour, index, patch, source);
+        picture.details = Details(chart, colour, index, source);
         if (patch.IsSpectralPresent() && plotted.count(sample) != 0) {
             const SpectralDataStruct grid = patch.GetSpectralDataStruct();
             picture.startNm = grid.startNm;

@@ -89,6 +89,12 @@ Rgb8 SrgbFromXyzD50(const XyzColor& xyz) {
             ToByte(CompandSrgb(linear[2]))};
 }
 
+Rgb8 SrgbFromXyz(const XyzColor& xyz, const XyzColor& white) {
+    const XyzColor rgb =
+        Multiply(kSrgbFromXyz, Multiply(BradfordAdaptation(white, kWhiteD65), xyz));
+    return {ToByte(CompandSrgb(rgb.x)), ToByte(CompandSrgb(rgb.y)), ToByte(CompandSrgb(rgb.z))};
+}
+
 XyzColor XyzFromLabD50(const LabColor& lab) {
     constexpr double epsilon = 216.0 / 24389.0;
     constexpr double kappa = 24389.0 / 27.0;

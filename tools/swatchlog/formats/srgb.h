@@ -35,6 +35,9 @@ std::array<double, 3> LinearSrgbFromXyzD50(const XyzColor& xyz);
 double CompandSrgb(double linear);
 /// 8-bit sRGB of XYZ relative to D50; out-of-gamut components are clipped.
 Rgb8 SrgbFromXyzD50(const XyzColor& xyz);
+/// 8-bit sRGB of XYZ relative to `white` (both with y = 1 for the white),
+/// adapted from that white to D65 with Bradford; out-of-gamut components are clipped.
+Rgb8 SrgbFromXyz(const XyzColor& xyz, const XyzColor& white);
 /// XYZ (D50, y = 1 for white) of an L*a*b* colour.
 XyzColor XyzFromLabD50(const chartkit::LabColor& lab);
 /// Naive 8-bit display colour of CMYK tone values in percent (no colour management).
