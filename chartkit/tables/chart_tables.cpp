@@ -11,6 +11,8 @@
 #include "chartkit/errors/result_messages.h"
 #include "chartkit/files/file_paths.h"
 #include "chartkit/tables/chart_scan.h"
+#include "chartkit/tables/library_text.h"
+#include "chartkit/text/number_format.h"
 #include "chartkit/text/utf8_text.h"
 
 namespace chartkit {
@@ -295,24 +297,56 @@ LoadedTable LoadTable(const std::string& utf8Path, int number,
     loaded.text_ = ReadTableText(*loaded.lines_, 0, loaded.lines_->Count() - 1);
     const int tableNumber = count == 1 ? 0 : number;
 
-    loaded.chart_.reset(CSwatchlogFactory::GetReaderWriter(CSwatchlogFactory::READERWRITER_IT8));
-    if (!loaded.chart_) {
-        throw TableReadError("the library offers no chart reader", 0, utf8Path, tableNumber, 0);
+    // Spectra the library would not read, or not as factors.
+    const bool argyllSpectra = HasArgyllSpectra(loaded.text_);
+    const std::optional<double> norm = StatedSpectralNorm(loaded.text_);
+    if (argyllSpectra) {
+        loaded.notes_.push_back("the spectral fields SPEC_nnn are read as spectra");
+    }
+    if (norm && *norm != 1.0) {
+        loaded.spectralDivisor_ = *norm;
+        loaded.notes_.push_back("the spectral values are divided by SPECTRAL_NORM " +
+                                FormatShortest(*norm) + ", as the header states");
+    }
+    if (argyllSpectra || loaded.spectralDivisor_ != 1.0) {
+        loaded.HandLibrary(LibraryText(*loaded.lines_, loaded.text_, loaded.spectralDivisor_));
+    }
+    loaded.ReadIntoLibrary(where, tableNumber);
+    return loaded;
+}
+
+void LoadedTable::HandLibrary(const std::string& text) {
+    scratch_ = std::make_unique<LoadedTable::Scratch>(text);
+    libraryPath_ = chartkit::LibraryPath(scratch_->Utf8Path());
+}
+
+void LoadedTable::RescaleSpectra(double divisor, const std::string& why) {
+    spectralDivisor_ *= divisor;
+    notes_.push_back(why);
+    HandLibrary(LibraryText(*lines_, text_, spectralDivisor_));
+    ReadIntoLibrary(where_, tableNumber_);
+}
+
+void LoadedTable::ReadIntoLibrary(const std::string& where, int tableNumber) {
+    where_ = where;
+    tableNumber_ = tableNumber;
+    chart_.reset(CSwatchlogFactory::GetReaderWriter(CSwatchlogFactory::READERWRITER_IT8));
+    if (!chart_) {
+        throw TableReadError("the library offers no chart reader", 0, path_, tableNumber, 0);
     }
     int code = 0;
     try {
-        code = loaded.chart_->ReadChartFile(loaded.libraryPath_);
+        code = chart_->ReadChartFile(libraryPath_);
     } catch (const std::exception& error) {
         // The library's exception stays attached, for callers that tell its kind apart.
         std::throw_with_nested(TableReadError(where + ": " + DescribeLibraryException(error), 0,
-                                              utf8Path, tableNumber, 0, error.what()));
+                                              path_, tableNumber, 0, error.what()));
     }
     if (code != 0) {
-        const ChartScan scan = ScanChartText(loaded.lines_->Text(), loaded.firstLine_);
+        const ChartScan scan = ScanChartText(lines_->Text(), firstLine_);
         throw TableReadError(where + ": " + WithCode(ExplainReadFailure(code, scan), code), code,
-                             utf8Path, tableNumber, FailureLine(code, scan));
+                             path_, tableNumber, FailureLine(code, scan));
     }
-    return loaded;
 }
 
 } // namespace chartkit
