@@ -51,9 +51,7 @@ TableCell TableCells::Cell(std::size_t row, std::size_t field) const {
     cell.column = static_cast<int>(tokens[field].offset) + 1;
     const std::string_view raw = tokens[field].text;
     cell.text = Unquoted(raw);
-    if (raw.size() == cell.text.size()) {
-        cell.number = CellNumber(cell.text);
-    }
+    cell.number = CellNumber(cell.text);
     return cell;
 }
 
@@ -68,7 +66,7 @@ std::vector<TableCell> TableCells::Column(std::size_t field) const {
 
 bool TableCells::AllNumbers(std::size_t field) const {
     for (std::size_t row = 0; row < RowCount(); ++row) {
-        const std::string_view text = TokenAt(lines_->Line(rowLines_[row]), field);
+        const std::string text = Unquoted(TokenAt(lines_->Line(rowLines_[row]), field));
         if (!CellNumber(text)) {
             return false;
         }

@@ -25,7 +25,7 @@ struct TableField {
 
 struct TableCell {
     std::string text;             ///< without enclosing double quotes
-    std::optional<double> number; ///< when the whole cell is a number
+    std::optional<double> number; ///< when the whole cell (within its quotes) is a number
     int line = 0;                 ///< 1-based line number in the file
     int column = 0;               ///< 1-based byte column; 0 when the row lacks the cell
 };
