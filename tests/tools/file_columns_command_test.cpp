@@ -1,0 +1,68 @@
+// What patches shows of the columns real files carry: values with the file's
+// decimals, cells that hold no number left empty and named, any column by
+// name, CSV headers that do not depend on where values came from, and
+// Argyll's spectra.
+#include <filesystem>
+
+#include "tool_runner.h"
+
+namespace tool_test {
+namespace {
+
+// Lines 8 and 9 are the data rows; the library takes SAMPLE_LOC as the name.
+const std::string kVendorChart = "CGATS.17\n"
+                                 "NUMBER_OF_FIELDS 8\n"
+                                 "BEGIN_DATA_FORMAT\n"
+                                 "SampleID SAMPLE_LOC RGB_R RGB_G RGB_B LAB_L LAB_A LAB_B\n"
+                                 "END_DATA_FORMAT\n"
+                                 "NUMBER_OF_SETS 2\n"
+                                 "BEGIN_DATA\n"
+                                 "0001 A1 99.9 12.5 33.333 50.5 n/a 1\n"
+                                 "0002 B1 0.5 1 0 12.25 3.125 -4\n"
+                                 "END_DATA\n";
+
+TEST_F(ToolTest, PatchesShowValuesAsWrittenAndTextCellsEmptyWithAWarning) {
+    dir.write("vendor.txt", kVendorChart);
+    const RunResult run = Tool({"patches", "vendor.txt", "--spaces", "rgb,lab", "--format", "csv"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "SAMPLE,SAMPLE_ID,NAME,RGB_R,RGB_G,RGB_B,LAB_L,LAB_A,LAB_B\n"
+                       "1,0001,A1,99.9,12.5,33.333,50.50,,1.00\n"
+                       "2,0002,B1,0.5,1,0,12.25,3.125,-4.00\n");
+    ExpectIn(run.err, {"swatchlog patches: warning: vendor.txt: line 8, column 31: LAB_A of "
+                       "sample 1 holds the text \"n/a\", not a number; it is left empty"});
+}
+
+TEST_F(ToolTest, PatchesFieldsShowsAnyColumnByNameAndCsvNamesStayBare) {
+    dir.write("vendor.txt", kVendorChart);
+    EXPECT_EQ(Ok({"patches", "vendor.txt", "--fields", "sample_loc,LAB_A", "--format", "tsv"}),
+              "SAMPLE\tSAMPLE_ID\tNAME\tSAMPLE_LOC\tLAB_A\n"
+              "1\t0001\tA1\tA1\t\n"
+              "2\t0002\tB1\tB1\t3.125\n");
+    // XYZ derived from L*a*b*: the CSV name is XYZ_X all the same.
+    ExpectIn(Ok({"patches", "vendor.txt", "--spaces", "xyz", "--format", "csv"}),
+             {"SAMPLE,SAMPLE_ID,NAME,XYZ_X,XYZ_Y,XYZ_Z\n"});
+    REQUIRE_JQ();
+    ExpectJson(Ok({"patches", "vendor.txt", "--spaces", "xyz", "--fields", "SAMPLE_LOC,LAB_A",
+                   "--format", "json"}),
+               {".spaces[0].derived == true", "[.patches[].fields.SAMPLE_LOC] == [\"A1\", \"B1\"]",
+                "[.patches[].fields.LAB_A] == [null, 3.125]"});
+    const RunResult missing = Tool({"patches", "vendor.txt", "--fields", "STDEV_L"});
+    EXPECT_EQ(missing.status, 1);
+    ExpectIn(missing.err, {"the data format has no field \"STDEV_L\""});
+}
+
+TEST_F(ToolTest, ArgyllSpectraAreSpectraForInfoAndPatches) {
+    const std::string file = "/usr/share/colord/ref/CIE-TCS.sp";
+    if (!std::filesystem::exists(file)) {
+        GTEST_SKIP() << file << " is not installed (Debian package colord-data)";
+    }
+    ExpectIn(Ok({"info", file}), {"spectral range   360-830 nm in 5 nm steps, 95 values"});
+    const RunResult run = Tool({"patches", file, "--spaces", "lab", "--format", "tsv"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    // TCS01 under D50/2 degrees; ArgyllCMS spec2cie gives 62.1002 18.698 12.9573.
+    ExpectIn(run.out, {"\n1\tTCS01\t\t62.10\t18.7"});
+    ExpectIn(run.err, {"the spectral fields SPEC_nnn are read as spectra"});
+}
+
+} // namespace
+} // namespace tool_test
