@@ -13,8 +13,8 @@ namespace swatchlog {
 using chartkit::AllSpaces;
 using chartkit::Chart;
 using chartkit::ChartError;
+using chartkit::ChartFile;
 using chartkit::CheckValues;
-using chartkit::ListTables;
 using chartkit::RepairUtf8;
 using chartkit::TableExtent;
 using chartkit::ValueFinding;
@@ -59,24 +59,26 @@ std::string Summary(const Chart& chart) {
            (spaces.empty() ? "" : " (" + spaces + ")");
 }
 
-// One verdict per table; a file that cannot be opened gives one.
+// One verdict per table; a file that cannot be opened gives one. The file is
+// read and split into tables once, whatever the number of tables.
 std::vector<Verdict> Check(const std::string& path, bool strict) {
     std::vector<Verdict> verdicts;
-    std::vector<TableExtent> tables;
+    std::shared_ptr<const ChartFile> file;
     try {
-        tables = ListTables(path);
+        file = ChartFile::Read(path);
     } catch (const ChartError& error) {
         Verdict verdict;
         verdict.path = path;
         verdict.message = error.what();
         return {verdict};
     }
+    const std::vector<TableExtent>& tables = file->Tables();
     for (const auto& table : tables) {
         Verdict verdict;
         verdict.path = path;
         verdict.table = tables.size() > 1 ? table.number : 0;
         try {
-            const Chart chart = Chart::Load(path, table.number);
+            const Chart chart = Chart::Load(file, table.number);
             verdict.findings = CheckValues(chart);
             verdict.ok = !strict || verdict.findings.empty();
             verdict.message = Summary(chart);
