@@ -5,6 +5,9 @@
 #include <sys/types.h>
 #if defined(_WIN32)
 #include <io.h>
+#include <share.h>
+
+#include <filesystem>
 #else
 #include <unistd.h>
 #endif
@@ -43,6 +46,11 @@ bool IsFolder(const FileInfo& info) {
 bool IsRegular(const FileInfo& info) {
     return (info.st_mode & _S_IFMT) == _S_IFREG;
 }
+// Windows does not open a folder as a file; asked only to say so.
+bool NamesFolder(const std::string& utf8Path) {
+    std::error_code ec;
+    return std::filesystem::is_directory(FileSystemPath(utf8Path), ec);
+}
 #else
 using FileInfo = struct stat;
 int OpenForReading(const std::string& utf8Path) {
@@ -68,6 +76,9 @@ bool IsFolder(const FileInfo& info) {
 }
 bool IsRegular(const FileInfo& info) {
     return S_ISREG(info.st_mode);
+}
+bool NamesFolder(const std::string&) {
+    return false; // opened, and found a folder by its descriptor
 }
 #endif
 
@@ -99,7 +110,8 @@ InputRead ReadInputFile(const std::string& utf8Path, std::string& text, std::err
     const OpenFile file(OpenForReading(utf8Path));
     if (file.get() < 0) {
         error = LastError();
-        return error == std::errc::is_a_directory ? InputRead::Folder : InputRead::CannotOpen;
+        const bool folder = error == std::errc::is_a_directory || NamesFolder(utf8Path);
+        return folder ? InputRead::Folder : InputRead::CannotOpen;
     }
     FileInfo info{};
     if (Status(file.get(), info) != 0) {

@@ -322,6 +322,26 @@ TEST_F(FileSafetyTest, ByteOrderMarkAndControlCharactersDoNotReachTheOutputRaw) 
     }
 }
 
+// What a rewrite cut short leaves, the new text followed by the old one's
+// tail, reads as a chart to the library, which stops at END_DATA; validate
+// warns of it, and --strict fails it. Blank lines after END_DATA are fine.
+TEST_F(FileSafetyTest, ValidateWarnsOfTextAfterTheData) {
+    const std::string chart = Version("qa", "11.11", 3);
+    dir.write("clean.it8", chart + "\n\n");
+    dir.write("tail.it8", chart + "qa2 11.11 0 0\nqa3 11.11 0 0\nEND_DATA\n");
+    dir.write("zeros.it8", chart + std::string(5, '\0'));
+    EXPECT_EQ(Ok({"validate", "clean.it8"}), "clean.it8: ok, 3 patches (L*a*b*)\n");
+    const RunResult tail = Tool({"validate", "tail.it8"});
+    EXPECT_EQ(tail.status, 0);
+    ExpectIn(tail.out, {"tail.it8: ok, 3 patches (L*a*b*), 1 warning"});
+    ExpectIn(tail.err, {"warning: tail.it8: line 12, column 1: text after END_DATA (line 11), "
+                        "which the library does not read; a rewrite of the file may have been "
+                        "cut short: \"qa2 11.11 0 0\""});
+    const RunResult zeros = Tool({"validate", "zeros.it8", "--strict"});
+    EXPECT_EQ(zeros.status, 1);
+    ExpectIn(zeros.err, {"zeros.it8: line 12, column 1: zero bytes after END_DATA (line 11)"});
+}
+
 // A writer killed at any moment leaves the output as it was or whole and new
 // (or, rewritten in place, a file that does not read as a chart), and no
 // temporary file beside it: both ways of putting an output in place.
