@@ -74,8 +74,8 @@ void TextTable::PrintSeparated(std::ostream& out, TableFormat format) const {
 }
 
 std::string CsvField(const std::string& raw) {
-    // CR and LF stay, inside quotes, as CSV allows; other controls are escaped.
-    const std::string text = VisibleText(raw, "\r\n");
+    // Tabs, CR and LF stay (inside quotes), as CSV allows; other controls are escaped.
+    const std::string text = VisibleText(raw, "\t\r\n");
     if (text.find_first_of(",\"\r\n") == std::string::npos) {
         return text;
     }
