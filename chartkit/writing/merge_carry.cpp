@@ -79,8 +79,8 @@ void RestoreTextColumns(TableFile& merged, const TableFile& source,
         carried += (carried.empty() ? "" : ", ") + RepairUtf8(field);
     }
     if (!carried.empty()) {
-        changes.push_back("kept the target's " + carried +
-                          ", which the merge writer leaves out, beside SAMPLE_ID");
+        changes.push_back("the target's " + carried +
+                          " put back beside SAMPLE_ID (the merge writer leaves them out)");
     }
 }
 

@@ -35,7 +35,7 @@ TEST_F(ProfilingRound, TargetAndMeasurementMergeIntoAFileTheProfilerReads) {
     ASSERT_EQ(merged.status, 0) << merged.err;
     ExpectIn(merged.err, {"left out 2 filler patches of target.ti2 (SAMPLE_ID 0, samples 41-42)",
                           "identification: CTI3 in place of the target's CTI2",
-                          "kept the target's SAMPLE_LOC"});
+                          "the target's SAMPLE_LOC put back"});
     const std::string text = Read("merged.ti3");
     EXPECT_EQ(text.rfind("CTI3\n", 0), 0u) << text.substr(0, 40);
     EXPECT_EQ(text.find("CGATS.17"), std::string::npos);

@@ -101,7 +101,7 @@ TEST_F(ToolTest, MergeKeepsTheTargetsIdsNamesAndColumnsAndCarriesTheMeasurementC
                        "INSTRUMENTATION \"bench spectrophotometer\" from sheet.it8",
                        "not carried: the keywords of sheet.it8 that do not describe the "
                        "measurement, the target's header being kept: ORIGINATOR",
-                       "kept the target's SAMPLE_NAME, SAMPLE_LOC"});
+                       "the target's SAMPLE_NAME, SAMPLE_LOC put back beside SAMPLE_ID"});
     const std::string text = Read("merged.it8");
     ExpectIn(text,
              {"\"press\"", "MEASUREMENT_CONDITION\t\"M1\"", "SAMPLE_ID\tSAMPLE_NAME\tSAMPLE_LOC\t",
