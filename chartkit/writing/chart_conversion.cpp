@@ -161,6 +161,15 @@ bool Writable(const Chart& chart, Space space, std::vector<ConvertChange>& chang
     return false;
 }
 
+bool EveryPatchHas(const ChartColour& colour, const Chart& chart, Space space) {
+    for (std::size_t i = 0; i < chart.Patches().size(); ++i) {
+        if (!colour.PatchHas(i, space)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void HandListsToStore(const Chart& chart, const KeywordList& keywords,
                       std::vector<ConvertChange>& changes) {
     CSwatchlogBase& store = chart.Store();
@@ -189,7 +198,8 @@ void HandListsToStore(const Chart& chart, const KeywordList& keywords,
     // The library derives XYZ and L*a*b* under D50/2°; written under a header
     // that states another condition they would read as values of that one.
     // Left out, they are derived anew under the stated condition on reading.
-    const ColourCondition condition = ChartColour::Of(chart).Condition();
+    const ChartColour colour = ChartColour::Of(chart);
+    const ColourCondition condition = colour.Condition();
     std::string withheld;
     for (const Space space : {Space::Xyz, Space::Lab}) {
         if (chart.Derived(space) && !condition.IsLibraryCondition()) {
@@ -199,6 +209,16 @@ void HandListsToStore(const Chart& chart, const KeywordList& keywords,
         } else if (space == Space::Xyz) {
             store.SetXYZList(
                 Collect<tagXYZ>(chart, [](const CColorPatch& p) { return p.GetXYZ(); }));
+        } else if (chart.Derived(space) && colour.Has(space) &&
+                   EveryPatchHas(colour, chart, space)) {
+            // The layer's L*a*b*, against the condition's one white, as
+            // `patches` shows it; the library's take its norm light's.
+            std::vector<tagLAB> list;
+            for (std::size_t i = 0; i < chart.Patches().size(); ++i) {
+                const Lab lab = colour.LabOf(i);
+                list.push_back(tagLAB{lab.l, lab.a, lab.b});
+            }
+            store.SetLABList(list);
         } else {
             store.SetLABList(
                 Collect<tagLAB>(chart, [](const CColorPatch& p) { return p.GetLAB(); }));
