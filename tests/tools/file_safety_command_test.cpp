@@ -308,7 +308,12 @@ TEST_F(FileSafetyTest, ASharedOutputFolderCannotRedirectTheWrite) {
 // table and in CSV alike.
 TEST_F(FileSafetyTest, ByteOrderMarkAndControlCharactersDoNotReachTheOutputRaw) {
     dir.write("bom.it8", "\xEF\xBB\xBF" + Version("qa", "11.11", 2));
-    ExpectIn(Ok({"info", "bom.it8"}), {"identification   CGATS.17\n"});
+    const std::string info = Ok({"info", "bom.it8"});
+    ExpectIn(info, {"identification   CGATS.17\n"});
+    EXPECT_FALSE(Has(info.substr(info.find("keywords")), "CGATS.17")) << info;
+    const RunResult convert = Tool({"convert", "bom.it8", "--keep-ids", "-o", "out.it8"});
+    EXPECT_EQ(convert.status, 0);
+    EXPECT_FALSE(Has(convert.err, "CGATS.17")) << convert.err;
 
     dir.write("names.it8", "CGATS.17\nNUMBER_OF_FIELDS 3\nBEGIN_DATA_FORMAT\n"
                            "SAMPLE_ID SAMPLE_NAME LAB_L\nEND_DATA_FORMAT\nNUMBER_OF_SETS 1\n"
