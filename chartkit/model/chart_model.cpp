@@ -49,7 +49,16 @@ Chart Chart::Load(const std::string& path, int table) {
 }
 
 Chart Chart::Load(const std::string& path, int table, const std::vector<std::size_t>& rows) {
-    Chart chart(LoadTable(path, table, rows));
+    return FromTable(LoadTable(path, table, rows));
+}
+
+Chart Chart::Load(const std::shared_ptr<const ChartFile>& file, int table,
+                  const std::vector<std::size_t>& rows) {
+    return FromTable(LoadTable(file, table, rows));
+}
+
+Chart Chart::FromTable(LoadedTable loaded) {
+    Chart chart(std::move(loaded));
     const double largest = LargestSpectralValue(PatchesInPlace(chart.Store()));
     if (largest > kLargestFactor) {
         chart.loaded_.RescaleSpectra(100.0, "the spectral values reach " + FormatShortest(largest) +

@@ -78,12 +78,47 @@ std::optional<double> StatedSpectralNorm(const TableText& text) {
     return norm;
 }
 
+std::optional<std::vector<long>> StatedWavelengths(const TableText& text) {
+    std::optional<double> start, end, bands;
+    for (const HeaderLine& line : text.header) {
+        const std::string key = UpperAscii(line.key);
+        const std::optional<double> value = CellNumber(Unquoted(TokenAt(line.value, 0)));
+        if (key == "SPECTRAL_START_NM") {
+            start = value;
+        } else if (key == "SPECTRAL_END_NM") {
+            end = value;
+        } else if (key == "SPECTRAL_BANDS") {
+            bands = value;
+        }
+    }
+    std::size_t argyllFields = 0;
+    for (const std::string& field : text.fields) {
+        argyllFields += LibrarySpectralName(field) ? 1 : 0;
+    }
+    if (!start || !end || !bands || *bands < 2 || *bands > 100000 ||
+        static_cast<std::size_t>(*bands) != argyllFields || !(*end > *start)) {
+        return std::nullopt;
+    }
+    std::vector<long> wavelengths;
+    const double step = (*end - *start) / (*bands - 1);
+    for (std::size_t i = 0; i < argyllFields; ++i) {
+        const double nm = *start + static_cast<double>(i) * step;
+        if (std::abs(nm - std::round(nm)) > 1e-6 || nm < 0 || nm > 100000) {
+            return std::nullopt; // the library names whole nanometres
+        }
+        wavelengths.push_back(std::lround(nm));
+    }
+    return wavelengths;
+}
+
 std::string LibraryText(const ChartLines& lines, const TableText& text, double divisor) {
     std::vector<bool> spectral(text.fields.size(), false);
     for (std::size_t k = 0; k < text.fields.size(); ++k) {
         const std::optional<std::string> renamed = LibrarySpectralName(text.fields[k]);
         spectral[k] = IsLibrarySpectral(renamed ? *renamed : text.fields[k]);
     }
+    const std::optional<std::vector<long>> grid = StatedWavelengths(text);
+    std::size_t argyllIndex = 0;
     std::vector<char> isRow(lines.Count(), 0);
     for (const std::size_t line : text.rowLines) {
         isRow[line] = 1;
@@ -99,8 +134,13 @@ std::string LibraryText(const ChartLines& lines, const TableText& text, double d
     result.reserve(lines.Text().size());
     for (std::size_t i = 0; i < lines.Count(); ++i) {
         if (text.formatLine != kNoLine && i > text.formatLine && i <= formatEnd) {
-            result += Rewritten(lines, i, [](std::size_t, std::string_view name) {
-                return LibrarySpectralName(name);
+            result += Rewritten(lines, i, [&](std::size_t, std::string_view name) {
+                std::optional<std::string> renamed = LibrarySpectralName(name);
+                if (renamed && grid && argyllIndex < grid->size()) {
+                    renamed = "SPECTRAL_NM_" + std::to_string((*grid)[argyllIndex]);
+                }
+                argyllIndex += renamed ? 1 : 0;
+                return renamed;
             });
         } else if (isRow[i] && divisor != 1.0) {
             result += Rewritten(

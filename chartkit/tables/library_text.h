@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "chartkit/tables/chart_lines.h"
 #include "chartkit/tables/table_text.h"
@@ -22,6 +23,13 @@ std::optional<std::string> LibrarySpectralName(std::string_view field);
 
 /// Whether any data-format field is an Argyll spectral field.
 bool HasArgyllSpectra(const TableText& text);
+
+/// The wavelengths of the Argyll spectral fields, in their order, as the
+/// header's SPECTRAL_START_NM, SPECTRAL_END_NM and SPECTRAL_BANDS give them,
+/// when it states all three, the bands match the fields and fall on whole
+/// nanometres. Some writers put the wavelength in thousandths into the name
+/// (SPEC_300000 for 300 nm); the keywords say what it is.
+std::optional<std::vector<long>> StatedWavelengths(const TableText& text);
 
 /// The header's SPECTRAL_NORM (the value spectral data are divided by to give
 /// factors, as Argyll writes it) when it is stated as a positive number.
