@@ -111,14 +111,29 @@ std::optional<std::vector<long>> StatedWavelengths(const TableText& text) {
     return wavelengths;
 }
 
+std::vector<std::string> LibraryFieldNames(const TableText& text) {
+    const std::optional<std::vector<long>> grid = StatedWavelengths(text);
+    std::vector<std::string> names;
+    std::size_t argyllIndex = 0;
+    for (const std::string& field : text.fields) {
+        std::optional<std::string> renamed = LibrarySpectralName(field);
+        if (renamed && grid && argyllIndex < grid->size()) {
+            renamed = "SPECTRAL_NM_" + std::to_string((*grid)[argyllIndex]);
+        }
+        argyllIndex += renamed ? 1 : 0;
+        names.push_back(renamed ? *renamed : field);
+    }
+    return names;
+}
+
 std::string LibraryText(const ChartLines& lines, const TableText& text, double divisor) {
     std::vector<bool> spectral(text.fields.size(), false);
     for (std::size_t k = 0; k < text.fields.size(); ++k) {
         const std::optional<std::string> renamed = LibrarySpectralName(text.fields[k]);
         spectral[k] = IsLibrarySpectral(renamed ? *renamed : text.fields[k]);
     }
-    const std::optional<std::vector<long>> grid = StatedWavelengths(text);
-    std::size_t argyllIndex = 0;
+    const std::vector<std::string> names = LibraryFieldNames(text);
+    std::size_t nameIndex = 0; // data-format names are counted across the format's lines
     std::vector<char> isRow(lines.Count(), 0);
     for (const std::size_t line : text.rowLines) {
         isRow[line] = 1;
@@ -135,11 +150,11 @@ std::string LibraryText(const ChartLines& lines, const TableText& text, double d
     for (std::size_t i = 0; i < lines.Count(); ++i) {
         if (text.formatLine != kNoLine && i > text.formatLine && i <= formatEnd) {
             result += Rewritten(lines, i, [&](std::size_t, std::string_view name) {
-                std::optional<std::string> renamed = LibrarySpectralName(name);
-                if (renamed && grid && argyllIndex < grid->size()) {
-                    renamed = "SPECTRAL_NM_" + std::to_string((*grid)[argyllIndex]);
+                std::optional<std::string> renamed;
+                if (LibrarySpectralName(name) && nameIndex < names.size()) {
+                    renamed = names[nameIndex];
                 }
-                argyllIndex += renamed ? 1 : 0;
+                nameIndex += 1;
                 return renamed;
             });
         } else if (isRow[i] && divisor != 1.0) {

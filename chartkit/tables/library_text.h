@@ -31,6 +31,11 @@ bool HasArgyllSpectra(const TableText& text);
 /// (SPEC_300000 for 300 nm); the keywords say what it is.
 std::optional<std::vector<long>> StatedWavelengths(const TableText& text);
 
+/// The name the library reads each data-format field under, in order: the
+/// field itself, or for an Argyll spectral field its SPECTRAL_NM_ name at the
+/// stated wavelength (StatedWavelengths) or at the name's own number.
+std::vector<std::string> LibraryFieldNames(const TableText& text);
+
 /// The header's SPECTRAL_NORM (the value spectral data are divided by to give
 /// factors, as Argyll writes it) when it is stated as a positive number.
 std::optional<double> StatedSpectralNorm(const TableText& text);

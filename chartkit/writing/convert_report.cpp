@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "chartkit/model/patch_values.h"
+#include "chartkit/tables/library_text.h"
 #include "chartkit/text/number_format.h"
 #include "chartkit/text/utf8_text.h"
 
@@ -134,9 +135,18 @@ std::vector<ConvertChange> CompareConvertedData(const Chart& source, const Chart
         }
     }
     const auto& sourceFields = source.Loaded().Text().fields;
+    // Argyll's spectral fields are written under the library's names.
+    const std::vector<std::string> libraryNames = LibraryFieldNames(source.Loaded().Text());
+    if (source.Loaded().SpectralDivisor() != 1.0 && source.Has(Space::Spectral)) {
+        changes.push_back({"changed", "the spectral values are written as factors, divided by " +
+                                          FormatShortest(source.Loaded().SpectralDivisor()) +
+                                          " (see the notes on reading)"});
+    }
     std::vector<std::string> dropped;
-    for (const auto& field : sourceFields) {
+    for (std::size_t k = 0; k < sourceFields.size(); ++k) {
+        const std::string& field = sourceFields[k];
         if (output.FileHasField(field) ||
+            (k < libraryNames.size() && output.FileHasField(libraryNames[k])) ||
             std::find(dropped.begin(), dropped.end(), field) != dropped.end()) {
             continue;
         }

@@ -64,5 +64,36 @@ TEST_F(ToolTest, ArgyllSpectraAreSpectraForInfoAndPatches) {
     ExpectIn(run.err, {"the spectral fields SPEC_nnn are read as spectra"});
 }
 
+// An Argyll measurement of two flat patches in percent (50 and 87.5), the
+// second with a text cell at 730 nm; line 9 is its row.
+std::string PercentArgyllFile() {
+    std::string text = "CTI3\nNUMBER_OF_FIELDS 37\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
+    std::string first = "1", second = "2";
+    for (int nm = 380; nm <= 730; nm += 10) {
+        text += " SPEC_" + std::to_string(nm);
+        first += " 50";
+        second += nm == 730 ? " n/a" : " 87.5";
+    }
+    return text + "\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n" + first + "\n" + second +
+           "\nEND_DATA\n";
+}
+
+TEST_F(ToolTest, PercentArgyllSpectraAreNotedValidatedAndConvertedAsFactors) {
+    dir.write("percent.ti3", PercentArgyllFile());
+    // A flat 50 % reflector: L* = 116 * 0.5^(1/3) - 16 = 76.07.
+    ExpectIn(Tsv("percent.ti3", "lab"), {"\n1\t1\t\t76.07\t0.00\t0.00\n"});
+    const RunResult validate = Tool({"validate", "percent.ti3"});
+    EXPECT_EQ(validate.status, 0);
+    ExpectIn(validate.out, {"percent.ti3: ok, 2 patches (spectra), 1 warning"});
+    ExpectIn(validate.err, {"note: percent.ti3: the spectral values reach 87.5, which only "
+                            "percent can give; they are read as percent (divided by 100)",
+                            "SPEC_730 of sample 2 holds the text \"n/a\""});
+    const RunResult convert = Tool({"convert", "percent.ti3", "-o", "factors.it8"});
+    EXPECT_EQ(convert.status, 0) << convert.err;
+    ExpectIn(convert.err, {"the spectral values are written as factors, divided by 100"});
+    EXPECT_EQ(convert.err.find("no columns for"), std::string::npos) << convert.err;
+    ExpectIn(Read("factors.it8"), {"SPECTRAL_NM_380", "\t0.50000\t"});
+}
+
 } // namespace
 } // namespace tool_test
