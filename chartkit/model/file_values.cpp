@@ -9,6 +9,49 @@
 
 namespace chartkit {
 
+namespace {
+
+// The patch's values of a space of at most four components, without the
+// copies SpaceNumbers makes: this runs on every patch of every read.
+std::size_t HeldComponents(const CColorPatch& patch, Space space, std::array<double, 4>& v) {
+    switch (space) {
+    case Space::Cmyk: {
+        const tagCMYK c = patch.GetCMYK();
+        v = {c.c, c.m, c.y, c.k};
+        return 4;
+    }
+    case Space::Rgb: {
+        const tagRGB c = patch.GetRGB();
+        v = {static_cast<double>(c.r), static_cast<double>(c.g), static_cast<double>(c.b), 0};
+        return 3;
+    }
+    case Space::Cmykogv: {
+        const tagCMYKOGV c = patch.GetCMYKOGV();
+        v = {c.o, c.g, c.v, 0};
+        return 3;
+    }
+    case Space::Xyz: {
+        const tagXYZ c = patch.GetXYZ();
+        v = {c.x, c.y, c.z, 0};
+        return 3;
+    }
+    case Space::Lab: {
+        const tagLAB c = patch.GetLAB();
+        v = {c.l, c.a, c.b, 0};
+        return 3;
+    }
+    case Space::Density: {
+        const tagDENSITY c = patch.GetDensity();
+        v = {c.red, c.green, c.blue, c.visual};
+        return 4;
+    }
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
 FileValues FileValues::Of(const Chart& chart) {
     FileValues values;
     const TableCells cells = chart.Cells();
@@ -28,9 +71,14 @@ FileValues FileValues::Of(const Chart& chart) {
             if (!Chart::PatchHas(patches[i], space)) {
                 continue;
             }
-            const std::vector<double> held = SpaceNumbers(patches[i], space, fields.size());
-            for (std::size_t k = 0; k < columns.size() && k < held.size(); ++k) {
-                const double value = held[k];
+            std::array<double, 4> fixed{};
+            const std::size_t fixedCount = HeldComponents(patches[i], space, fixed);
+            const std::vector<double> held = fixedCount > 0
+                                                 ? std::vector<double>()
+                                                 : SpaceNumbers(patches[i], space, fields.size());
+            const auto heldCount = fixedCount > 0 ? fixedCount : held.size();
+            for (std::size_t k = 0; k < columns.size() && k < heldCount; ++k) {
+                const double value = fixedCount > 0 ? fixed[k] : held[k];
                 const bool whole = std::isfinite(value) && value == std::floor(value);
                 if (!columns[k] || (space != Space::Rgb && !whole)) {
                     continue;

@@ -44,12 +44,12 @@ TableCell TableCells::Cell(std::size_t row, std::size_t field) const {
     }
     const std::size_t line = rowLines_[row];
     cell.line = static_cast<int>(line) + firstFileLine_;
-    const auto tokens = SplitTokens(lines_->Line(line));
-    if (field >= tokens.size()) {
+    const std::string_view text = lines_->Line(line);
+    const std::string_view raw = TokenAt(text, field); // one walk, no list of every value
+    if (raw.empty()) {
         return cell;
     }
-    cell.column = static_cast<int>(tokens[field].offset) + 1;
-    const std::string_view raw = tokens[field].text;
+    cell.column = static_cast<int>(raw.data() - text.data()) + 1;
     cell.text = Unquoted(raw);
     cell.number = CellNumber(cell.text);
     return cell;
