@@ -64,6 +64,17 @@ TEST_F(ToolTest, ArgyllSpectraAreSpectraForInfoAndPatches) {
     ExpectIn(run.err, {"the spectral fields SPEC_nnn are read as spectra"});
 }
 
+TEST_F(ToolTest, InfoTellsTheRgbScaleAndKeepsOtherHeaderLinesAsText) {
+    dir.write("calibration.txt", "CGATS.17\nCREATED \"11/14/2014\" # Time: 16:45\n-qh\n"
+                                 "NUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\nSAMPLE_ID RGB_R RGB_G "
+                                 "RGB_B\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n"
+                                 "1 0.25 0.5 1\n2 0 0 0.125\nEND_DATA\n");
+    const std::string info = Ok({"info", "calibration.txt"});
+    ExpectIn(info, {"RGB scale        0-1, values as written (the largest value is 1",
+                    "\"11/14/2014\"\n", "header lines that are no keywords\n  -qh\n"});
+    ExpectIn(Tsv("calibration.txt", "rgb"), {"\n1\t1\t\t0.25\t0.5\t1\n"});
+}
+
 // An Argyll measurement of two flat patches in percent (50 and 87.5), the
 // second with a text cell at 730 nm; line 9 is its row.
 std::string PercentArgyllFile() {
