@@ -236,7 +236,8 @@ ChartLayout FromKeywordsOrSquare(const LayoutFacts& facts) {
     }
     const auto strips = KeywordNumber(facts, "NUMBER_OF_STRIPS");
     const auto columns = KeywordNumber(facts, "NUMBER_OF_COLS");
-    if (strips && columns && static_cast<long long>(*strips) * *columns >= static_cast<long long>(count) &&
+    if (strips && columns &&
+        static_cast<long long>(*strips) * *columns >= static_cast<long long>(count) &&
         static_cast<long long>(*strips) * *columns <= kLargestGrid) {
         ChartLayout layout = InRows(count, *columns);
         layout.rows = *strips;
@@ -254,8 +255,8 @@ ChartLayout FromKeywordsOrSquare(const LayoutFacts& facts) {
         passes * *steps <= kLargestGrid) {
         const std::string* order = Keyword(facts, "INDEX_ORDER");
         const bool patchFirst = order && Unquoted(*order) == "PATCH_THEN_STRIP";
-        ChartLayout layout = patchFirst ? InRows(count, static_cast<int>(passes), true)
-                                        : InRows(count, *steps);
+        ChartLayout layout =
+            patchFirst ? InRows(count, static_cast<int>(passes), true) : InRows(count, *steps);
         layout.rows = static_cast<int>(passes);
         layout.columns = *steps;
         layout.rowNames.clear();
@@ -266,8 +267,8 @@ ChartLayout FromKeywordsOrSquare(const LayoutFacts& facts) {
         layout.source = "STEPS_IN_PASS and PASSES_IN_STRIPS2";
         return layout;
     }
-    const int side =
-        std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(std::max<std::size_t>(count, 1))))));
+    const int side = std::max(1, static_cast<int>(std::ceil(std::sqrt(
+                                     static_cast<double>(std::max<std::size_t>(count, 1))))));
     ChartLayout layout = InRows(count, side);
     layout.source = "a square grid: the file does not say how the chart is printed";
     return layout;

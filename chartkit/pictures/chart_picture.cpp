@@ -29,7 +29,8 @@ std::string ChartPicture(const std::string& title, const ChartLayout& layout,
     int plotHeight = 0;
     const std::string plot = SpectraPlot(spectra, kMargin, plotTop, plotWidth, plotHeight);
     const int width = std::max(grid.Width(), plotWidth) + 2 * kMargin;
-    const int height = (plot.empty() ? kMargin + 40 + grid.Height() : plotTop + plotHeight) + kMargin;
+    const int height =
+        (plot.empty() ? kMargin + 40 + grid.Height() : plotTop + plotHeight) + kMargin;
 
     std::ostringstream svg;
     svg.imbue(std::locale::classic());
@@ -42,9 +43,9 @@ std::string ChartPicture(const std::string& title, const ChartLayout& layout,
         << "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n"
         << "<text x=\"" << kMargin << "\" y=\"" << kMargin + 4 << "\" font-size=\"14\">"
         << XmlText(title) << "</text>\n"
-        << "<text x=\"" << kMargin << "\" y=\"" << kMargin + 22 << "\" font-size=\"10\" fill=\"#444\">"
-        << layout.rows << " rows \xc3\x97 " << layout.columns << " columns, laid out by "
-        << XmlText(layout.source) << "</text>\n"
+        << "<text x=\"" << kMargin << "\" y=\"" << kMargin + 22
+        << "\" font-size=\"10\" fill=\"#444\">" << layout.rows << " rows \xc3\x97 "
+        << layout.columns << " columns, laid out by " << XmlText(layout.source) << "</text>\n"
         << grid.Axes() << "<g class=\"patches\">\n";
     for (std::size_t i = 0; i < layout.places.size() && i < patches.size(); ++i) {
         const PatchPlace& place = layout.places[i];

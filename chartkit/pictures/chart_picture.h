@@ -13,7 +13,7 @@
 namespace chartkit {
 
 struct PicturePatch {
-    std::string name;    ///< the sample name, shown on hover after the id
+    std::string name; ///< the sample name, shown on hover after the id
     Rgb8 colour;
     std::string details; ///< shown on hover after the name
 };

@@ -9,7 +9,7 @@
 namespace chartkit {
 
 struct DifferenceClass {
-    double from = 0.0; ///< the class holds differences from `from` ...
+    double from = 0.0;  ///< the class holds differences from `from` ...
     double below = 0.0; ///< ... to below `below` (infinity for the last)
     const char* colour; ///< "#rrggbb"
     std::string name;   ///< "1-2", "10 or more"

@@ -60,7 +60,8 @@ std::string DifferenceHistogram(const std::vector<double>& differences,
                                 const std::string& formula) {
     const double width = BinWidth(Largest(differences));
     const std::vector<std::size_t> counts = BinCounts(differences, width);
-    const std::size_t highest = std::max<std::size_t>(1, *std::max_element(counts.begin(), counts.end()));
+    const std::size_t highest =
+        std::max<std::size_t>(1, *std::max_element(counts.begin(), counts.end()));
     const double barWidth = static_cast<double>(kPlotWidth) / static_cast<double>(counts.size());
     const std::size_t tick = std::max<std::size_t>(1, (highest + 4) / 5);
     auto yOf = [&](double count) {

@@ -32,13 +32,15 @@ std::string LabText(const LabColor& lab) {
 // Whether each pair has a reference patch of its own.
 bool ReferencesUnique(const ChartComparison& comparison) {
     std::set<std::size_t> seen;
-    return std::all_of(comparison.pairs.begin(), comparison.pairs.end(),
-                       [&seen](const ComparedPair& pair) { return seen.insert(pair.reference).second; });
+    return std::all_of(
+        comparison.pairs.begin(), comparison.pairs.end(),
+        [&seen](const ComparedPair& pair) { return seen.insert(pair.reference).second; });
 }
 
 void DrawPair(std::ostringstream& svg, const ChartCheck& check, const ComparedPair& pair,
               const SheetGrid& grid, const PatchPlace& place, const std::string& label) {
-    const Rgb8 reference = ScreenColour(AsLab(pair.referenceLab), ScreenWhite(check.referenceColour));
+    const Rgb8 reference =
+        ScreenColour(AsLab(pair.referenceLab), ScreenWhite(check.referenceColour));
     const Rgb8 measured = ScreenColour(AsLab(pair.measuredLab), ScreenWhite(check.measuredColour));
     const DifferenceClass& kind = DifferenceClasses()[DifferenceClassOf(pair.difference)];
     const int cell = grid.Cell();
@@ -49,11 +51,11 @@ void DrawPair(std::ostringstream& svg, const ChartCheck& check, const ComparedPa
     svg << "<g class=\"patch\" data-sample-id=\"" << XmlText(PairId(pair)) << "\" data-de=\""
         << DifferenceText(pair.difference) << "\"><title>" << XmlText(label) << " "
         << XmlText(pair.name) << "\nreference L*a*b* " << LabText(pair.referenceLab)
-        << "\nmeasured L*a*b* " << LabText(pair.measuredLab) << "\n" << XmlText(formula) << " "
-        << FormatFixed(pair.difference, 2) << ", dE*ab " << FormatFixed(pair.de76, 2)
-        << ", CIEDE2000 " << FormatFixed(pair.de2000, 2) << "</title>"
-        << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << cell / 2 << "\" height=\"" << cell
-        << "\" fill=\"" << HexColour(reference) << "\"/>"
+        << "\nmeasured L*a*b* " << LabText(pair.measuredLab) << "\n"
+        << XmlText(formula) << " " << FormatFixed(pair.difference, 2) << ", dE*ab "
+        << FormatFixed(pair.de76, 2) << ", CIEDE2000 " << FormatFixed(pair.de2000, 2) << "</title>"
+        << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << cell / 2 << "\" height=\""
+        << cell << "\" fill=\"" << HexColour(reference) << "\"/>"
         << "<rect x=\"" << x + cell / 2 << "\" y=\"" << y << "\" width=\"" << cell - cell / 2
         << "\" height=\"" << cell << "\" fill=\"" << HexColour(measured) << "\"/>"
         << "<rect x=\"" << x + frame / 2.0 << "\" y=\"" << y + frame / 2.0 << "\" width=\""
@@ -74,8 +76,8 @@ void DrawScale(std::ostringstream& svg, const ChartCheck& check, int x, int y) {
     for (const ComparedPair& pair : check.comparison.pairs) {
         ++counts[DifferenceClassOf(pair.difference)];
     }
-    svg << "<g class=\"scale\" font-size=\"10\">\n<text x=\"" << x << "\" y=\"" << y + 10
-        << "\">" << XmlText(FormulaLabel(check.comparison.formula))
+    svg << "<g class=\"scale\" font-size=\"10\">\n<text x=\"" << x << "\" y=\"" << y + 10 << "\">"
+        << XmlText(FormulaLabel(check.comparison.formula))
         << " classes (frame colour); left half reference, right half measured</text>\n";
     const int box = 88;
     for (std::size_t i = 0; i < DifferenceClasses().size(); ++i) {
@@ -120,11 +122,11 @@ std::string DifferencePicture(const ChartCheck& check, bool document) {
     svg << "<svg class=\"difference\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width
         << "\" height=\"" << height << "\" viewBox=\"0 0 " << width << " " << height
         << "\" font-family=\"sans-serif\" data-formula=\""
-        << XmlText(FormulaLabel(check.comparison.formula)) << "\">\n"
+        << XmlText(FormulaName(check.comparison.formula)) << "\">\n"
         << "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n"
         << "<text x=\"" << kMargin << "\" y=\"" << kMargin + 4 << "\" font-size=\"13\">"
-        << XmlText(check.measured.Name()) << " against " << XmlText(check.reference.Name())
-        << ": " << check.comparison.pairs.size() << " patches, laid out as "
+        << XmlText(check.measured.Name()) << " against " << XmlText(check.reference.Name()) << ": "
+        << check.comparison.pairs.size() << " patches, laid out as "
         << XmlText(byReference ? "the reference" : "the measured chart") << " by "
         << XmlText(layout.source) << "</text>\n"
         << grid.Axes();
@@ -140,7 +142,8 @@ std::string DifferencePicture(const ChartCheck& check, bool document) {
         if (!drawn[index]) {
             const PatchPlace& place = layout.places[index];
             svg << "<rect class=\"not-compared\" x=\"" << grid.X(place.column) << "\" y=\""
-                << grid.Y(place.row) << "\" width=\"" << grid.Cell() << "\" height=\"" << grid.Cell()
+                << grid.Y(place.row) << "\" width=\"" << grid.Cell() << "\" height=\""
+                << grid.Cell()
                 << "\" fill=\"none\" stroke=\"#999\" stroke-dasharray=\"3 2\"><title>"
                 << XmlText(layout.labels[index]) << ": not compared</title></rect>\n";
         }

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 
 #include "chartkit/colorimetry/cielab.h"
 
 namespace chartkit {
-
-
 
 namespace {
 

@@ -26,9 +26,9 @@ th{background:#f0f0f0}td.text,th.text{text-align:left}
 .none{color:#8a6d00;font-weight:bold}
 .verdict{font-size:16px;padding:6px 10px;display:inline-block;border:2px solid}
 .swatch{display:inline-block;width:36px;height:24px;border:1px solid #888;vertical-align:middle}
-.figure{overflow-x:auto}
+.figure svg{max-width:100%;height:auto}
 .notes li{font-size:13px}
-@media print{body{margin:0}.figure{overflow:visible}svg{max-width:100%;height:auto}
+@media print{body{margin:0}
 h2{break-after:avoid}table,svg{break-inside:avoid}}
 )";
 
@@ -51,10 +51,10 @@ const char* OutcomeClass(Outcome outcome) {
 void Heading(std::ostringstream& html, const ChartCheck& check) {
     html << "<h1>Press check: " << XmlText(check.measured.Name()) << " against "
          << XmlText(check.reference.Name()) << "</h1>\n<p>reference <b>"
-         << XmlText(check.reference.Name()) << "</b>, measured <b>" << XmlText(check.measured.Name())
-         << "</b>; " << check.comparison.pairs.size() << " patches paired by "
-         << XmlText(PairByText(check.comparison.pairing.by)) << "; differences by "
-         << XmlText(FormulaLabel(check.comparison.formula)) << ".</p>\n";
+         << XmlText(check.reference.Name()) << "</b>, measured <b>"
+         << XmlText(check.measured.Name()) << "</b>; " << check.comparison.pairs.size()
+         << " patches paired by " << XmlText(PairByText(check.comparison.pairing.by))
+         << "; differences by " << XmlText(FormulaLabel(check.comparison.formula)) << ".</p>\n";
 }
 
 void Verdicts(std::ostringstream& html, const ChartCheck& check) {
@@ -124,23 +124,31 @@ void WorstTable(std::ostringstream& html, const ChartCheck& check, std::size_t c
     html << "<h2>The " << shown << " worst patches</h2>\n<table class=\"worst\"><tr>"
          << "<th class=\"text\">id</th><th class=\"text\">name</th><th class=\"text\">device</th>"
          << "<th>reference</th><th>measured</th><th>ref L*</th><th>a*</th><th>b*</th>"
-         << "<th>meas L*</th><th>a*</th><th>b*</th><th>dE*ab</th><th>CIEDE2000</th><th>"
-         << XmlText(FormulaLabel(check.comparison.formula)) << "</th></tr>\n";
+         << "<th>meas L*</th><th>a*</th><th>b*</th><th>dE*ab</th><th>CIEDE2000</th>";
+    const std::string formula = FormulaLabel(check.comparison.formula);
+    const bool formulaColumn = formula != "dE*ab" && formula != "CIEDE2000";
+    if (formulaColumn) {
+        html << "<th>" << XmlText(formula) << "</th>";
+    }
+    html << "</tr>\n";
     const Xyz referenceWhite = ScreenWhite(check.referenceColour);
     const Xyz measuredWhite = ScreenWhite(check.measuredColour);
     for (std::size_t i = 0; i < shown; ++i) {
         const ComparedPair& pair = pairs[i];
         const Lab reference{pair.referenceLab.l, pair.referenceLab.a, pair.referenceLab.b};
         const Lab measured{pair.measuredLab.l, pair.measuredLab.a, pair.measuredLab.b};
-        html << "<tr class=\"patch\" data-sample-id=\"" << XmlText(PairId(pair))
-             << "\" data-de=\"" << DifferenceText(pair.difference) << "\"><td class=\"text\">"
-             << XmlText(PairId(pair)) << "</td><td class=\"text\">" << XmlText(pair.name)
-             << "</td><td class=\"text\">" << DeviceText(pair.referenceDevice) << "</td><td>"
+        html << "<tr class=\"patch\" data-sample-id=\"" << XmlText(PairId(pair)) << "\" data-de=\""
+             << DifferenceText(pair.difference) << "\"><td class=\"text\">" << XmlText(PairId(pair))
+             << "</td><td class=\"text\">" << XmlText(pair.name) << "</td><td class=\"text\">"
+             << DeviceText(pair.referenceDevice) << "</td><td>"
              << Swatch(ScreenColour(reference, referenceWhite)) << "</td><td>"
              << Swatch(ScreenColour(measured, measuredWhite)) << "</td>"
              << LabCells(pair.referenceLab) << LabCells(pair.measuredLab) << "<td>"
-             << Number(pair.de76) << "</td><td>" << Number(pair.de2000) << "</td><td>"
-             << Number(pair.difference) << "</td></tr>\n";
+             << Number(pair.de76) << "</td><td>" << Number(pair.de2000) << "</td>";
+        if (formulaColumn) {
+            html << "<td>" << Number(pair.difference) << "</td>";
+        }
+        html << "</tr>\n";
     }
     html << "</table>\n";
 }
@@ -211,16 +219,19 @@ void Section(std::ostringstream& html, const ChartCheck& check, const ReportOpti
 void Overview(std::ostringstream& html, const std::vector<ChartCheck>& checks) {
     html << "<h1>Press checks against " << XmlText(checks.front().reference.Name())
          << "</h1>\n<table class=\"overview\"><tr><th class=\"text\">measured</th>"
-         << "<th>paired</th><th>mean</th><th>p95</th><th>max</th><th class=\"text\">verdict</th></tr>\n";
+         << "<th>paired</th><th>mean</th><th>p95</th><th>max</th><th "
+            "class=\"text\">verdict</th></tr>\n";
     for (std::size_t i = 0; i < checks.size(); ++i) {
         const ChartCheck& check = checks[i];
         const DifferenceSummary& formula = check.summary.formula;
-        const char* verdict = check.verdicts.empty() ? "" : check.WithinTolerance() ? "pass" : "fail";
+        const char* verdict = check.verdicts.empty()    ? ""
+                              : check.WithinTolerance() ? "pass"
+                                                        : "fail";
         html << "<tr><td class=\"text\"><a href=\"#check-" << i + 1 << "\">"
              << XmlText(check.measured.Name()) << "</a></td><td>" << check.comparison.pairs.size()
              << "</td><td>" << Number(formula.statistics.mean) << "</td><td>" << Number(formula.p95)
-             << "</td><td>" << Number(formula.statistics.max) << "</td><td class=\"text "
-             << verdict << "\">" << verdict << "</td></tr>\n";
+             << "</td><td>" << Number(formula.statistics.max) << "</td><td class=\"text " << verdict
+             << "\">" << verdict << "</td></tr>\n";
     }
     html << "</table>\n";
 }

@@ -32,8 +32,8 @@ Range RangeOf(const std::vector<SpectrumLine>& lines) {
             continue;
         }
         range.lowNm = std::min(range.lowNm, line.startNm);
-        range.highNm = std::max(range.highNm, line.startNm + line.stepNm * static_cast<double>(
-                                                                               line.values.size() - 1));
+        range.highNm = std::max(
+            range.highNm, line.startNm + line.stepNm * static_cast<double>(line.values.size() - 1));
         for (const double v : line.values) {
             if (std::isfinite(v) && v < 1e6) {
                 range.highValue = std::max(range.highValue, v);
@@ -58,8 +58,8 @@ std::string SpectraPlot(const std::vector<SpectrumLine>& lines, int x, int y, in
         height = 0;
         return "";
     }
-    const std::size_t plotted = static_cast<std::size_t>(
-        std::count_if(lines.begin(), lines.end(), [](const SpectrumLine& l) { return Plottable(l); }));
+    const std::size_t plotted = static_cast<std::size_t>(std::count_if(
+        lines.begin(), lines.end(), [](const SpectrumLine& l) { return Plottable(l); }));
     const bool listed = plotted <= kLegendLines;
     const int legendColumns =
         listed ? static_cast<int>((plotted + kLegendRows - 1) / kLegendRows) : 1;

@@ -192,10 +192,10 @@ py::dict Compare(const py::object& reference, const py::object& measured, const 
 
 py::dict Report(const py::object& reference, const py::object& measured, const py::object& path,
                 long long worst, const std::string& by, const std::string& formula,
-                const py::object& tolerance, const py::object& toleranceSet,
-                double deviceTolerance, bool allowUnpaired, bool force,
-                const py::object& referenceTable, const py::object& measuredTable,
-                const py::object& illuminant, const py::object& observer) {
+                const py::object& tolerance, const py::object& toleranceSet, double deviceTolerance,
+                bool allowUnpaired, bool force, const py::object& referenceTable,
+                const py::object& measuredTable, const py::object& illuminant,
+                const py::object& observer) {
     if (worst < 1 || worst > 1000000) {
         throw py::value_error("worst is a whole number from 1, not " + std::to_string(worst));
     }

@@ -20,8 +20,8 @@ void RequirePositionals(const ParsedArguments& parsed, std::size_t minimum, std:
     }
 }
 
-std::string RequireOutputPath(const ParsedArguments& parsed,
-                              const std::vector<std::string>& inputs, const std::string& option) {
+std::string RequireOutputPath(const ParsedArguments& parsed, const std::vector<std::string>& inputs,
+                              const std::string& option) {
     if (!parsed.Has(option) || parsed.Value(option).empty()) {
         throw UsageError(option == "output" ? "missing the output file (-o OUT)"
                                             : "missing the file of --" + option);

@@ -20,8 +20,7 @@ void RequirePositionals(const ParsedArguments& parsed, std::size_t minimum, std:
 
 /// The -o path (or that of another option); UsageError when it is missing or
 /// names one of the inputs.
-std::string RequireOutputPath(const ParsedArguments& parsed,
-                              const std::vector<std::string>& inputs,
+std::string RequireOutputPath(const ParsedArguments& parsed, const std::vector<std::string>& inputs,
                               const std::string& option = "output");
 
 /// The table number given by option `name` (1 for the first table), or 0

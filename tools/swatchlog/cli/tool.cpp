@@ -49,8 +49,8 @@ const std::vector<Command>& AllCommands() {
          RunCompare},
         {"render", "an SVG picture of the chart as printed and its spectra", kRenderHelp,
          RunRender},
-        {"report", "an HTML page of a press check: verdicts, pictures, worst patches",
-         kReportHelp, RunReport},
+        {"report", "an HTML page of a press check: verdicts, pictures, worst patches", kReportHelp,
+         RunReport},
         {"validate", "read charts and say in plain words what is wrong", kValidateHelp,
          RunValidate}};
     return commands;

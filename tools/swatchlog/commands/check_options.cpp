@@ -24,7 +24,6 @@ double DeviceToleranceOption(const ParsedArguments& parsed) {
     return value;
 }
 
-
 chartkit::Formula FormulaOption(const ParsedArguments& parsed) {
     std::string error;
     const auto formula = chartkit::ParseFormula(parsed.Value("formula", "ciede2000"), error);

@@ -121,11 +121,12 @@ int RunRender(const Words& args, std::ostream& /*out*/, std::ostream& err) {
     for (std::size_t index = 0; index < chart.Patches().size(); ++index) {
         const CColorPatch& patch = chart.Patches()[index];
         const chartkit::PatchColour shown = chartkit::ScreenColourOf(chart, colour, index);
-        pictures.push_back({DisplayName(patch), shown.rgb,
-                            Details(chart, colour, index, shown.source)});
+        pictures.push_back(
+            {DisplayName(patch), shown.rgb, Details(chart, colour, index, shown.source)});
         const int sample = static_cast<int>(index) + 1;
         if (plotted.count(sample) != 0) {
-            if (auto line = chartkit::PatchSpectrum(chart, index, layout.labels[index], shown.rgb)) {
+            if (auto line =
+                    chartkit::PatchSpectrum(chart, index, layout.labels[index], shown.rgb)) {
                 spectra.push_back(std::move(*line));
             }
         }

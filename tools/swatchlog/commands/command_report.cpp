@@ -51,7 +51,8 @@ int RunReport(const Words& args, std::ostream& /*out*/, std::ostream& err) {
     std::vector<ChartCheck> checks;
     bool within = true;
     for (std::size_t i = 1; i < parsed.positionals.size(); ++i) {
-        checks.push_back(chartkit::CheckCharts(parsed.positionals[0], parsed.positionals[i], options));
+        checks.push_back(
+            chartkit::CheckCharts(parsed.positionals[0], parsed.positionals[i], options));
         const ChartCheck& check = checks.back();
         for (const auto& warning : check.warnings) {
             err << "swatchlog report: warning: " << RepairUtf8(warning) << "\n";
