@@ -105,6 +105,25 @@ TEST_F(ToolTest, ReportIsOneSelfContainedPageWithVerdictsAndWorstPatches) {
     EXPECT_EQ(withoutNamespace.find("http"), std::string::npos);
 }
 
+TEST_F(ToolTest, ReportOfSeveralSheetsBeginsWithALinePerSheet) {
+    const std::string proof = kExamples + "/press_proof.it8";
+    const RunResult run = Tool({"report", proof, proof, kExamples + "/press_sheet.it8", "-o",
+                                "report.html", "--tolerance", "mean<=1"});
+    EXPECT_EQ(run.status, 3) << run.err; // the sheet fails, the proof against itself passes
+    const std::string page = Read("report.html");
+    ExpectIn(page, {"<h1>Press checks against ", "href=\"#check-1\"", "href=\"#check-2\"",
+                    "<section id=\"check-2\">", "text pass\">pass</td>", "text fail\">fail</td>"});
+    EXPECT_EQ(PatchData(page, "patch").size(), 2u * (48u + 10u));
+}
+
+TEST_F(ToolTest, RenderPlotsTheChosenSpectraWithALegend) {
+    Ok({"render", kExamples + "/press_proof.it8", "-o", "proof.svg", "--samples", "1,25"});
+    const std::string svg = Read("proof.svg");
+    ExpectIn(svg, {"wavelength (nm)", "reflectance factor", "class=\"legend\"", ">1</text>",
+                   ">25</text>"});
+    EXPECT_EQ(svg.find("spectra, each line"), std::string::npos); // two lines are listed
+}
+
 TEST_F(ToolTest, ReportThatCannotCompareLeavesNoPage) {
     const RunResult run =
         Tool({"report", kExamples + "/press_proof.it8", "missing.it8", "-o", "report.html"});
