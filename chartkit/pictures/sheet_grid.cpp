@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <vector>
 
 #include "chartkit/pictures/markup.h"
 
@@ -19,9 +20,14 @@ SheetGrid::SheetGrid(const ChartLayout& layout, int x, int y)
     : layout_(layout), x_(x), y_(y), cell_(layout.columns <= 30 ? 44 : 24),
       gap_(layout.columns <= 30 ? 4 : 2) {}
 
+// Page labels above a row: one for the first page and one for each page that
+// has begun by `row`, when the sheet has pages.
 int SheetGrid::PagesBefore(int row) const {
-    return static_cast<int>(std::count_if(layout_.pageStarts.begin(), layout_.pageStarts.end(),
-                                          [row](int start) { return start <= row; }));
+    if (layout_.pageStarts.empty()) {
+        return 0;
+    }
+    return 1 + static_cast<int>(std::count_if(layout_.pageStarts.begin(), layout_.pageStarts.end(),
+                                              [row](int start) { return start <= row; }));
 }
 
 int SheetGrid::X(int column) const {
@@ -37,8 +43,7 @@ int SheetGrid::Width() const {
 }
 
 int SheetGrid::Height() const {
-    return kNameHeight + static_cast<int>(layout_.pageStarts.size()) * kPageGap +
-           layout_.rows * (cell_ + gap_);
+    return kNameHeight + PagesBefore(layout_.rows) * kPageGap + layout_.rows * (cell_ + gap_);
 }
 
 std::string SheetGrid::Axes() const {
@@ -59,9 +64,13 @@ std::string SheetGrid::Axes() const {
             << XmlText(layout_.columnNames[static_cast<std::size_t>(column)]) << "</text>";
     }
     svg << "\n";
-    for (std::size_t page = 0; page < layout_.pageStarts.size(); ++page) {
-        svg << "<text x=\"" << X(0) << "\" y=\"" << Y(layout_.pageStarts[page]) - 8
-            << "\" font-size=\"11\">page " << page + 2 << "</text>\n";
+    if (!layout_.pageStarts.empty()) {
+        std::vector<int> firstRows{0};
+        firstRows.insert(firstRows.end(), layout_.pageStarts.begin(), layout_.pageStarts.end());
+        for (std::size_t page = 0; page < firstRows.size(); ++page) {
+            svg << "<text x=\"" << X(0) << "\" y=\"" << Y(firstRows[page]) - 8
+                << "\" font-size=\"11\">page " << page + 1 << "</text>\n";
+        }
     }
     svg << "</g>\n";
     return svg.str();
