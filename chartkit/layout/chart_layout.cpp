@@ -12,6 +12,8 @@ namespace chartkit {
 
 namespace {
 
+// Bounds on what a file may ask for: a grid of at most a million cells, no
+// side and no patch number beyond 9999, so that a picture stays drawable.
 constexpr long long kLargestGrid = 1000000;
 constexpr int kLargestNumber = 9999;
 
@@ -68,7 +70,7 @@ std::optional<int> PositiveNumber(const std::string& text, long long largest) {
 
 std::optional<int> KeywordNumber(const LayoutFacts& facts, const std::string& key) {
     const std::string* value = Keyword(facts, key);
-    return value ? PositiveNumber(*value, kLargestGrid) : std::nullopt;
+    return value ? PositiveNumber(*value, kLargestNumber) : std::nullopt;
 }
 
 // The strips of each page from PASSES_IN_STRIPS2 ("8,8,8,3"); empty when the
@@ -83,7 +85,7 @@ std::vector<int> PageStrips(const LayoutFacts& facts) {
     std::size_t start = 0;
     while (start <= text.size()) {
         const auto comma = std::min(text.find(',', start), text.size());
-        const auto count = PositiveNumber(text.substr(start, comma - start), kLargestGrid);
+        const auto count = PositiveNumber(text.substr(start, comma - start), kLargestNumber);
         if (!count) {
             return {};
         }
@@ -251,8 +253,8 @@ ChartLayout FromKeywordsOrSquare(const LayoutFacts& facts) {
     for (const int strips2 : pages) {
         passes += strips2;
     }
-    if (steps && passes > 0 && passes * *steps >= static_cast<long long>(count) &&
-        passes * *steps <= kLargestGrid) {
+    if (steps && passes > 0 && passes <= kLargestNumber &&
+        passes * *steps >= static_cast<long long>(count) && passes * *steps <= kLargestGrid) {
         const std::string* order = Keyword(facts, "INDEX_ORDER");
         const bool patchFirst = order && Unquoted(*order) == "PATCH_THEN_STRIP";
         ChartLayout layout =

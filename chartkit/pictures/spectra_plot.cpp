@@ -85,13 +85,16 @@ std::string SpectraPlot(const std::vector<SpectrumLine>& lines, int x, int y, in
             << Coordinate(yOf(v) + 4) << "\" text-anchor=\"end\" font-size=\"10\">"
             << FormatFixed(v, step < 1.0 ? 1 : 0) << "</text>\n";
     }
-    for (int nm = static_cast<int>(std::ceil(range.lowNm / 50.0)) * 50; nm <= range.highNm;
-         nm += 50) {
+    // Every 50 nm, or a wider multiple of 50 nm that keeps to 16 marks.
+    const double nmStep = 50.0 * std::max(1.0, std::ceil((range.highNm - range.lowNm) / 750.0));
+    const double firstMark = std::ceil(range.lowNm / nmStep) * nmStep;
+    for (int mark = 0; mark <= 16 && firstMark + mark * nmStep <= range.highNm; ++mark) {
+        const double nm = firstMark + mark * nmStep;
         svg << "<line x1=\"" << Coordinate(xOf(nm)) << "\" x2=\"" << Coordinate(xOf(nm))
             << "\" y1=\"" << kTop << "\" y2=\"" << kTop + kPlotHeight
             << "\" stroke=\"#c8c8c8\" stroke-width=\"0.5\"/><text x=\"" << Coordinate(xOf(nm))
             << "\" y=\"" << kTop + kPlotHeight + 14 << "\" text-anchor=\"middle\" font-size=\"10\">"
-            << nm << "</text>\n";
+            << FormatShortest(nm) << "</text>\n";
     }
     svg << "<text x=\"" << kLeft + kPlotWidth / 2 << "\" y=\"" << kTop + kPlotHeight + 34
         << "\" text-anchor=\"middle\" font-size=\"11\">wavelength (nm)</text>\n"
