@@ -6,7 +6,6 @@
 
 #include "chartkit/comparison/chart_check.h"
 #include "chartkit/output/pending_output.h"
-#include "chartkit/output/text_output.h"
 #include "chartkit/pictures/report_page.h"
 #include "colorimetry_arrays.h"
 #include "text_conversion.h"
@@ -210,7 +209,8 @@ py::dict Report(const py::object& reference, const py::object& measured, const p
     report.worst = static_cast<std::size_t>(worst);
     {
         py::gil_scoped_release unlocked;
-        chartkit::CommitText(pending, output, chartkit::ReportPage(checks, report));
+        pending.SetText(chartkit::ReportPage(checks, report));
+        pending.Commit();
     }
     return Result(checks.front());
 }

@@ -5,7 +5,6 @@
 #include "chartkit/comparison/chart_check.h"
 #include "chartkit/errors/chart_error.h"
 #include "chartkit/output/pending_output.h"
-#include "chartkit/output/text_output.h"
 #include "chartkit/pictures/difference_picture.h"
 #include "chartkit/text/utf8_text.h"
 #include "cli/command_support.h"
@@ -144,8 +143,8 @@ int RunCompare(const Words& args, std::ostream& out, std::ostream& err) {
     const ChartCheck check = chartkit::CheckCharts(referencePath, parsed.positionals[1], options);
     PrintRemarks(check, err);
     if (picture) {
-        chartkit::CommitText(*picture, parsed.Value("picture"),
-                             chartkit::DifferencePicture(check, true));
+        picture->SetText(chartkit::DifferencePicture(check, true));
+        picture->Commit();
     }
     if (format.json) {
         PrintCheckJson(check, report, out);

@@ -8,7 +8,6 @@
 #include "chartkit/model/chart_model.h"
 #include "chartkit/model/patch_values.h"
 #include "chartkit/output/pending_output.h"
-#include "chartkit/output/text_output.h"
 #include "chartkit/pictures/chart_picture.h"
 #include "chartkit/pictures/patch_colour.h"
 #include "chartkit/pictures/patch_spectrum.h"
@@ -138,7 +137,8 @@ int RunRender(const Words& args, std::ostream& /*out*/, std::ostream& err) {
     const std::string svg = chartkit::ChartPicture(
         title + " - " + std::to_string(count) + " patches", layout, pictures, spectra);
 
-    chartkit::CommitText(pending, output, svg);
+    pending.SetText(svg);
+    pending.Commit();
     return kExitSuccess;
 }
 

@@ -2,7 +2,6 @@
 // reference as one self-contained HTML page.
 #include "chartkit/comparison/chart_check.h"
 #include "chartkit/output/pending_output.h"
-#include "chartkit/output/text_output.h"
 #include "chartkit/pictures/report_page.h"
 #include "chartkit/text/utf8_text.h"
 #include "cli/command_support.h"
@@ -62,7 +61,8 @@ int RunReport(const Words& args, std::ostream& /*out*/, std::ostream& err) {
         }
         within = within && check.WithinTolerance();
     }
-    chartkit::CommitText(pending, output, chartkit::ReportPage(checks, report));
+    pending.SetText(chartkit::ReportPage(checks, report));
+    pending.Commit();
     return within ? kExitSuccess : kExitOutsideTolerance;
 }
 
