@@ -38,7 +38,8 @@ bool ReferencesUnique(const ChartComparison& comparison) {
 }
 
 void DrawPair(std::ostringstream& svg, const ChartCheck& check, const ComparedPair& pair,
-              const SheetGrid& grid, const PatchPlace& place, const std::string& label) {
+              const SheetGrid& grid, const PatchPlace& place, const std::string& label,
+              const std::string& id) {
     const Rgb8 reference =
         ScreenColour(AsLab(pair.referenceLab), ScreenWhite(check.referenceColour));
     const Rgb8 measured = ScreenColour(AsLab(pair.measuredLab), ScreenWhite(check.measuredColour));
@@ -48,7 +49,7 @@ void DrawPair(std::ostringstream& svg, const ChartCheck& check, const ComparedPa
     const int y = grid.Y(place.row);
     const int frame = cell >= 40 ? 3 : 2;
     const std::string formula = FormulaLabel(check.comparison.formula);
-    svg << "<g class=\"patch\" data-sample-id=\"" << XmlText(PairId(pair)) << "\" data-de=\""
+    svg << "<g class=\"patch\" data-sample-id=\"" << XmlText(id) << "\" data-de=\""
         << DifferenceText(pair.difference) << "\"><title>" << XmlText(label) << " "
         << XmlText(pair.name) << "\nreference L*a*b* " << LabText(pair.referenceLab)
         << "\nmeasured L*a*b* " << LabText(pair.measuredLab) << "\n"
@@ -134,7 +135,10 @@ std::string DifferencePicture(const ChartCheck& check, bool document) {
     for (const ComparedPair& pair : check.comparison.pairs) {
         const std::size_t index = byReference ? pair.reference : pair.measured;
         if (index < layout.places.size()) {
-            DrawPair(svg, check, pair, grid, layout.places[index], layout.labels[index]);
+            const std::string id = byReference               ? PairId(pair)
+                                   : pair.measuredId.empty() ? std::to_string(pair.measured + 1)
+                                                             : pair.measuredId;
+            DrawPair(svg, check, pair, grid, layout.places[index], layout.labels[index], id);
             drawn[index] = true;
         }
     }

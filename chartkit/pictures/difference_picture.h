@@ -3,7 +3,9 @@
 // patches share a reference patch), its left half in the reference colour and
 // its right half in the measured colour, framed in the colour of its
 // difference class, with the scale of the classes below. Each patch element
-// carries data-sample-id and data-de (by the comparison's formula).
+// carries data-sample-id (PairId; the measured patch's SAMPLE_ID or sample
+// number in the measured chart's layout) and data-de (by the comparison's
+// formula).
 #pragma once
 
 #include <string>

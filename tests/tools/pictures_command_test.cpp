@@ -1,4 +1,5 @@
 // render's layout and labels, compare --picture and the report page.
+#include <algorithm>
 #include <map>
 #include <regex>
 
@@ -72,6 +73,24 @@ TEST_F(ToolTest, ComparePictureCarriesEveryPairWithItsDifferenceAndClass) {
     EXPECT_NE(svg.substr(at, svg.find("</g>", at) - at).find("stroke=\"#e34a33\""),
               std::string::npos);
     ExpectIn(svg, {"5 to 10: 6", "10 or more: 0"});
+}
+
+TEST_F(ToolTest, ComparePictureOfAWedgeFollowsTheMeasuredLayout) {
+    // Two sheets' worth of a paper and a cyan patch, each paired by device values
+    // with the one reference patch of its values: the reference's layout has no
+    // place for every pair, the measured chart's has.
+    dir.write("ref.it8", LabChart({"1 paper 0 0 0 0 95 0 0", "2 cyan 100 0 0 0 55 -37 -50"}));
+    dir.write("wedge.it8", LabChart({"A1 p 0 0 0 0 94 0 1", "A2 c 100 0 0 0 54 -36 -49",
+                                     "B1 p 0 0 0 0 96 0 0", "B2 c 100 0 0 0 56 -38 -50"}));
+    Ok({"compare", "ref.it8", "wedge.it8", "--by", "device", "--picture", "wedge.svg"});
+    const std::string svg = Read("wedge.svg");
+    ExpectIn(svg, {"laid out as the measured chart by SAMPLE_ID"});
+    std::vector<std::string> ids;
+    for (const auto& [id, de] : PatchData(svg, "patch")) {
+        ids.push_back(id);
+    }
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<std::string>{"A1", "A2", "B1", "B2"}));
 }
 
 TEST_F(ToolTest, ComparePictureDrawsOneComparison) {
