@@ -52,7 +52,10 @@ KeywordPlan PlanKeywords(const Chart& chart, bool spectraWritten) {
     bool skippedIdentification = identification.empty();
     for (const auto& line : chart.Loaded().Text().header) {
         const std::string& key = line.key;
-        if (!skippedIdentification && key == identification && line.value.empty()) {
+        // The file's first word may follow a byte-order mark, which is not part of it.
+        const bool isIdentification =
+            key == identification || key == "\xEF\xBB\xBF" + identification;
+        if (!skippedIdentification && isIdentification && line.value.empty()) {
             skippedIdentification = true;
         } else if (key[0] == '#') {
             ++comments;
@@ -161,6 +164,15 @@ bool Writable(const Chart& chart, Space space, std::vector<ConvertChange>& chang
     return false;
 }
 
+bool EveryPatchHas(const ChartColour& colour, const Chart& chart, Space space) {
+    for (std::size_t i = 0; i < chart.Patches().size(); ++i) {
+        if (!colour.PatchHas(i, space)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void HandListsToStore(const Chart& chart, const KeywordList& keywords,
                       std::vector<ConvertChange>& changes) {
     CSwatchlogBase& store = chart.Store();
@@ -189,7 +201,8 @@ void HandListsToStore(const Chart& chart, const KeywordList& keywords,
     // The library derives XYZ and L*a*b* under D50/2°; written under a header
     // that states another condition they would read as values of that one.
     // Left out, they are derived anew under the stated condition on reading.
-    const ColourCondition condition = ChartColour::Of(chart).Condition();
+    const ChartColour colour = ChartColour::Of(chart);
+    const ColourCondition condition = colour.Condition();
     std::string withheld;
     for (const Space space : {Space::Xyz, Space::Lab}) {
         if (chart.Derived(space) && !condition.IsLibraryCondition()) {
@@ -199,6 +212,16 @@ void HandListsToStore(const Chart& chart, const KeywordList& keywords,
         } else if (space == Space::Xyz) {
             store.SetXYZList(
                 Collect<tagXYZ>(chart, [](const CColorPatch& p) { return p.GetXYZ(); }));
+        } else if (chart.Derived(space) && colour.Has(space) &&
+                   EveryPatchHas(colour, chart, space)) {
+            // The layer's L*a*b*, against the condition's one white, as
+            // `patches` shows it; the library's take its norm light's.
+            std::vector<tagLAB> list;
+            for (std::size_t i = 0; i < chart.Patches().size(); ++i) {
+                const Lab lab = colour.LabOf(i);
+                list.push_back(tagLAB{lab.l, lab.a, lab.b});
+            }
+            store.SetLABList(list);
         } else {
             store.SetLABList(
                 Collect<tagLAB>(chart, [](const CColorPatch& p) { return p.GetLAB(); }));

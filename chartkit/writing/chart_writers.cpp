@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chartkit/conditions/chart_colour.h"
 #include "chartkit/errors/chart_error.h"
 #include "chartkit/model/chart_model.h"
 #include "chartkit/model/patch_values.h"
@@ -12,6 +13,7 @@
 #include "chartkit/tables/table_text.h"
 #include "chartkit/text/number_format.h"
 #include "chartkit/text/utf8_text.h"
+#include "chartkit/writing/merge_carry.h"
 #include "chartkit/writing/merged_file.h"
 
 namespace chartkit {
@@ -76,11 +78,35 @@ void HandMeasurementsToStore(const Chart& target, const Chart& measured,
         // With computation on, the store also works out XYZ, L*a*b* and densities.
         store.SetSpectralDataList(list, true);
     }
-    if (measured.Has(Space::Xyz)) {
+    // XYZ and L*a*b* as the layer shows them: the file's own, or derived under
+    // the measurement's stated condition against its one white (the library's
+    // patches take L*a*b* against their norm light). Where the layer derives
+    // none (a condition it has no data for), the library's values stay.
+    const ChartColour colour = ChartColour::Of(measured);
+    const auto shown = [&](Space space) {
+        return colour.Has(space) && std::all_of(partner.begin(), partner.end(), [&](std::size_t i) {
+                   return colour.PatchHas(i, space);
+               });
+    };
+    if (shown(Space::Xyz)) {
+        std::vector<tagXYZ> list;
+        for (const std::size_t index : partner) {
+            const Xyz xyz = colour.XyzOf(index);
+            list.push_back(tagXYZ{xyz.x, xyz.y, xyz.z});
+        }
+        store.SetXYZList(list);
+    } else if (measured.Has(Space::Xyz)) {
         store.SetXYZList(Reordered<tagXYZ>(measured, partner, Space::Xyz,
                                            [](const CColorPatch& p) { return p.GetXYZ(); }));
     }
-    if (measured.Has(Space::Lab)) {
+    if (shown(Space::Lab)) {
+        std::vector<tagLAB> list;
+        for (const std::size_t index : partner) {
+            const Lab lab = colour.LabOf(index);
+            list.push_back(tagLAB{lab.l, lab.a, lab.b});
+        }
+        store.SetLABList(list);
+    } else if (measured.Has(Space::Lab)) {
         store.SetLABList(Reordered<tagLAB>(measured, partner, Space::Lab,
                                            [](const CColorPatch& p) { return p.GetLAB(); }));
     }
@@ -175,12 +201,11 @@ void CheckAppended(const TableText& written, const Chart& target, const Chart& m
 }
 
 // The target's fields the merged file lacks.
-void NoteDroppedFields(const TableText& written, const Chart& target, const Remark& note) {
+void NoteDroppedFields(const TableFile& written, const Chart& target, const Remark& note) {
     std::string dropped;
     std::size_t count = 0;
     for (const std::string& field : target.Loaded().Text().fields) {
-        if (std::find(written.fields.begin(), written.fields.end(), field) ==
-            written.fields.end()) {
+        if (written.FieldIndex(field) < 0) {
             dropped += (dropped.empty() ? "" : ", ") + field;
             ++count;
         }
@@ -289,8 +314,14 @@ void MergeMeasurements(const std::string& targetPath, const std::string& measure
             if (options.appendMissing) {
                 CheckAppended(written, target, measured, note);
             }
-            NoteDroppedFields(written, target, note);
-            pending.SetText(FinishMergedText(text, target, measured, changes));
+            TableFile merged = TableFileFromText(FinishMergedText(text, target, measured, changes));
+            std::vector<std::string> dropped;
+            CarryIntoMerged(merged, target, measured, changes, dropped);
+            NoteDroppedFields(merged, target, note);
+            for (const std::string& sentence : dropped) {
+                note("not carried: " + sentence);
+            }
+            pending.SetText(TableFileText(merged));
             return 0;
         });
     for (const std::string& change : changes) {
