@@ -40,10 +40,6 @@ const char* const kReadTextDoc =
     "Read a chart from its text (str, or bytes as a file holds them) as read()\n"
     "reads a file; the chart's path is None. read() takes a file object too.";
 
-py::object Copy(const py::handle& value) {
-    return py::module_::import("copy").attr("deepcopy")(value);
-}
-
 // A cell as a number when the whole cell is one ("12", "-0.5", "1e-3").
 std::optional<double> CellNumber(const std::string& cell) {
     const char* begin = cell.data() + (cell.size() > 1 && cell[0] == '+' ? 1 : 0);
@@ -158,17 +154,20 @@ std::string TextBytes(const py::object& text) {
 } // namespace
 
 void KeepAsRead(ChartObject& chart) {
+    // Arrays are copied; lists and dicts only one level down, since the texts
+    // they hold cannot change.
+    const auto array = [](const py::array& values) { return values.attr("copy")(); };
     py::dict copies;
     for (const FixedSpace& space : kFixedSpaces) {
-        copies[space.key] = Copy(chart.fixed[space.key]);
+        copies[space.key] = array(chart.fixed[space.key].cast<py::array>());
     }
-    copies["ncolor"] = Copy(chart.ncolor);
-    copies["ncolor_names"] = Copy(chart.ncolorNames);
-    copies["wavelengths"] = Copy(chart.wavelengths);
-    copies["spectra"] = Copy(chart.spectra);
-    copies["sample_ids"] = Copy(chart.sampleIds);
-    copies["names"] = Copy(chart.names);
-    copies["keywords"] = Copy(chart.keywords);
+    copies["ncolor"] = array(chart.ncolor);
+    copies["ncolor_names"] = chart.ncolorNames.attr("copy")();
+    copies["wavelengths"] = array(chart.wavelengths);
+    copies["spectra"] = array(chart.spectra);
+    copies["sample_ids"] = array(chart.sampleIds);
+    copies["names"] = chart.names.attr("copy")();
+    copies["keywords"] = chart.keywords.attr("copy")();
     chart.asRead = copies;
 }
 

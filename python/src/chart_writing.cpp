@@ -16,6 +16,7 @@
 
 #include "chartkit/output/output_file.h"
 #include "chartkit/tables/chart_lines.h"
+#include "chartkit/text/utf8_text.h"
 #include "chartkit/writing/write_back.h"
 
 namespace redavudeva_python {
@@ -263,19 +264,36 @@ void WriteChart(const ChartObject& chart, const std::string& utf8Path,
         throw py::value_error(refusal.what());
     }
     const std::size_t patches = chart.Size();
-    py::gil_scoped_release unlocked;
-    chartkit::WriteOutputFile(
-        utf8Path, chartkit::DefaultFailureText(utf8Path),
-        [&text, patches](const std::wstring& temporary) {
-            std::ofstream out(std::filesystem::path(temporary), std::ios::binary | std::ios::trunc);
-            out.write(text.data(), static_cast<std::streamsize>(text.size()));
-            out.close();
-            if (!out) {
-                return 24;
-            }
-            chartkit::RequirePatchCount(temporary, patches, "the written chart does not read back");
-            return 0;
-        });
+    {
+        py::gil_scoped_release unlocked;
+        chartkit::WriteOutputFile(
+            utf8Path, chartkit::DefaultFailureText(utf8Path),
+            [&text, patches](const std::wstring& temporary) {
+                std::ofstream out(std::filesystem::path(temporary),
+                                  std::ios::binary | std::ios::trunc);
+                out.write(text.data(), static_cast<std::streamsize>(text.size()));
+                out.close();
+                if (!out) {
+                    return 24;
+                }
+                chartkit::RequirePatchCount(temporary, patches,
+                                            "the written chart does not read back");
+                return 0;
+            });
+    }
+    if (chart.tables.size() > 1) {
+        // A chart holds one table of its file; the others are not written.
+        const std::size_t others = chart.tables.size() - 1;
+        py::module_::import("warnings")
+            .attr("warn")(TextFromBytes(chartkit::RepairUtf8(utf8Path) + " holds table " +
+                                        std::to_string(chart.table) + " of " +
+                                        (chart.path.is_none() ? std::string("the text read")
+                                                              : std::string(py::str(chart.path))) +
+                                        " alone; the other " + std::to_string(others) +
+                                        (others == 1 ? " table is" : " tables are") +
+                                        " not written (a Chart holds one table)"),
+                          py::handle(PyExc_UserWarning), 2);
+    }
 }
 
 } // namespace redavudeva_python

@@ -120,3 +120,19 @@ def test_a_built_chart_keeps_small_values_and_empty_names(tmp_path):
     back = redavudeva.read(tmp_path / "out.it8")
     np.testing.assert_array_equal(back.xyz, chart.xyz)
     assert back.names == ["A", ""] and list(back.sample_ids) == ["1", "2"]
+
+
+def test_a_table_of_several_is_written_alone_with_a_warning(tmp_path):
+    two = MEASURED + chart_text(["SAMPLE_ID", "LAB_L", "LAB_A", "LAB_B"], [[1, 50, 0, 0]])
+    chart = redavudeva.read_text(two, table=2)
+    with pytest.warns(UserWarning, match="the other 1 table is not written"):
+        chart.write(tmp_path / "out.it8")
+    assert redavudeva.read(tmp_path / "out.it8").fields == chart.fields
+
+
+def test_twelve_channels_come_back_in_their_order(tmp_path):
+    values = np.arange(24.0).reshape(2, 12)
+    chart = redavudeva.Chart.from_arrays(ncolor=values)
+    assert chart.ncolor_names[:2] == ["12CLR_01", "12CLR_02"]
+    chart.write(tmp_path / "n.it8")
+    np.testing.assert_array_equal(redavudeva.read(tmp_path / "n.it8").ncolor, values)
