@@ -107,11 +107,11 @@ py::tuple State(const ChartObject& c) {
                           c.names, c.keywords, c.device, c.fixed, c.ncolor, c.ncolorNames,
                           c.wavelengths, c.spectra, c.derived, c.conditions,
                           c.source ? py::object(py::bytes(*c.source)) : py::object(py::none()),
-                          c.asRead);
+                          c.asRead, c.spectralScale);
 }
 
 ChartObject FromState(const py::tuple& s) {
-    if (s.size() != 18 || s[0].cast<int>() != kStateVersion) {
+    if (s.size() != 19 || s[0].cast<int>() != kStateVersion) {
         throw py::value_error("not the state of a Chart of this version of redavudeva");
     }
     ChartObject c;
@@ -136,6 +136,7 @@ ChartObject FromState(const py::tuple& s) {
         c.source = std::make_shared<const std::string>(s[16].cast<std::string>());
     }
     c.asRead = s[17].cast<py::dict>();
+    c.spectralScale = s[18].cast<double>();
     CheckShapes(c);
     return c;
 }

@@ -169,7 +169,7 @@ private:
     }
 
     void Put(const std::string& key, const std::vector<std::string>& fields, const FloatArray& now,
-             const py::object& asRead) {
+             const py::object& asRead, double scale = 1.0) {
         const FloatArray read = asRead.is_none() ? FloatArray() : asRead.cast<FloatArray>();
         const std::size_t before = table_.fields.size();
         chartkit::SpaceValues values;
@@ -178,6 +178,7 @@ private:
         values.now = now.data();
         values.asRead = asRead.is_none() ? nullptr : read.data();
         values.decimals = decimals_.at(key);
+        values.scale = scale;
         chartkit::PutSpace(table_, values);
         any_ = any_ || table_.fields.size() > before ||
                (!built_ && table_.FieldIndex(fields.front()) >= 0);
@@ -234,7 +235,8 @@ private:
                                       "makes a chart of other wavelengths");
             }
         }
-        Put("spectra", chartkit::SpectralFieldsFor(table_, nm), chart_.spectra, AsRead("spectra"));
+        Put("spectra", chartkit::SpectralFieldsFor(table_, nm), chart_.spectra, AsRead("spectra"),
+            built_ ? 1.0 : chart_.spectralScale);
     }
 
     void PutKeywords() {
