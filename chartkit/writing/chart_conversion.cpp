@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <fstream>
 #include <map>
 #include <utility>
 
@@ -236,8 +235,8 @@ void HandListsToStore(const Chart& chart, const KeywordList& keywords,
 
 // The new-file writer numbers the rows; put the file's own SAMPLE_ID back at
 // the start of each data row.
-void RestoreSampleIds(const Chart& chart, const std::string& utf8Path) {
-    const ChartLines lines(ReadFileText(utf8Path));
+void RestoreSampleIds(const Chart& chart, PendingOutput& pending) {
+    const ChartLines lines(pending.Text());
     const TableText table = ReadTableText(lines, 0, lines.Count() - 1);
     const auto ids = chart.Loaded().ColumnText("SAMPLE_ID");
     const int column = FieldColumn(chart.Loaded().Text(), "SAMPLE_ID");
@@ -257,12 +256,7 @@ void RestoreSampleIds(const Chart& chart, const std::string& utf8Path) {
         position = begin + first[0].offset + first[0].text.size();
     }
     text += lines.Text().substr(position);
-    std::ofstream out(FileSystemPath(utf8Path), std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-        throw ChartError(RepairUtf8(utf8Path) + ": cannot be written");
-    }
+    pending.SetText(text);
 }
 
 } // namespace
@@ -282,7 +276,7 @@ std::vector<ConvertChange> ConvertChart(const std::string& inputPath, const std:
     PendingOutput pending(outputPath);
     int code = 0;
     try {
-        code = chart.Store().WriteChartFile(L"", LibraryPath(pending.TemporaryPath()), false);
+        code = chart.Store().WriteChartFile(L"", pending.LibraryPath(), false);
     } catch (const std::exception& error) {
         throw ChartError(RepairUtf8(outputPath) + ": " + DescribeLibraryException(error));
     }
@@ -290,10 +284,10 @@ std::vector<ConvertChange> ConvertChart(const std::string& inputPath, const std:
         throw DefaultFailureText(outputPath, chart)(code);
     }
     if (keepIds) {
-        RestoreSampleIds(chart, pending.TemporaryPath());
+        RestoreSampleIds(chart, pending);
     }
     try {
-        const Chart written = Chart::Load(pending.TemporaryPath());
+        const Chart written = Chart::Load(ChartFile::FromText(outputPath, pending.Text()));
         if (written.Patches().size() != chart.Patches().size()) {
             throw ChartError("it holds " + std::to_string(written.Patches().size()) + " patches");
         }

@@ -1,15 +1,13 @@
 #include "chartkit/writing/chart_writers.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "chartkit/conditions/chart_colour.h"
 #include "chartkit/errors/chart_error.h"
 #include "chartkit/model/chart_model.h"
 #include "chartkit/model/patch_values.h"
 #include "chartkit/output/output_file.h"
+#include "chartkit/output/pending_output.h"
 #include "chartkit/pairing/device_agreement.h"
 #include "chartkit/tables/chart_lines.h"
 #include "chartkit/tables/table_text.h"
@@ -132,7 +130,8 @@ void CheckDevices(const Chart& target, const Chart& measured, const Pairing& pai
 // The target, without the filler patches a profiling target pads its page
 // with: its measurement has no rows for them.
 Chart LoadTarget(const std::string& targetPath, int table, const Remark& note) {
-    Chart target = Chart::Load(targetPath, table);
+    const std::shared_ptr<const ChartFile> file = ChartFile::Read(targetPath);
+    Chart target = Chart::Load(file, table);
     const std::vector<std::size_t> fillers = FillerPatches(target);
     if (fillers.empty()) {
         return target;
@@ -149,19 +148,7 @@ Chart LoadTarget(const std::string& targetPath, int table, const Remark& note) {
             rows.push_back(i);
         }
     }
-    return Chart::Load(targetPath, table, rows);
-}
-
-std::string ReadTemporary(const std::wstring& path) {
-    std::ifstream in(std::filesystem::path(path), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-bool WriteTemporary(const std::wstring& path, const std::string& text) {
-    std::ofstream out(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    return static_cast<bool>(out);
+    return Chart::Load(file, table, rows);
 }
 
 std::string SpaceList(const std::vector<Space>& spaces) {
@@ -306,7 +293,8 @@ void MergeMeasurements(const std::string& targetPath, const std::string& measure
     const std::size_t targetCount = target.Patches().size();
     MergeChanges changes;
     WriteOutputFile(
-        outputPath, DefaultFailureText(outputPath, target), [&](const std::wstring& temporary) {
+        outputPath, DefaultFailureText(outputPath, target), [&](PendingOutput& pending) {
+            const std::wstring& temporary = pending.LibraryPath();
             CSwatchlogBase& store = target.Store();
             const int code =
                 options.appendMissing
@@ -319,7 +307,7 @@ void MergeMeasurements(const std::string& targetPath, const std::string& measure
                               "the merged file would hold a different number "
                               "of patches than " +
                                   target.Name());
-            const std::string text = ReadTemporary(temporary);
+            const std::string text = pending.Text();
             const ChartLines lines(text);
             const TableText written =
                 ReadTableText(lines, 0, lines.Count() == 0 ? 0 : lines.Count() - 1);
@@ -333,10 +321,7 @@ void MergeMeasurements(const std::string& targetPath, const std::string& measure
             for (const std::string& sentence : dropped) {
                 note("not carried: " + sentence);
             }
-            if (!WriteTemporary(temporary, TableFileText(merged))) {
-                throw ChartError(RepairUtf8(outputPath) + ": the merged file cannot be written",
-                                 outputPath, 0);
-            }
+            pending.SetText(TableFileText(merged));
             return 0;
         });
     for (const std::string& change : changes) {
@@ -394,7 +379,8 @@ std::vector<std::size_t> WhiteAfterClean(std::size_t count, const Selection& sel
 
 void WriteCleanTarget(const std::string& inputPath, const std::string& outputPath, int table,
                       bool /*force*/, const Remark& warning) {
-    const Chart read = Chart::Load(inputPath, table);
+    const std::shared_ptr<const ChartFile> file = ChartFile::Read(inputPath);
+    const Chart read = Chart::Load(file, table);
     const Selection selection = Select(read);
     if (selection.cleanAfterWhite.empty()) {
         WriteSelectedTarget(read, inputPath, outputPath);
@@ -406,7 +392,7 @@ void WriteCleanTarget(const std::string& inputPath, const std::string& outputPat
             Named(read, selection.clean.back()) + ", so that the target keeps all " +
             std::to_string(selection.clean.size()) + " clean patches");
     const Chart reordered =
-        Chart::Load(inputPath, table, WhiteAfterClean(read.Patches().size(), selection));
+        Chart::Load(file, table, WhiteAfterClean(read.Patches().size(), selection));
     WriteSelectedTarget(reordered, inputPath, outputPath);
 }
 

@@ -12,9 +12,7 @@
 #include "colorimetry_arrays.h"
 #include "text_conversion.h"
 
-#include "chartkit/errors/chart_error.h"
 #include "chartkit/tables/chart_lines.h"
-#include "it8/files/private_file.h"
 
 namespace redavudeva_python {
 namespace {
@@ -178,37 +176,6 @@ chartkit::TableFile SourceTable(const ChartObject& chart) {
         return table;
     }
     return chartkit::TableFileFromText(*chart.source);
-}
-
-ChartObject ReadChartText(const std::string& text, const std::string& name, int table,
-                          const chartkit::ColourChoice& choice) {
-    it8::files::PrivateFile file;
-    if (const std::error_code error = file.Create()) {
-        throw chartkit::ChartError(name + ": no private file to read it from (" + error.message() +
-                                   ")");
-    }
-    if (const std::error_code error = file.Write(it8::files::BytesContent(text))) {
-        throw chartkit::ChartError(name + ": cannot be put into a private file (" +
-                                   error.message() + ")");
-    }
-    const std::string path = file.Path().u8string();
-    try {
-        ChartObject chart = ReadChart(path, table, choice);
-        chart.path = py::none();
-        return chart;
-    } catch (const chartkit::TableReadError& error) {
-        // Messages name the text, not the private file that held it.
-        std::string message = error.what();
-        for (std::size_t at = message.find(path); at != std::string::npos;
-             at = message.find(path, at + name.size())) {
-            message.replace(at, path.size(), name);
-        }
-        if (dynamic_cast<const chartkit::NoSuchTable*>(&error) != nullptr) {
-            throw chartkit::NoSuchTable(message, error.Code(), name, error.Table(), error.Line());
-        }
-        throw chartkit::TableReadError(message, error.Code(), name, error.Table(), error.Line(),
-                                       error.LibraryException());
-    }
 }
 
 void RegisterChartState(py::class_<ChartObject>& chart, py::module_& module) {

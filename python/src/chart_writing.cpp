@@ -2,8 +2,6 @@
 // for a chart built from arrays) with what the caller changed put back by
 // chartkit's write-back, so that ids, names, extra columns, keywords and the
 // digits of every value left alone stay as read.
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <utility>
@@ -15,6 +13,7 @@
 #include "text_conversion.h"
 
 #include "chartkit/output/output_file.h"
+#include "chartkit/output/pending_output.h"
 #include "chartkit/tables/chart_lines.h"
 #include "chartkit/text/utf8_text.h"
 #include "chartkit/writing/write_back.h"
@@ -268,20 +267,14 @@ void WriteChart(const ChartObject& chart, const std::string& utf8Path,
     const std::size_t patches = chart.Size();
     {
         py::gil_scoped_release unlocked;
-        chartkit::WriteOutputFile(
-            utf8Path, chartkit::DefaultFailureText(utf8Path),
-            [&text, patches](const std::wstring& temporary) {
-                std::ofstream out(std::filesystem::path(temporary),
-                                  std::ios::binary | std::ios::trunc);
-                out.write(text.data(), static_cast<std::streamsize>(text.size()));
-                out.close();
-                if (!out) {
-                    return 24;
-                }
-                chartkit::RequirePatchCount(temporary, patches,
-                                            "the written chart does not read back");
-                return 0;
-            });
+        chartkit::WriteOutputFile(utf8Path, chartkit::DefaultFailureText(utf8Path),
+                                  [&text, patches](chartkit::PendingOutput& pending) {
+                                      pending.SetText(text);
+                                      chartkit::RequirePatchCount(
+                                          pending.LibraryPath(), patches,
+                                          "the written chart does not read back");
+                                      return 0;
+                                  });
     }
     if (chart.tables.size() > 1) {
         // A chart holds one table of its file; the others are not written.
