@@ -6,19 +6,27 @@
 //                                                       spectral name 1023 characters long
 //   redavudeva_peak_memory worst <rows> <file>          one spectral field of 1023
 //                                                       characters, rows of one value "0"
+//   redavudeva_peak_memory five-nm <patches> <file>     the benchmark chart with its spectra
+//                                                       at 5 nm (71 values, 380..730 nm)
+//   redavudeva_peak_memory n-colour <rows> <file>       50 n-colour fields with names of
+//                                                       about 900 characters, rows of zeros
 //   redavudeva_peak_memory redavudeva <file>            reads it with our reader
 //   redavudeva_peak_memory lcms <file>                  loads it with Little CMS
+//   redavudeva_peak_memory nothing <file>               reads nothing: the start-up alone
 //
 // Prints the file's size, the peak resident set before and after the read in
 // KiB, and the growth of the peak divided by the file's size.
 #include <lcms2.h>
 #include <sys/resource.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "generated_chart.h"
 #include "it8/it8_reader_writer.h"
@@ -32,8 +40,10 @@ long PeakKiB() {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: redavudeva_peak_memory generate|long-names|worst <count> <file> | "
-                         "redavudeva <file> | lcms <file>\n");
+    std::fprintf(
+        stderr,
+        "usage: redavudeva_peak_memory generate|long-names|worst|five-nm|n-colour <count> <file> | "
+        "redavudeva|lcms|nothing <file>\n");
     return 2;
 }
 
@@ -70,6 +80,44 @@ std::string WorstChart(int rows) {
     return text + "END_DATA\n";
 }
 
+// The benchmark chart with a value halfway between each two spectral ones, so
+// that the same spectra come at 5 nm.
+std::string FiveNmChart(int patches) {
+    bench::ChartTable table = bench::GenerateTable(patches);
+    for (auto& spectrum : table.spectra) {
+        std::map<std::string, double> fine;
+        const std::pair<const std::string, double>* previous = nullptr;
+        for (const auto& entry : spectrum) {
+            const int nm = std::atoi(entry.first.c_str() + 12);
+            if (previous != nullptr) {
+                const double halfway = std::round((previous->second + entry.second) * 5e4) / 1e5;
+                fine["SPECTRAL_NM_" + std::to_string(nm - 5)] = halfway;
+            }
+            fine[entry.first] = entry.second;
+            previous = &entry;
+        }
+        spectrum = std::move(fine);
+    }
+    return bench::ChartText(table);
+}
+
+// Many long n-colour names over rows of zeros: every patch holds every name.
+std::string NColourChart(int rows) {
+    constexpr int kChannels = 50;
+    std::string text = "NUMBER_OF_SETS " + std::to_string(rows) + "\nBEGIN_DATA_FORMAT\n";
+    for (int channel = 1; channel <= kChannels; ++channel) {
+        text += std::to_string(kChannels) + "CLR_" + std::to_string(channel) + "_" +
+                std::string(900, 'X') + (channel < kChannels ? "\t" : "\n");
+    }
+    text += "END_DATA_FORMAT\nBEGIN_DATA\n";
+    for (int row = 0; row < rows; ++row) {
+        for (int channel = 1; channel <= kChannels; ++channel) {
+            text += channel < kChannels ? "0\t" : "0\n";
+        }
+    }
+    return text + "END_DATA\n";
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -77,11 +125,15 @@ int main(int argc, char** argv) {
         return Usage();
     }
     const std::string mode = argv[1];
-    if ((mode == "generate" || mode == "long-names" || mode == "worst") && argc == 4) {
+    if ((mode == "generate" || mode == "long-names" || mode == "worst" || mode == "five-nm" ||
+         mode == "n-colour") &&
+        argc == 4) {
         const int count = std::atoi(argv[2]);
         std::ofstream out(argv[3], std::ios::binary | std::ios::trunc);
         out << (mode == "generate"     ? bench::ChartText(bench::GenerateTable(count))
                 : mode == "long-names" ? LongNameChart(count)
+                : mode == "five-nm"    ? FiveNmChart(count)
+                : mode == "n-colour"   ? NColourChart(count)
                                        : WorstChart(count));
         return out ? 0 : 1;
     }
@@ -103,6 +155,8 @@ int main(int argc, char** argv) {
         }
         patches = static_cast<int>(cmsIT8GetPropertyDbl(it8, "NUMBER_OF_SETS"));
         cmsIT8Free(it8);
+    } else if (mode == "nothing") {
+        patches = 0;
     } else {
         return Usage();
     }

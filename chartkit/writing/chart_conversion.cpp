@@ -52,7 +52,10 @@ KeywordPlan PlanKeywords(const Chart& chart, bool spectraWritten) {
     bool skippedIdentification = identification.empty();
     for (const auto& line : chart.Loaded().Text().header) {
         const std::string& key = line.key;
-        if (!skippedIdentification && key == identification && line.value.empty()) {
+        // The file's first word may follow a byte-order mark, which is not part of it.
+        const bool isIdentification =
+            key == identification || key == "\xEF\xBB\xBF" + identification;
+        if (!skippedIdentification && isIdentification && line.value.empty()) {
             skippedIdentification = true;
         } else if (key[0] == '#') {
             ++comments;

@@ -9,7 +9,8 @@
 #include "redavudeva/export.h"
 #include "redavudeva/records.h"
 
-struct ColorPatchProbe; // test access to the private colorimetry members
+struct ColorPatchProbe;     // test access to the private colorimetry members
+struct PatchSpectrumByName; // the chart reader's access to a patch's spectral store
 
 /// A patch with its label, every colour record the library knows, its spectrum
 /// (as a name-to-value map and on its wavelength grid), its n-colour channels
@@ -128,6 +129,7 @@ public:
 
 private:
     friend struct ::ColorPatchProbe;
+    friend struct ::PatchSpectrumByName;
 
     void SetSpectralDataStruct();
     void getXYZ(double* xyzOut, const double* spectrum, int type);
@@ -164,6 +166,13 @@ private:
     tagXYZ m_normLight;
     tagLAB m_LAB;
     tagRGB m_RGB;
+    /// How the spectral field names are held: 0 when m_spectralData holds them
+    /// with their values; otherwise a spelling (spectral_name_pattern::Form)
+    /// whose names, m_spectralNameDigits digits wide, follow m_spectral's grid,
+    /// and m_spectralData stays empty. Both sit in what was padding after m_RGB,
+    /// so the object's size and the other members' places are as before.
+    std::uint8_t m_spectralNameForm = 0;
+    std::uint16_t m_spectralNameDigits = 0;
     tagCMYKOG m_CMYKOG;
     tagCMYKRGB m_CMYKRGB;
     tagCMYKOGV m_CMYKOGV;

@@ -1,6 +1,8 @@
 // CColorPatch: default construction, copying, accessors and presence flags.
 #include "redavudeva/color_patch.h"
 
+#include "patch/spectral_name_pattern.h"
+
 // The default members already describe the placeholder patch: empty label,
 // zero records, RGB -1, zero norm light and weighting, empty maps, no flags.
 CColorPatch::CColorPatch() = default;
@@ -48,8 +50,23 @@ SWL_CMYKO CColorPatch::GetCMYKO() const {
 std::string CColorPatch::GetLabel() const {
     return m_label;
 }
+// A patch whose names follow a pattern builds the map its names and grid values give.
 std::map<std::string, double> CColorPatch::GetSpectralData() const {
-    return m_spectralData;
+    if (m_spectralNameForm == 0) {
+        return m_spectralData;
+    }
+    spectral_name_pattern::Pattern pattern;
+    pattern.form = static_cast<spectral_name_pattern::Form>(m_spectralNameForm);
+    pattern.digits = m_spectralNameDigits;
+    pattern.startNm = m_spectral.startNm;
+    pattern.stepNm = m_spectral.stepNm;
+    pattern.count = m_spectral.count;
+    std::map<std::string, double> spectral;
+    for (int i = 0; i < m_spectral.count; ++i) {
+        spectral.emplace_hint(spectral.end(), spectral_name_pattern::NameAt(pattern, i),
+                              m_spectral.values[i]);
+    }
+    return spectral;
 }
 SpectralDataStruct CColorPatch::GetSpectralDataStruct() const {
     return m_spectral;

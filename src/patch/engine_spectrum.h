@@ -121,9 +121,12 @@ private:
 /// A patch's spectrum for the engine. `onEngineGrid` (from NameWatch) lets the
 /// grid's values pass unchanged; otherwise every name is read (marker
 /// chosen from the greatest name, as the patch reads its grid) and the points are resampled. A name
-/// whose wavelength cannot be read makes the spectrum unusable (false).
+/// whose wavelength cannot be read makes the spectrum unusable (false). With
+/// `namesOnGrid` the names are a pattern of the grid (spectral_name_pattern) and
+/// the grid's wavelengths are the ones they name.
 bool FromPatchSpectrum(const std::map<std::string, double>& spectral,
-                       const SpectralDataStruct& grid, bool onEngineGrid, EngineSpectrum& out);
+                       const SpectralDataStruct& grid, bool onEngineGrid, bool namesOnGrid,
+                       EngineSpectrum& out);
 
 /// X, Y, Z (white Y = 100) through the colour engine; `xyz` changes only on success.
 bool ToXYZ(const EngineSpectrum& spectrum, tagXYZ& xyz);

@@ -30,7 +30,7 @@ void CColorPatch::SetMissingColorSpace(std::uint32_t mask) {
     const bool spectrumUsable =
         m_bSpectral && (mask & (MISSING_CMYK | MISSING_XYZ | MISSING_DENSITY)) != 0 &&
         engine_spectrum::FromPatchSpectrum(m_spectralData, m_spectral, m_bSpectralOnEngineGrid,
-                                           spectrum);
+                                           m_spectralNameForm != 0, spectrum);
 
     // CMYK (holding red, green, blue and visual density) from the spectrum; an
     // off-grid spectrum still counts, its record then reads -1, 0, 0, 0.

@@ -46,7 +46,8 @@ bool NamesOnEngineGrid(const std::string& first, const std::string& last, std::s
 }
 
 bool FromPatchSpectrum(const std::map<std::string, double>& spectral,
-                       const SpectralDataStruct& grid, bool onEngineGrid, EngineSpectrum& out) {
+                       const SpectralDataStruct& grid, bool onEngineGrid, bool namesOnGrid,
+                       EngineSpectrum& out) {
     if (onEngineGrid) {
         out.startNm = grid.startNm;
         out.count = grid.count;
@@ -54,6 +55,17 @@ bool FromPatchSpectrum(const std::map<std::string, double>& spectral,
             out.values[i] = static_cast<float>(grid.values[i]);
         }
         return true;
+    }
+    if (namesOnGrid) {
+        if (grid.count < 2) {
+            return false;
+        }
+        std::vector<Sample> samples;
+        samples.reserve(static_cast<std::size_t>(grid.count));
+        for (int i = 0; i < grid.count; ++i) {
+            samples.push_back(Sample{grid.startNm + grid.stepNm * i, grid.values[i]});
+        }
+        return Resample(std::move(samples), out);
     }
     if (spectral.size() < 2) {
         return false;

@@ -63,14 +63,14 @@ void CColorPatch::computeNormWeighting() {
 bool CColorPatch::calculateXYZ() {
     engine_spectrum::EngineSpectrum spectrum;
     return engine_spectrum::FromPatchSpectrum(m_spectralData, m_spectral, m_bSpectralOnEngineGrid,
-                                              spectrum) &&
+                                              m_spectralNameForm != 0, spectrum) &&
            engine_spectrum::ToXYZ(spectrum, m_XYZ);
 }
 
 bool CColorPatch::calculateDensities() {
     engine_spectrum::EngineSpectrum spectrum;
     return engine_spectrum::FromPatchSpectrum(m_spectralData, m_spectral, m_bSpectralOnEngineGrid,
-                                              spectrum) &&
+                                              m_spectralNameForm != 0, spectrum) &&
            engine_spectrum::ToDensities(spectrum, m_density);
 }
 

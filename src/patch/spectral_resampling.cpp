@@ -12,7 +12,18 @@ namespace {
 using Samples = std::vector<Sample>;
 using Knots = std::array<double, kMaxCount>;
 using KnotFlags = std::array<bool, kMaxCount>;
-using Matrix = std::array<double, kMaxCount * kMaxCount>;
+
+// A knot's curve weights reach the three knots on either side, no further.
+constexpr std::size_t kBand = 3;
+
+// The lower band of a symmetric matrix: entry (i, j), j <= i <= j + kBand.
+class BandMatrix {
+public:
+    double& At(std::size_t i, std::size_t j) { return band_[i][i - j]; }
+
+private:
+    std::array<std::array<double, kBand + 1>, kMaxCount> band_{};
+};
 
 double Distance(int fromNm, int toNm) {
     return static_cast<double>(toNm) - static_cast<double>(fromNm);
@@ -155,41 +166,48 @@ CurveWeights CatmullRomAt(const KnotGrid& grid, int nm) {
 }
 
 // Solves normal * x = right for the n by n symmetric positive definite matrix
-// `normal` (row-major, n per row) by Cholesky factorisation, normal = L * L^T
-// with L stored over its lower triangle. False, with `x` unchanged, when a
-// pivot is not clearly positive: the equations have no unique solution.
-bool SolveSymmetric(Matrix& normal, const Knots& right, std::size_t n, Knots& x) {
+// `normal` of bandwidth kBand by Cholesky factorisation, normal = L * L^T with L
+// in the same band. Only band entries take part: outside it the factor is
+// zero, so the result is the one a dense factorisation gives, at n * kBand^2
+// rather than n^3 / 6 steps. False, with `x` unchanged, when a pivot is not
+// clearly positive: the equations have no unique solution.
+bool SolveSymmetric(BandMatrix& normal, const Knots& right, std::size_t n, Knots& x) {
+    const auto first = [](std::size_t i) { return i > kBand ? i - kBand : 0; };
     for (std::size_t j = 0; j < n; ++j) {
-        double pivot = normal[j * n + j];
-        for (std::size_t k = 0; k < j; ++k) {
-            pivot -= normal[j * n + k] * normal[j * n + k];
+        double pivot = normal.At(j, j);
+        for (std::size_t k = first(j); k < j; ++k) {
+            pivot -= normal.At(j, k) * normal.At(j, k);
         }
         if (!(pivot > 1e-9)) {
             return false;
         }
         const double diagonal = std::sqrt(pivot);
-        normal[j * n + j] = diagonal;
-        for (std::size_t i = j + 1; i < n; ++i) {
-            double sum = normal[i * n + j];
-            for (std::size_t k = 0; k < j; ++k) {
-                sum -= normal[i * n + k] * normal[j * n + k];
+        normal.At(j, j) = diagonal;
+        for (std::size_t i = j + 1; i < n && i <= j + kBand; ++i) {
+            double sum = normal.At(i, j);
+            for (std::size_t k = first(i); k < j; ++k) {
+                sum -= normal.At(i, k) * normal.At(j, k);
             }
-            normal[i * n + j] = sum / diagonal;
+            normal.At(i, j) = sum / diagonal;
         }
     }
+    Knots y{};
     for (std::size_t i = 0; i < n; ++i) { // L * y = right
         double sum = right[i];
-        for (std::size_t k = 0; k < i; ++k) {
-            sum -= normal[i * n + k] * x[k];
+        for (std::size_t k = first(i); k < i; ++k) {
+            sum -= normal.At(i, k) * y[k];
         }
-        x[i] = sum / normal[i * n + i];
+        y[i] = sum / normal.At(i, i);
     }
     for (std::size_t i = n; i-- > 0;) { // L^T * x = y
-        double sum = x[i];
-        for (std::size_t k = i + 1; k < n; ++k) {
-            sum -= normal[k * n + i] * x[k];
+        double sum = y[i];
+        for (std::size_t k = i + 1; k < n && k <= i + kBand; ++k) {
+            sum -= normal.At(k, i) * y[k];
         }
-        x[i] = sum / normal[i * n + i];
+        y[i] = sum / normal.At(i, i);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        x[i] = y[i];
     }
     return true;
 }
@@ -202,7 +220,7 @@ bool SolveSymmetric(Matrix& normal, const Knots& right, std::size_t n, Knots& x)
 bool FitKnots(const Samples& s, int lo, int hi, const KnotGrid& grid, const KnotFlags& fitted,
               Knots& knots) {
     const auto n = static_cast<std::size_t>(grid.count);
-    Matrix normal{};
+    BandMatrix normal;
     Knots right{};
     for (const Sample& point : s) {
         if (point.nm < lo || point.nm > hi) {
@@ -223,15 +241,16 @@ bool FitKnots(const Samples& s, int lo, int hi, const KnotGrid& grid, const Knot
             }
             right[w.index[a]] += w.weight[a] * value;
             for (std::size_t b = 0; b < 4; ++b) {
-                if (fitted[w.index[b]]) {
-                    normal[w.index[a] * n + w.index[b]] += w.weight[a] * w.weight[b];
+                // Only the lower half is kept; the matrix is symmetric.
+                if (fitted[w.index[b]] && w.index[b] <= w.index[a]) {
+                    normal.At(w.index[a], w.index[b]) += w.weight[a] * w.weight[b];
                 }
             }
         }
     }
     for (std::size_t i = 0; i < n; ++i) {
         if (!fitted[i]) {
-            normal[i * n + i] = 1.0;
+            normal.At(i, i) = 1.0;
             right[i] = knots[i];
         }
     }

@@ -90,19 +90,36 @@ bool Has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-// Which version a result holds: 'a', 'b', or 'm' for a mix of both.
-char Which(const std::string& text, const std::string& lightA, const std::string& lightB) {
-    const bool a = Has(text, "qa1") || Has(text, lightA);
-    const bool b = Has(text, "qb1") || Has(text, lightB);
-    const bool idsA = Has(text, "qa1");
-    const bool valuesA = Has(text, lightA);
-    if (a && b) {
-        return 'm';
+// Whether a result holds ids of one version and values of the other.
+bool Mixed(const std::string& text) {
+    return (Has(text, "qa1") && Has(text, "22.22")) || (Has(text, "qb1") && Has(text, "11.11"));
+}
+
+// Starts the tool with `args`, its output thrown away, and `tmpdir` as its
+// temporary folder where one is given; the caller kills and reaps it.
+pid_t StartTool(const std::vector<std::string>& args, const std::string& tmpdir = "") {
+    std::vector<char*> argv{const_cast<char*>(SWATCHLOG_BINARY)};
+    for (const auto& arg : args) {
+        argv.push_back(const_cast<char*>(arg.c_str()));
     }
-    if (idsA != valuesA) {
-        return 'm';
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (!tmpdir.empty()) {
+            setenv("TMPDIR", tmpdir.c_str(), 1);
+        }
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        execv(SWATCHLOG_BINARY, argv.data());
+        _exit(127);
     }
-    return a ? 'a' : 'b';
+    return child;
+}
+
+void Stop(pid_t child) {
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
 }
 
 class FileSafetyTest : public ToolTest {
@@ -136,20 +153,14 @@ TEST_F(FileSafetyTest, AChartReplacedWhileItIsReadGivesOneVersionNeverAMix) {
         Pause(1000);
     });
     ASSERT_TRUE(swapper.Started());
-    int seen[2] = {0, 0};
     for (int run = 0; run < 30; ++run) {
         const RunResult patches = Tool({"patches", "chart.it8", "--spaces", "lab"});
         ASSERT_EQ(patches.status, 0) << patches.err;
-        const char which = Which(patches.out, "11.11", "22.22");
-        EXPECT_NE(which, 'm') << "patches, run " << run;
-        ++seen[which == 'b' ? 1 : 0];
-
+        EXPECT_FALSE(Mixed(patches.out)) << "patches, run " << run;
         const RunResult convert = Tool({"convert", "chart.it8", "--keep-ids", "-o", "out.it8"});
         ASSERT_EQ(convert.status, 0) << convert.err;
-        EXPECT_NE(Which(Read("out.it8"), "11.11", "22.22"), 'm') << "convert, run " << run;
+        EXPECT_FALSE(Mixed(Read("out.it8"))) << "convert, run " << run;
     }
-    RecordProperty("version_a_runs", seen[0]);
-    RecordProperty("version_b_runs", seen[1]);
 }
 
 // A table of a file of several is read from a private copy in memory:
@@ -168,28 +179,16 @@ TEST_F(FileSafetyTest, ATableOfSeveralLeavesNothingInTheTemporaryFolder) {
     EXPECT_EQ(ShellTool(tmp, {"validate", "many.ti3"}, ">/dev/null"), 0);
 
     std::size_t seen = 0;
-    const std::string folder = Path("tmp");
-    const std::string input = Path("many.ti3");
     for (int run = 0; run < 20; ++run) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            setenv("TMPDIR", folder.c_str(), 1);
-            const int null = open("/dev/null", O_WRONLY);
-            dup2(null, 1);
-            dup2(null, 2);
-            execl(SWATCHLOG_BINARY, SWATCHLOG_BINARY, "validate", input.c_str(),
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
+        const pid_t child = StartTool({"validate", Path("many.ti3")}, Path("tmp"));
+        ASSERT_GT(child, 0);
         // Watch the folder for a while, then kill the tool wherever it is.
         for (int look = 0; look < run * 5; ++look) {
             seen += static_cast<std::size_t>(
                 std::distance(fs::directory_iterator(dir.file("tmp")), fs::directory_iterator()));
             Pause(200);
         }
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        Stop(child);
     }
     EXPECT_EQ(seen, 0u);
     EXPECT_TRUE(fs::is_empty(dir.file("tmp")));
@@ -308,7 +307,12 @@ TEST_F(FileSafetyTest, ASharedOutputFolderCannotRedirectTheWrite) {
 // table and in CSV alike.
 TEST_F(FileSafetyTest, ByteOrderMarkAndControlCharactersDoNotReachTheOutputRaw) {
     dir.write("bom.it8", "\xEF\xBB\xBF" + Version("qa", "11.11", 2));
-    ExpectIn(Ok({"info", "bom.it8"}), {"identification   CGATS.17\n"});
+    const std::string info = Ok({"info", "bom.it8"});
+    ExpectIn(info, {"identification   CGATS.17\n"});
+    EXPECT_FALSE(Has(info.substr(info.find("keywords")), "CGATS.17")) << info;
+    const RunResult convert = Tool({"convert", "bom.it8", "--keep-ids", "-o", "out.it8"});
+    EXPECT_EQ(convert.status, 0);
+    EXPECT_FALSE(Has(convert.err, "CGATS.17")) << convert.err;
 
     dir.write("names.it8", "CGATS.17\nNUMBER_OF_FIELDS 3\nBEGIN_DATA_FORMAT\n"
                            "SAMPLE_ID SAMPLE_NAME LAB_L\nEND_DATA_FORMAT\nNUMBER_OF_SETS 1\n"
@@ -349,7 +353,6 @@ TEST_F(FileSafetyTest, AWriterKilledPartWayLeavesOldOrNewAndNoTemporaries) {
     dir.write("input.it8", Version("qb", "22.22", 5000));
     fs::create_directory(dir.file("out"));
     const std::string output = Path("out/chart.it8");
-    const std::string input = Path("input.it8");
     const std::string old = Version("qa", "11.11", 5000);
     int outcomes[3] = {0, 0, 0}; // old, new, unreadable
     for (const bool linked : {false, true}) {
@@ -358,19 +361,11 @@ TEST_F(FileSafetyTest, AWriterKilledPartWayLeavesOldOrNewAndNoTemporaries) {
             if (linked && !fs::exists(dir.file("out/second"))) {
                 fs::create_hard_link(output, dir.file("out/second"));
             }
-            const pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                const int null = open("/dev/null", O_WRONLY);
-                dup2(null, 1);
-                dup2(null, 2);
-                execl(SWATCHLOG_BINARY, SWATCHLOG_BINARY, "convert", input.c_str(), "--keep-ids",
-                      "-o", output.c_str(), static_cast<char*>(nullptr));
-                _exit(127);
-            }
+            const pid_t child =
+                StartTool({"convert", Path("input.it8"), "--keep-ids", "-o", output});
+            ASSERT_GT(child, 0);
             Pause(12000L * run);
-            kill(child, SIGKILL);
-            waitpid(child, nullptr, 0);
+            Stop(child);
             const std::string now = test_support::ReadBytes(output);
             if (now == old) {
                 ++outcomes[0];
@@ -387,9 +382,6 @@ TEST_F(FileSafetyTest, AWriterKilledPartWayLeavesOldOrNewAndNoTemporaries) {
         }
         fs::remove(dir.file("out/second"));
     }
-    RecordProperty("old", outcomes[0]);
-    RecordProperty("new", outcomes[1]);
-    RecordProperty("unreadable", outcomes[2]);
     EXPECT_GT(outcomes[1], 0);
 }
 

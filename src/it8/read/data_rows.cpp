@@ -13,6 +13,8 @@
 #include "it8/read/number_text.h"
 #include "it8/read/row_layout.h"
 #include "it8/read/tokens.h"
+#include "patch/patch_spectrum_by_name.h"
+#include "patch/spectral_name_pattern.h"
 #include "patch/text_number.h"
 
 namespace {
@@ -89,6 +91,7 @@ struct RowRecords {
     tagLAB lab;
     tagRGB rgb{0, 0, 0};
     std::map<std::string, double> spectral;
+    double spectralValues[spectral_name_pattern::kMaxCount] = {}; // in name order, by pattern
     tagHTMLCOLOR html;
     std::map<int, tagNCLR> nColors;
     tagDENSITY density;
@@ -110,9 +113,10 @@ bool ColumnsWithin(const Columns& columns, std::size_t count) {
 // Reads the groups in a fixed order (CMYK, CMYK+RGB, CMYK+OGV, XYZ, Lab, RGB,
 // spectrum, HTML colour, n-colour channels, densities): a shared token is read
 // the second time in the form the first reading left it. The spectral and
-// n-colour fields are taken in name order.
+// n-colour fields are taken in name order. With `namesByPattern` the spectral
+// values go to spectralValues instead of a map of names.
 RowRecords ReadRecords(const it8::RowLayout& layout, const Columns& spectralColumns,
-                       const Columns& nColorColumns, RowValues& row) {
+                       bool namesByPattern, const Columns& nColorColumns, RowValues& row) {
     RowRecords r;
     if (layout.label >= 0) {
         r.label = std::string(row.Text(layout.label));
@@ -142,8 +146,15 @@ RowRecords ReadRecords(const it8::RowLayout& layout, const Columns& spectralColu
         r.rgb = {row.WholeNumber(layout.rgb[0]), row.WholeNumber(layout.rgb[1]),
                  row.WholeNumber(layout.rgb[2])};
     }
-    for (const auto& [name, column] : spectralColumns) {
-        r.spectral.emplace_hint(r.spectral.end(), name, row.Number(column));
+    if (namesByPattern) {
+        std::size_t i = 0;
+        for (const auto& entry : spectralColumns) {
+            r.spectralValues[i++] = row.Number(entry.second);
+        }
+    } else {
+        for (const auto& [name, column] : spectralColumns) {
+            r.spectral.emplace_hint(r.spectral.end(), name, row.Number(column));
+        }
     }
     if (layout.htmlColor < 0 || !ReadHtmlColor(row.Text(layout.htmlColor), r.html)) {
         r.html = tagHTMLCOLOR{};
@@ -184,6 +195,11 @@ int CIT8ReaderWriter::ReadDataRows() {
     // with the rows' length and never with the number of rows times a long
     // format (data formats that map several names onto one column).
     const std::size_t namesPerPatch = spectralColumns.size() + nColorColumns.size();
+    // Spectral names that follow a pattern are not copied at all: the patch
+    // holds them as the pattern.
+    const auto namePattern = spectral_name_pattern::Recognise(spectralColumns);
+    const bool namesOnEngineGrid =
+        namePattern && spectral_name_pattern::NamesOnEngineGrid(*namePattern);
     bool endSeen = false;
     std::vector<it8::LineSpan> tokens;
     it8::LineSpan line;
@@ -207,7 +223,8 @@ int CIT8ReaderWriter::ReadDataRows() {
             return 8; // more rows than sample numbers
         } else {
             RowValues row(tokens);
-            RowRecords records = ReadRecords(layout, spectralColumns, nColorColumns, row);
+            RowRecords records =
+                ReadRecords(layout, spectralColumns, namePattern.has_value(), nColorColumns, row);
             // The patch is built in its place in the store; a second data block
             // replaces the patch of the same sample number.
             auto stored = patches.find(sampleNumber);
@@ -224,6 +241,10 @@ int CIT8ReaderWriter::ReadDataRows() {
                                 records.cmykrgb, records.cmykogv, std::move(records.spectral),
                                 std::move(records.nColors), records.html, records.density,
                                 std::move(records.label));
+            }
+            if (namePattern) {
+                PatchSpectrumByName::Adopt(stored->second, *namePattern, records.spectralValues,
+                                           namesOnEngineGrid);
             }
             stored->second.SetMissingColorSpace(records.mask);
             if (layout.referenceSample >= 0) {

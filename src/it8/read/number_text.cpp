@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "it8/it8_reader_writer.h"
+#include "it8/read/quick_decimal.h"
 
 namespace it8 {
 namespace {
@@ -130,6 +131,10 @@ NumberScan ScanNumber(const char* text, std::size_t size) {
 }
 
 double ParseNumberInPlace(char* text, std::size_t size) {
+    double quick = 0.0;
+    if (ReadQuickDecimal(text, size, quick)) {
+        return quick;
+    }
     const NumberScan first = ScanNumber(text, size);
     if (first.stop >= size) {
         return first.value;

@@ -41,9 +41,11 @@ std::vector<Key> KeysOf(const std::vector<std::map<Key, Value>>& list) {
 // the one before (for thousands of spectra, most of the writing time).
 constexpr std::size_t kBlockRows = 8;
 
-// The most room made for the data rows at once; beyond it the text grows as
-// it is written.
-constexpr std::size_t kMostRoomAtOnce = std::size_t{64} << 20;
+// The data rows are handed to the file in pieces of at least this many
+// characters (a piece ends with a whole row), each made with room for a little
+// more, so that no text is copied to grow, whatever the number of rows.
+constexpr std::size_t kRowPieceSize = std::size_t{1} << 20;
+constexpr std::size_t kRowPieceRoom = kRowPieceSize / 8 * 9;
 
 // The values of maps [first, first + count) of `list`, count at most
 // kBlockRows, into `values` row after row. False when a map's keys are not
@@ -187,9 +189,10 @@ std::string CIT8ReaderWriter::FormatDataFormatLine() {
 }
 
 // Every non-empty list must hold at least setCount entries (checked by
-// WriteNewChartFile before it calls this). The rows go into one entry of
-// `lines`, separated by line ends, so that thousands of rows cost neither a
-// string each nor a string per number. When a row's spectral names or n-colour
+// WriteNewChartFile before it calls this). The rows go into entries of `lines`
+// of about kRowPieceSize characters each, rows within one separated by line
+// ends, so that thousands of rows cost neither a string each nor a string per
+// number, and a text of any size is never grown by copying. When a row's spectral names or n-colour
 // channels differ from the first row's, nothing is added, and
 // WriteNewChartFile refuses the chart.
 void CIT8ReaderWriter::AppendDataRows(std::vector<std::string>& lines, std::uint32_t setCount) {
@@ -200,6 +203,7 @@ void CIT8ReaderWriter::AppendDataRows(std::vector<std::string>& lines, std::uint
     std::vector<double> channelValues;
     std::vector<double> spectralValues;
     it8::TextBuilder text;
+    const std::size_t linesBefore = lines.size();
     for (std::size_t i = 0; i < setCount; ++i) {
         const std::size_t row = i % kBlockRows;
         if (row == 0) {
@@ -208,15 +212,21 @@ void CIT8ReaderWriter::AppendDataRows(std::vector<std::string>& lines, std::uint
                  !GatherBlock(nColorList, i, rows, channels, channelValue, channelValues)) ||
                 (!spectralList.empty() &&
                  !GatherBlock(spectralList, i, rows, wavelengths, spectralValue, spectralValues))) {
+                lines.resize(linesBefore);
                 return;
             }
         }
         if (i == 1) {
-            // Room for rows about as long as the first, made at once; capped,
-            // as an unusually long first row must not claim room for thousands.
-            text.Reserve(std::min(text.Size() * (setCount - 1) / 8 * 9, kMostRoomAtOnce));
+            // Room for rows about as long as the first, made at once, up to a
+            // piece: an unusually long first row must not claim room for thousands.
+            text.Reserve(std::min(text.Size() * (setCount - 1) / 8 * 9, kRowPieceRoom));
         }
-        if (i != 0) {
+        if (i != 0 && text.Size() >= kRowPieceSize) {
+            // The piece ends here; the line end after it separates the rows.
+            const std::size_t pieceSize = text.Size();
+            lines.push_back(text.Take());
+            text.Reserve(std::min(pieceSize / 8 * 9, kRowPieceRoom));
+        } else if (i != 0) {
             text.Append('\n');
         }
         text.AppendInteger(static_cast<long long>(i) + 1);
