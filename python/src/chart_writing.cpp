@@ -90,7 +90,7 @@ std::string IdField(const chartkit::TableFile& table) {
     for (const std::string& field : table.fields) {
         std::string compact;
         for (const char c : chartkit::UpperAscii(field)) {
-            if (c != '_') {
+            if (c != '_' && c != '-') {
                 compact += c;
             }
         }
@@ -131,6 +131,15 @@ public:
     }
 
     std::string Text() {
+        const auto numbers = chart_.sampleNumbers.unchecked<1>();
+        for (py::ssize_t i = 0; i < numbers.shape(0); ++i) {
+            if (numbers(i) != i + 1) {
+                throw py::value_error("sample_numbers are the patches' positions 1 ... N and "
+                                      "cannot be written otherwise; sample " +
+                                      std::to_string(i + 1) + " is numbered " +
+                                      std::to_string(numbers(i)) + " (sample_ids are written)");
+            }
+        }
         PutIds();
         PutNames();
         const std::pair<const char*, std::vector<std::string>> fixed[] = {

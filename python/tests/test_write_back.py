@@ -82,6 +82,9 @@ def test_a_derived_space_left_alone_is_not_written_and_an_edited_one_is(tmp_path
     np.testing.assert_array_equal(back.density[0], [1.5, 0.25, 0.125, 0.5])
     np.testing.assert_array_equal(back.density[1:], proof.density[1:])
     np.testing.assert_array_equal(back.spectra, proof.spectra)
+    proof.wavelengths[0] = 385
+    with pytest.raises(ValueError, match="wavelengths of a read chart"):
+        proof.write(tmp_path / "moved.it8")
 
 
 REFUSED = [
@@ -89,6 +92,7 @@ REFUSED = [
     (lambda c: c.sample_ids.__setitem__(1, "A 2"), "sample 2"),
     (lambda c: c.names.__setitem__(2, 'say "hi"'), "sample 3"),
     (lambda c: c.keywords.__setitem__("NUMBER OF", "1"), "cannot be written as a keyword"),
+    (lambda c: c.sample_numbers.__setitem__(0, 7), "positions"),
 ]
 
 
