@@ -148,6 +148,7 @@ public:
             {"xyz", {"XYZ_X", "XYZ_Y", "XYZ_Z"}},
             {"lab", {"LAB_L", "LAB_A", "LAB_B"}}};
         for (const auto& [key, fields] : fixed) {
+            RefuseOtherCondition(key, fields.front());
             Put(key, fields, chart_.Fixed(key), AsRead(key));
         }
         // The reader takes D_VIS only beside the three filter densities.
@@ -190,6 +191,26 @@ private:
         chartkit::PutSpace(table_, values);
         any_ = any_ || table_.fields.size() > before ||
                (!built_ && table_.FieldIndex(fields.front()) >= 0);
+    }
+
+    // XYZ and L*a*b* read under another condition than the header states are
+    // derived from the spectra although the file has its own columns; edited,
+    // they would be written into columns of the stated condition.
+    void RefuseOtherCondition(const char* key, const std::string& field) const {
+        const py::object read = AsRead(key);
+        if (built_ || read.is_none() || table_.FieldIndex(field) < 0 ||
+            !chart_.derived[key].attr("any")().cast<bool>()) {
+            return;
+        }
+        const py::object same = py::module_::import("numpy").attr("array_equal")(
+            chart_.Fixed(key), read, "equal_nan"_a = true);
+        if (!same.cast<bool>()) {
+            throw py::value_error(std::string(key) +
+                                  " was derived under another condition than the file's own " +
+                                  field +
+                                  " ... columns state, so its changes cannot be written there; "
+                                  "read the chart without illuminant and observer to edit them");
+        }
     }
 
     void PutIds() {

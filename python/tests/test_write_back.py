@@ -140,3 +140,17 @@ def test_twelve_channels_come_back_in_their_order(tmp_path):
     assert chart.ncolor_names[:2] == ["12CLR_01", "12CLR_02"]
     chart.write(tmp_path / "n.it8")
     np.testing.assert_array_equal(redavudeva.read(tmp_path / "n.it8").ncolor, values)
+
+
+def test_colour_read_under_another_condition_is_not_written_into_the_files_columns(write_chart,
+                                                                                   tmp_path):
+    path = write_chart(EXAMPLES.joinpath("press_proof.it8").read_text())
+    proof = redavudeva.read(path)
+    proof.lab[0] = [50.0, 0.0, 0.0]
+    proof.write(tmp_path / "with_lab.it8")  # the file now has L*a*b* columns under D50/2
+    chart = redavudeva.read(tmp_path / "with_lab.it8", illuminant="D65", observer=10)
+    chart.write(tmp_path / "unchanged.it8")  # left alone, the file's columns stay
+    np.testing.assert_array_equal(redavudeva.read(tmp_path / "unchanged.it8").lab[0], [50.0, 0, 0])
+    chart.lab[1] = [60.0, 0.0, 0.0]
+    with pytest.raises(ValueError, match="another condition"):
+        chart.write(tmp_path / "mixed.it8")
