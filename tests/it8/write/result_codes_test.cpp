@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 using test_support::ReadBytes;
 using test_support::TempDir;
 using test_support::Wide;
+using write_test::FileText;
 using write_test::Source;
 using write_test::WriteNew;
 
@@ -144,7 +145,7 @@ TEST(WriterResultCodes, ComputedColourThatLeftOutASpectrumIsRefusedUntilReplaced
     EXPECT_EQ(WriteNew(store, out), 24);
     store.SetLABList(std::vector<tagLAB>(3, tagLAB{50, 0, 0}));
     ASSERT_EQ(WriteNew(store, out), 0);
-    EXPECT_NE(ReadBytes(out).find("NUMBER_OF_SETS\t3\n"), std::string::npos);
+    EXPECT_NE(ReadBytes(out).find(FileText({"NUMBER_OF_SETS\t3"})), std::string::npos);
     // Computed again from spectra that all give colour, they line up too.
     store.SetSpectralDataList({flat(0.8), flat(0.5), flat(0.05)}, true);
     EXPECT_EQ(WriteNew(store, out), 0);
