@@ -1,10 +1,10 @@
 #include "chartkit/files/file_paths.h"
 
 #include <algorithm>
-#include <fstream>
 #include <system_error>
 
 #include "chartkit/errors/chart_error.h"
+#include "chartkit/files/input_file.h"
 #include "chartkit/text/utf8_text.h"
 
 namespace chartkit {
@@ -29,29 +29,8 @@ std::wstring LibraryPath(const std::string& utf8Path) {
 }
 
 bool ReadRegularFile(const std::string& utf8Path, std::string& text) {
-    const fs::path path = FileSystemPath(utf8Path);
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    // The size is a hint; a file that grows while it is read is read to its end.
-    const auto size = fs::file_size(path, ec);
-    text.clear();
-    std::size_t piece = std::size_t{1} << 20;
-    if (!ec && size < (std::uintmax_t{1} << 30)) {
-        piece = std::max(piece, static_cast<std::size_t>(size) + 1);
-    }
-    while (in.good()) {
-        const std::size_t before = text.size();
-        text.resize(before + piece);
-        in.read(text.data() + before, static_cast<std::streamsize>(piece));
-        text.resize(before + static_cast<std::size_t>(in.gcount()));
-    }
-    return !in.bad();
+    std::error_code error;
+    return ReadInputFile(utf8Path, text, error) == InputRead::Read;
 }
 
 std::string ReadFileText(const std::string& utf8Path) {

@@ -12,9 +12,10 @@ std::filesystem::path FileSystemPath(const std::string& utf8Path);
 /// The path as the library's wide-string path; ChartError when it is not
 /// valid UTF-8.
 std::wstring LibraryPath(const std::string& utf8Path);
-/// Reads the whole of a regular file (also through links) into `text`. False
-/// for anything else: a missing or unreadable file, a folder, and devices and
-/// pipes, which are never opened since they may not end or may block.
+/// Reads the whole of a regular file (also through links) into `text`, opened
+/// once and checked through its descriptor (ReadInputFile). False for anything
+/// else: a missing or unreadable file, a folder, and devices and pipes, which
+/// are never read since they may not end.
 bool ReadRegularFile(const std::string& utf8Path, std::string& text);
 /// The same, answering the text; ChartError ("PATH: the file cannot be read")
 /// when ReadRegularFile cannot read it.

@@ -49,7 +49,16 @@ Chart Chart::Load(const std::string& path, int table) {
 }
 
 Chart Chart::Load(const std::string& path, int table, const std::vector<std::size_t>& rows) {
-    Chart chart(LoadTable(path, table, rows));
+    return FromTable(LoadTable(path, table, rows));
+}
+
+Chart Chart::Load(const std::shared_ptr<const ChartFile>& file, int table,
+                  const std::vector<std::size_t>& rows) {
+    return FromTable(LoadTable(file, table, rows));
+}
+
+Chart Chart::FromTable(LoadedTable loaded) {
+    Chart chart(std::move(loaded));
     chart.patches_ = PatchView(PatchesInPlace(chart.Store()));
     // The patches do not change once read, so which spaces they carry is
     // worked out once: callers ask it for every patch.

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +57,10 @@ public:
     static Chart Load(const std::string& path, int table = 0);
     /// The same without the data rows `leaveOut` (0-based), as LoadTable reads it.
     static Chart Load(const std::string& path, int table, const std::vector<std::size_t>& leaveOut);
+    /// The same from a file already read once (ChartFile), such as each table
+    /// of one file in turn, or an output read back before it is put in place.
+    static Chart Load(const std::shared_ptr<const ChartFile>& file, int table = 0,
+                      const std::vector<std::size_t>& leaveOut = {});
 
     CSwatchlogBase& Store() const { return loaded_.Chart(); }
     const std::string& Path() const { return loaded_.Path(); }
@@ -97,6 +102,7 @@ public:
 
 private:
     explicit Chart(LoadedTable loaded) : loaded_(std::move(loaded)) {}
+    static Chart FromTable(LoadedTable loaded);
 
     /// Whether any patch carries the space, worked out from the patches.
     bool Carries(Space space) const;

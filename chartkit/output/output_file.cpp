@@ -49,11 +49,17 @@ void RequirePatchCount(const std::wstring& libraryPath, std::size_t expected,
 
 void WriteOutputFile(const std::string& outputPath, const FailureText& failure,
                      const WriteFunction& write) {
+    WriteOutputFile(outputPath, failure,
+                    [&write](PendingOutput& pending) { return write(pending.LibraryPath()); });
+}
+
+void WriteOutputFile(const std::string& outputPath, const FailureText& failure,
+                     const PendingWriteFunction& write) {
     LibraryPath(outputPath);
     PendingOutput pending(outputPath);
     int code = 0;
     try {
-        code = write(LibraryPath(pending.TemporaryPath()));
+        code = write(pending);
     } catch (const ChartError&) {
         throw;
     } catch (const std::exception& error) {

@@ -11,8 +11,11 @@
 namespace chartkit {
 
 class Chart;
+class PendingOutput;
 
 using WriteFunction = std::function<int(const std::wstring& temporaryPath)>;
+/// A writer that also reads and rewrites what it wrote (PendingOutput::Text, SetText).
+using PendingWriteFunction = std::function<int(PendingOutput& pending)>;
 /// Turns a non-zero result code of a writer into the error, which names the
 /// file it blames and carries the code.
 using FailureText = std::function<ChartError(int code)>;
@@ -30,12 +33,15 @@ FailureText DefaultFailureText(const std::string& outputPath, const Chart& sourc
 void RequirePatchCount(const std::wstring& libraryPath, std::size_t expected,
                        const std::string& problem);
 
-/// Writes `outputPath` whole or not at all: `write` gets a temporary path and
-/// answers the library's result code; a non-zero code, an exception or a
-/// failed rename throw ChartError and leave no trace of the output. A
-/// ChartError from `write` passes unchanged; a library exception stays
-/// attached to the ChartError as its nested exception.
+/// Writes `outputPath` whole or not at all: `write` gets the path of a private
+/// file (PendingOutput::LibraryPath) and answers the library's result code; a
+/// non-zero code, an exception or a failed commit throw ChartError and leave
+/// no trace of the output. A ChartError from `write` passes unchanged; a
+/// library exception stays attached to the ChartError as its nested exception.
 void WriteOutputFile(const std::string& outputPath, const FailureText& failure,
                      const WriteFunction& write);
+/// The same with the pending output itself handed to `write`.
+void WriteOutputFile(const std::string& outputPath, const FailureText& failure,
+                     const PendingWriteFunction& write);
 
 } // namespace chartkit

@@ -1,22 +1,22 @@
 #include "chartkit/tables/chart_tables.h"
 
 #include <algorithm>
-#include <chrono>
 #include <exception>
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <system_error>
 
 #include "chartkit/errors/result_messages.h"
 #include "chartkit/files/file_paths.h"
+#include "chartkit/files/input_file.h"
 #include "chartkit/tables/chart_scan.h"
 #include "chartkit/text/utf8_text.h"
+#include "it8/files/private_file.h"
 
 namespace chartkit {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 int Number(std::size_t index) {
     return static_cast<int>(index) + 1;
@@ -37,6 +37,10 @@ TableExtent Extent(const ChartLines& lines, const TableText& text, std::size_t f
         }
         if (words.size() == 1 && !IsStructureWord(words[0])) {
             table.identification = words[0];
+            // A byte-order mark before a file's first word is not part of it.
+            if (i == 0 && table.identification.compare(0, 3, kByteOrderMark) == 0) {
+                table.identification.erase(0, 3);
+            }
             table.identificationLine = Number(i);
         }
         break;
@@ -54,23 +58,23 @@ std::size_t FirstWordLine(const ChartLines& lines, std::size_t from, std::size_t
 }
 
 std::string ReadWholeFile(const std::string& utf8Path) {
-    const fs::path path = FileSystemPath(utf8Path);
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
+    std::string text;
+    std::error_code error;
+    switch (ReadInputFile(utf8Path, text, error)) {
+    case InputRead::Read:
+        return text;
+    case InputRead::Folder:
         throw TableReadError(RepairUtf8(utf8Path) + ": is a folder, not a chart file", 3, utf8Path,
                              0, 0);
-    }
-    const bool exists = fs::exists(path, ec);
-    if (exists && !fs::is_regular_file(path, ec)) {
+    case InputRead::NotRegular:
         throw TableReadError(RepairUtf8(utf8Path) + ": is a device or a pipe, not a chart file", 3,
                              utf8Path, 0, 0);
+    case InputRead::CannotOpen:
+    case InputRead::Failed:
+        break;
     }
-    std::string text;
-    if (!ReadRegularFile(utf8Path, text)) {
-        throw TableReadError(RepairUtf8(utf8Path) + ": " + WithCode(DescribeReadResult(3), 3), 3,
-                             utf8Path, 0, 0);
-    }
-    return text;
+    throw TableReadError(RepairUtf8(utf8Path) + ": " + WithCode(DescribeReadResult(3), 3), 3,
+                         utf8Path, 0, 0);
 }
 
 // The line a read failure points at, for callers that want it as a number.
@@ -98,47 +102,26 @@ int FailureLine(int code, const ChartScan& scan) {
 
 } // namespace
 
-// A temporary file beside nothing else, removed when the table is let go.
-class LoadedTable::Scratch {
-public:
-    explicit Scratch(const std::string& content) {
-        std::error_code ec;
-        const fs::path folder = fs::temp_directory_path(ec);
-        if (ec) {
-            throw ChartError("no folder for temporary files (" + ec.message() + ")");
-        }
-        std::random_device random;
-        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-        path_ = folder / ("swatchlog-table-" + std::to_string(random()) + "-" +
-                          std::to_string(stamp) + ".txt");
-        std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.close();
-        if (!out) {
-            fs::remove(path_, ec);
-            throw ChartError(RepairUtf8(path_.u8string()) + ": a temporary file cannot be written");
-        }
-    }
-    ~Scratch() {
-        std::error_code ec;
-        fs::remove(path_, ec);
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-
-    std::string Utf8Path() const { return path_.u8string(); }
-
-private:
-    fs::path path_;
-};
-
+LoadedTable::LoadedTable() = default;
 LoadedTable::LoadedTable(LoadedTable&&) noexcept = default;
 LoadedTable& LoadedTable::operator=(LoadedTable&&) noexcept = default;
 LoadedTable::~LoadedTable() {
     // The text goes first, while few small blocks wait to be merged by the
-    // allocator; the chart object goes before the temporary file it read.
+    // allocator; the chart object goes before the private copy it read.
     lines_.reset();
     chart_.reset();
+}
+
+ChartFile::ChartFile(std::string path, std::string text)
+    : path_(std::move(path)), lines_(std::move(text)), tables_(FindTables(lines_)) {}
+
+std::shared_ptr<const ChartFile> ChartFile::Read(const std::string& utf8Path) {
+    LibraryPath(utf8Path); // a name that is not UTF-8 is refused before it is opened
+    return FromText(utf8Path, ReadWholeFile(utf8Path));
+}
+
+std::shared_ptr<const ChartFile> ChartFile::FromText(std::string utf8Path, std::string text) {
+    return std::shared_ptr<const ChartFile>(new ChartFile(std::move(utf8Path), std::move(text)));
 }
 
 std::vector<TableExtent> FindTables(const ChartLines& lines) {
@@ -174,7 +157,7 @@ std::vector<TableExtent> FindTables(const ChartLines& lines) {
 }
 
 std::vector<TableExtent> ListTables(const std::string& utf8Path) {
-    return FindTables(ChartLines(ReadWholeFile(utf8Path)));
+    return ChartFile::Read(utf8Path)->Tables();
 }
 
 int DefaultTable(const std::vector<TableExtent>& tables) {
@@ -187,8 +170,8 @@ int DefaultTable(const std::vector<TableExtent>& tables) {
 }
 
 std::string LoadedTable::Name() const {
-    std::string name = RepairUtf8(path_);
-    if (tables_.size() > 1) {
+    std::string name = RepairUtf8(Path());
+    if (Tables().size() > 1) {
         name += ", table " + std::to_string(number_);
     }
     return name;
@@ -249,18 +232,38 @@ std::string WithRows(const ChartLines& lines, const std::vector<std::size_t>& ro
     return result;
 }
 
+// The library's path of a private copy of `bytes`, which `copy` holds.
+std::wstring PrivateCopy(const std::string& bytes, std::unique_ptr<it8::files::PrivateFile>& copy,
+                         const std::string& utf8Path, int table) {
+    copy = std::make_unique<it8::files::PrivateFile>();
+    if (const std::error_code error = it8::files::MakePrivateCopy(bytes, *copy)) {
+        throw TableReadError(RepairUtf8(utf8Path) + ": no private copy of the chart can be made " +
+                                 "for the library to read (" + error.message() + ")",
+                             0, utf8Path, table, 0);
+    }
+#if defined(_WIN32)
+    return copy->Path().wstring();
+#else
+    return LibraryPath(copy->Path().u8string());
+#endif
+}
+
 } // namespace
 
 LoadedTable LoadTable(const std::string& utf8Path, int number,
                       const std::vector<std::size_t>& rows) {
+    return LoadTable(ChartFile::Read(utf8Path), number, rows);
+}
+
+LoadedTable LoadTable(const std::shared_ptr<const ChartFile>& file, int number,
+                      const std::vector<std::size_t>& rows) {
     LoadedTable loaded;
-    loaded.path_ = utf8Path;
-    const std::wstring filePath = LibraryPath(utf8Path);
-    ChartLines fileLines(ReadWholeFile(utf8Path));
-    loaded.tables_ = FindTables(fileLines);
-    const int count = static_cast<int>(loaded.tables_.size());
+    loaded.file_ = file;
+    const std::string& utf8Path = file->Path();
+    const ChartLines& fileLines = file->Lines();
+    const int count = static_cast<int>(file->Tables().size());
     if (number == 0) {
-        number = DefaultTable(loaded.tables_);
+        number = DefaultTable(file->Tables());
     }
     if (number < 1 || number > count) {
         throw NoSuchTable(RepairUtf8(utf8Path) + ": the file holds " + std::to_string(count) +
@@ -270,30 +273,26 @@ LoadedTable LoadTable(const std::string& utf8Path, int number,
     }
     loaded.number_ = number;
     const TableExtent& table = loaded.Table();
+    const int tableNumber = count == 1 ? 0 : number;
     std::string where = RepairUtf8(utf8Path);
+    const std::size_t begin = fileLines.Begin(static_cast<std::size_t>(table.firstLine - 1));
+    const std::size_t end = fileLines.End(static_cast<std::size_t>(table.lastLine - 1));
     if (!rows.empty()) {
-        const std::size_t begin = fileLines.Begin(static_cast<std::size_t>(table.firstLine - 1));
-        const std::size_t end = fileLines.End(static_cast<std::size_t>(table.lastLine - 1));
         const ChartLines tableLines(fileLines.Text().substr(begin, end - begin));
-        loaded.lines_ = std::make_unique<ChartLines>(WithRows(tableLines, rows));
+        loaded.lines_ = std::make_shared<const ChartLines>(WithRows(tableLines, rows));
         loaded.firstLine_ = table.firstLine;
-        loaded.scratch_ = std::make_unique<LoadedTable::Scratch>(loaded.lines_->Text());
-        loaded.libraryPath_ = LibraryPath(loaded.scratch_->Utf8Path());
     } else if (count == 1) {
-        loaded.lines_ = std::make_unique<ChartLines>(std::move(fileLines));
-        loaded.libraryPath_ = filePath;
+        // The file's own lines, shared rather than copied.
+        loaded.lines_ = std::shared_ptr<const ChartLines>(file, &fileLines);
     } else {
-        const std::size_t begin = fileLines.Begin(static_cast<std::size_t>(table.firstLine - 1));
-        const std::size_t end = fileLines.End(static_cast<std::size_t>(table.lastLine - 1));
-        loaded.lines_ = std::make_unique<ChartLines>(fileLines.Text().substr(begin, end - begin));
+        loaded.lines_ =
+            std::make_shared<const ChartLines>(fileLines.Text().substr(begin, end - begin));
         loaded.firstLine_ = table.firstLine;
-        loaded.scratch_ = std::make_unique<LoadedTable::Scratch>(loaded.lines_->Text());
-        loaded.libraryPath_ = LibraryPath(loaded.scratch_->Utf8Path());
         where += ", table " + std::to_string(number) + " (lines " +
                  std::to_string(table.firstLine) + "-" + std::to_string(table.lastLine) + ")";
     }
+    loaded.libraryPath_ = PrivateCopy(loaded.lines_->Text(), loaded.copy_, utf8Path, tableNumber);
     loaded.text_ = ReadTableText(*loaded.lines_, 0, loaded.lines_->Count() - 1);
-    const int tableNumber = count == 1 ? 0 : number;
 
     loaded.chart_.reset(CSwatchlogFactory::GetReaderWriter(CSwatchlogFactory::READERWRITER_IT8));
     if (!loaded.chart_) {

@@ -1,15 +1,19 @@
 // Chart files that hold several tables one after another: a profiling tool's
 // target and measurement files, calibration curves, gamut surfaces. Each table
 // has its own header, data format and data block, and ends with its END_DATA.
-// The library reads one table per chart, so a table of such a file is handed
-// to it as a temporary file holding exactly that table's lines, byte for byte;
-// a file of one table is read directly. Every value still comes from the
+// A file is opened and read once (ChartFile); its tables are found in those
+// bytes, and the library reads a private copy of exactly the table's lines,
+// byte for byte (it8::files::PrivateFile: an anonymous file in memory on
+// Linux), never the file by its name again. So a file replaced while it is
+// read gives the one version or the other, never a mix, and no copy of it is
+// left where another user could read it. Every value still comes from the
 // library.
 //
-// This is how the tool and the Python module read any chart file: ListTables
-// and LoadTable.
+// This is how the tool and the Python module read any chart file: ChartFile,
+// ListTables and LoadTable.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -20,6 +24,10 @@
 #include "chartkit/errors/chart_error.h"
 #include "chartkit/tables/chart_lines.h"
 #include "chartkit/tables/table_text.h"
+
+namespace it8::files {
+class PrivateFile;
+} // namespace it8::files
 
 namespace chartkit {
 
@@ -71,10 +79,34 @@ public:
 /// data block is one table). A table ends at its END_DATA; lines after the
 /// last data block that hold none belong to the last table.
 std::vector<TableExtent> FindTables(const ChartLines& lines);
-/// The tables of the file at `utf8Path`; TableReadError (code 3) when it cannot be read.
-std::vector<TableExtent> ListTables(const std::string& utf8Path);
 /// The table read when none is asked for: the first with data rows (1 when none has).
 int DefaultTable(const std::vector<TableExtent>& tables);
+
+/// A chart file's bytes as read once, and its tables.
+class ChartFile {
+public:
+    /// Opens the file at `utf8Path` (UTF-8) once, checks through the open
+    /// descriptor that it is a regular file and reads it whole
+    /// (ReadInputFile); TableReadError (code 3) when it cannot be read.
+    static std::shared_ptr<const ChartFile> Read(const std::string& utf8Path);
+    /// Chart text already in memory (such as a written output read back),
+    /// named `utf8Path` in messages.
+    static std::shared_ptr<const ChartFile> FromText(std::string utf8Path, std::string text);
+
+    const std::string& Path() const { return path_; }
+    const ChartLines& Lines() const { return lines_; }
+    const std::vector<TableExtent>& Tables() const { return tables_; }
+
+private:
+    ChartFile(std::string path, std::string text);
+
+    std::string path_;
+    ChartLines lines_;
+    std::vector<TableExtent> tables_;
+};
+
+/// The tables of the file at `utf8Path`; TableReadError (code 3) when it cannot be read.
+std::vector<TableExtent> ListTables(const std::string& utf8Path);
 
 /// One table of a chart file, read by the library.
 class LoadedTable {
@@ -85,13 +117,17 @@ public:
 
     /// The library's chart object holding the table.
     CSwatchlogBase& Chart() const { return *chart_; }
-    const std::string& Path() const { return path_; }
-    /// The file the library read, as its wide path: the chart file itself, or
-    /// the temporary file holding this table alone (it lives as long as this
-    /// object). Writers that re-read their source take this path.
+    const std::string& Path() const { return file_->Path(); }
+    /// The file the library read, as its wide path: a private copy of the
+    /// table's bytes as they were read (it lives as long as this object; on
+    /// Linux /proc/self/fd/N). Writers that re-read their source take this path.
     const std::wstring& LibraryPath() const { return libraryPath_; }
-    const TableExtent& Table() const { return tables_[static_cast<std::size_t>(number_ - 1)]; }
-    const std::vector<TableExtent>& Tables() const { return tables_; }
+    const TableExtent& Table() const {
+        return file_->Tables()[static_cast<std::size_t>(number_ - 1)];
+    }
+    const std::vector<TableExtent>& Tables() const { return file_->Tables(); }
+    /// The whole file the table is part of, as it was read.
+    const ChartFile& File() const { return *file_; }
     /// The path, with ", table N" when the file holds several tables.
     std::string Name() const;
 
@@ -107,18 +143,16 @@ public:
     std::vector<std::string> ColumnText(const std::string& field) const;
 
 private:
-    friend LoadedTable LoadTable(const std::string& utf8Path, int number,
+    friend LoadedTable LoadTable(const std::shared_ptr<const ChartFile>& file, int number,
                                  const std::vector<std::size_t>& rows);
-    LoadedTable() = default;
-    class Scratch;
+    LoadedTable();
 
-    std::string path_;
-    std::vector<TableExtent> tables_;
+    std::shared_ptr<const ChartFile> file_;
     int number_ = 1;
     int firstLine_ = 1;
-    std::unique_ptr<ChartLines> lines_;
+    std::shared_ptr<const ChartLines> lines_; // the file's own lines for a whole file
     TableText text_;
-    std::unique_ptr<Scratch> scratch_;
+    std::unique_ptr<it8::files::PrivateFile> copy_; // what the library read
     std::wstring libraryPath_;
     std::unique_ptr<CSwatchlogBase> chart_;
 };
@@ -134,6 +168,10 @@ private:
 /// lines (Lines, Text) are those it read, and FileLine counts them as if they
 /// stood so in the file. Empty `rows`: the table as it is.
 LoadedTable LoadTable(const std::string& utf8Path, int number = 0,
+                      const std::vector<std::size_t>& rows = {});
+/// The same for a file already read: its tables share its bytes, so reading
+/// every table of a file costs one read and one scan of it.
+LoadedTable LoadTable(const std::shared_ptr<const ChartFile>& file, int number = 0,
                       const std::vector<std::size_t>& rows = {});
 
 } // namespace chartkit

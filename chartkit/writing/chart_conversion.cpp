@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <fstream>
 #include <map>
 #include <utility>
 
@@ -53,7 +52,10 @@ KeywordPlan PlanKeywords(const Chart& chart, bool spectraWritten) {
     bool skippedIdentification = identification.empty();
     for (const auto& line : chart.Loaded().Text().header) {
         const std::string& key = line.key;
-        if (!skippedIdentification && key == identification && line.value.empty()) {
+        // The file's first word may follow a byte-order mark, which is not part of it.
+        const bool isIdentification =
+            key == identification || key == "\xEF\xBB\xBF" + identification;
+        if (!skippedIdentification && isIdentification && line.value.empty()) {
             skippedIdentification = true;
         } else if (key[0] == '#') {
             ++comments;
@@ -162,6 +164,15 @@ bool Writable(const Chart& chart, Space space, std::vector<ConvertChange>& chang
     return false;
 }
 
+bool EveryPatchHas(const ChartColour& colour, const Chart& chart, Space space) {
+    for (std::size_t i = 0; i < chart.Patches().size(); ++i) {
+        if (!colour.PatchHas(i, space)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void HandListsToStore(const Chart& chart, const KeywordList& keywords,
                       std::vector<ConvertChange>& changes) {
     CSwatchlogBase& store = chart.Store();
@@ -190,7 +201,8 @@ void HandListsToStore(const Chart& chart, const KeywordList& keywords,
     // The library derives XYZ and L*a*b* under D50/2°; written under a header
     // that states another condition they would read as values of that one.
     // Left out, they are derived anew under the stated condition on reading.
-    const ColourCondition condition = ChartColour::Of(chart).Condition();
+    const ChartColour colour = ChartColour::Of(chart);
+    const ColourCondition condition = colour.Condition();
     std::string withheld;
     for (const Space space : {Space::Xyz, Space::Lab}) {
         if (chart.Derived(space) && !condition.IsLibraryCondition()) {
@@ -200,6 +212,16 @@ void HandListsToStore(const Chart& chart, const KeywordList& keywords,
         } else if (space == Space::Xyz) {
             store.SetXYZList(
                 Collect<tagXYZ>(chart, [](const CColorPatch& p) { return p.GetXYZ(); }));
+        } else if (chart.Derived(space) && colour.Has(space) &&
+                   EveryPatchHas(colour, chart, space)) {
+            // The layer's L*a*b*, against the condition's one white, as
+            // `patches` shows it; the library's take its norm light's.
+            std::vector<tagLAB> list;
+            for (std::size_t i = 0; i < chart.Patches().size(); ++i) {
+                const Lab lab = colour.LabOf(i);
+                list.push_back(tagLAB{lab.l, lab.a, lab.b});
+            }
+            store.SetLABList(list);
         } else {
             store.SetLABList(
                 Collect<tagLAB>(chart, [](const CColorPatch& p) { return p.GetLAB(); }));
@@ -216,8 +238,8 @@ void HandListsToStore(const Chart& chart, const KeywordList& keywords,
 
 // The new-file writer numbers the rows; put the file's own SAMPLE_ID back at
 // the start of each data row.
-void RestoreSampleIds(const Chart& chart, const std::string& utf8Path) {
-    const ChartLines lines(ReadFileText(utf8Path));
+void RestoreSampleIds(const Chart& chart, PendingOutput& pending) {
+    const ChartLines lines(pending.Text());
     const TableText table = ReadTableText(lines, 0, lines.Count() - 1);
     const auto ids = chart.Loaded().ColumnText("SAMPLE_ID");
     const int column = FieldColumn(chart.Loaded().Text(), "SAMPLE_ID");
@@ -237,12 +259,7 @@ void RestoreSampleIds(const Chart& chart, const std::string& utf8Path) {
         position = begin + first[0].offset + first[0].text.size();
     }
     text += lines.Text().substr(position);
-    std::ofstream out(FileSystemPath(utf8Path), std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-        throw ChartError(RepairUtf8(utf8Path) + ": cannot be written");
-    }
+    pending.SetText(text);
 }
 
 } // namespace
@@ -262,7 +279,7 @@ std::vector<ConvertChange> ConvertChart(const std::string& inputPath, const std:
     PendingOutput pending(outputPath);
     int code = 0;
     try {
-        code = chart.Store().WriteChartFile(L"", LibraryPath(pending.TemporaryPath()), false);
+        code = chart.Store().WriteChartFile(L"", pending.LibraryPath(), false);
     } catch (const std::exception& error) {
         throw ChartError(RepairUtf8(outputPath) + ": " + DescribeLibraryException(error));
     }
@@ -270,10 +287,10 @@ std::vector<ConvertChange> ConvertChart(const std::string& inputPath, const std:
         throw DefaultFailureText(outputPath, chart)(code);
     }
     if (keepIds) {
-        RestoreSampleIds(chart, pending.TemporaryPath());
+        RestoreSampleIds(chart, pending);
     }
     try {
-        const Chart written = Chart::Load(pending.TemporaryPath());
+        const Chart written = Chart::Load(ChartFile::FromText(outputPath, pending.Text()));
         if (written.Patches().size() != chart.Patches().size()) {
             throw ChartError("it holds " + std::to_string(written.Patches().size()) + " patches");
         }

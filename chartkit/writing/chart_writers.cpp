@@ -1,19 +1,19 @@
 #include "chartkit/writing/chart_writers.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "chartkit/conditions/chart_colour.h"
 #include "chartkit/errors/chart_error.h"
 #include "chartkit/model/chart_model.h"
 #include "chartkit/model/patch_values.h"
 #include "chartkit/output/output_file.h"
+#include "chartkit/output/pending_output.h"
 #include "chartkit/pairing/device_agreement.h"
 #include "chartkit/tables/chart_lines.h"
 #include "chartkit/tables/table_text.h"
 #include "chartkit/text/number_format.h"
 #include "chartkit/text/utf8_text.h"
+#include "chartkit/writing/merge_carry.h"
 #include "chartkit/writing/merged_file.h"
 
 namespace chartkit {
@@ -78,11 +78,35 @@ void HandMeasurementsToStore(const Chart& target, const Chart& measured,
         // With computation on, the store also works out XYZ, L*a*b* and densities.
         store.SetSpectralDataList(list, true);
     }
-    if (measured.Has(Space::Xyz)) {
+    // XYZ and L*a*b* as the layer shows them: the file's own, or derived under
+    // the measurement's stated condition against its one white (the library's
+    // patches take L*a*b* against their norm light). Where the layer derives
+    // none (a condition it has no data for), the library's values stay.
+    const ChartColour colour = ChartColour::Of(measured);
+    const auto shown = [&](Space space) {
+        return colour.Has(space) && std::all_of(partner.begin(), partner.end(), [&](std::size_t i) {
+                   return colour.PatchHas(i, space);
+               });
+    };
+    if (shown(Space::Xyz)) {
+        std::vector<tagXYZ> list;
+        for (const std::size_t index : partner) {
+            const Xyz xyz = colour.XyzOf(index);
+            list.push_back(tagXYZ{xyz.x, xyz.y, xyz.z});
+        }
+        store.SetXYZList(list);
+    } else if (measured.Has(Space::Xyz)) {
         store.SetXYZList(Reordered<tagXYZ>(measured, partner, Space::Xyz,
                                            [](const CColorPatch& p) { return p.GetXYZ(); }));
     }
-    if (measured.Has(Space::Lab)) {
+    if (shown(Space::Lab)) {
+        std::vector<tagLAB> list;
+        for (const std::size_t index : partner) {
+            const Lab lab = colour.LabOf(index);
+            list.push_back(tagLAB{lab.l, lab.a, lab.b});
+        }
+        store.SetLABList(list);
+    } else if (measured.Has(Space::Lab)) {
         store.SetLABList(Reordered<tagLAB>(measured, partner, Space::Lab,
                                            [](const CColorPatch& p) { return p.GetLAB(); }));
     }
@@ -106,7 +130,8 @@ void CheckDevices(const Chart& target, const Chart& measured, const Pairing& pai
 // The target, without the filler patches a profiling target pads its page
 // with: its measurement has no rows for them.
 Chart LoadTarget(const std::string& targetPath, int table, const Remark& note) {
-    Chart target = Chart::Load(targetPath, table);
+    const std::shared_ptr<const ChartFile> file = ChartFile::Read(targetPath);
+    Chart target = Chart::Load(file, table);
     const std::vector<std::size_t> fillers = FillerPatches(target);
     if (fillers.empty()) {
         return target;
@@ -123,19 +148,7 @@ Chart LoadTarget(const std::string& targetPath, int table, const Remark& note) {
             rows.push_back(i);
         }
     }
-    return Chart::Load(targetPath, table, rows);
-}
-
-std::string ReadTemporary(const std::wstring& path) {
-    std::ifstream in(std::filesystem::path(path), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-bool WriteTemporary(const std::wstring& path, const std::string& text) {
-    std::ofstream out(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    return static_cast<bool>(out);
+    return Chart::Load(file, table, rows);
 }
 
 std::string SpaceList(const std::vector<Space>& spaces) {
@@ -188,12 +201,11 @@ void CheckAppended(const TableText& written, const Chart& target, const Chart& m
 }
 
 // The target's fields the merged file lacks.
-void NoteDroppedFields(const TableText& written, const Chart& target, const Remark& note) {
+void NoteDroppedFields(const TableFile& written, const Chart& target, const Remark& note) {
     std::string dropped;
     std::size_t count = 0;
     for (const std::string& field : target.Loaded().Text().fields) {
-        if (std::find(written.fields.begin(), written.fields.end(), field) ==
-            written.fields.end()) {
+        if (written.FieldIndex(field) < 0) {
             dropped += (dropped.empty() ? "" : ", ") + field;
             ++count;
         }
@@ -281,7 +293,8 @@ void MergeMeasurements(const std::string& targetPath, const std::string& measure
     const std::size_t targetCount = target.Patches().size();
     MergeChanges changes;
     WriteOutputFile(
-        outputPath, DefaultFailureText(outputPath, target), [&](const std::wstring& temporary) {
+        outputPath, DefaultFailureText(outputPath, target), [&](PendingOutput& pending) {
+            const std::wstring& temporary = pending.LibraryPath();
             CSwatchlogBase& store = target.Store();
             const int code =
                 options.appendMissing
@@ -294,18 +307,21 @@ void MergeMeasurements(const std::string& targetPath, const std::string& measure
                               "the merged file would hold a different number "
                               "of patches than " +
                                   target.Name());
-            const std::string text = ReadTemporary(temporary);
+            const std::string text = pending.Text();
             const ChartLines lines(text);
             const TableText written =
                 ReadTableText(lines, 0, lines.Count() == 0 ? 0 : lines.Count() - 1);
             if (options.appendMissing) {
                 CheckAppended(written, target, measured, note);
             }
-            NoteDroppedFields(written, target, note);
-            if (!WriteTemporary(temporary, FinishMergedText(text, target, measured, changes))) {
-                throw ChartError(RepairUtf8(outputPath) + ": the merged file cannot be written",
-                                 outputPath, 0);
+            TableFile merged = TableFileFromText(FinishMergedText(text, target, measured, changes));
+            std::vector<std::string> dropped;
+            CarryIntoMerged(merged, target, measured, changes, dropped);
+            NoteDroppedFields(merged, target, note);
+            for (const std::string& sentence : dropped) {
+                note("not carried: " + sentence);
             }
+            pending.SetText(TableFileText(merged));
             return 0;
         });
     for (const std::string& change : changes) {
@@ -363,7 +379,8 @@ std::vector<std::size_t> WhiteAfterClean(std::size_t count, const Selection& sel
 
 void WriteCleanTarget(const std::string& inputPath, const std::string& outputPath, int table,
                       bool /*force*/, const Remark& warning) {
-    const Chart read = Chart::Load(inputPath, table);
+    const std::shared_ptr<const ChartFile> file = ChartFile::Read(inputPath);
+    const Chart read = Chart::Load(file, table);
     const Selection selection = Select(read);
     if (selection.cleanAfterWhite.empty()) {
         WriteSelectedTarget(read, inputPath, outputPath);
@@ -375,7 +392,7 @@ void WriteCleanTarget(const std::string& inputPath, const std::string& outputPat
             Named(read, selection.clean.back()) + ", so that the target keeps all " +
             std::to_string(selection.clean.size()) + " clean patches");
     const Chart reordered =
-        Chart::Load(inputPath, table, WhiteAfterClean(read.Patches().size(), selection));
+        Chart::Load(file, table, WhiteAfterClean(read.Patches().size(), selection));
     WriteSelectedTarget(reordered, inputPath, outputPath);
 }
 

@@ -1,7 +1,7 @@
 """Type stubs of the redavudeva extension module."""
 
 import os
-from typing import Literal, Mapping, Optional, Sequence, Union, overload
+from typing import IO, Any, Literal, Mapping, Optional, Sequence, Union, overload
 
 import numpy as np
 import numpy.typing as npt
@@ -119,13 +119,21 @@ class Chart:
         keywords: Optional[Mapping[str, Union[str, int, float]]] = None,
     ) -> "Chart":
         """Build a chart from arrays with one row per patch."""
-    def write(self, path: _Path) -> None:
-        """Write the chart as a new CGATS.17 file through the new-file writer."""
+    def write(self, path: _Path, *, precision: Union[None, int, Mapping[str, int]] = None) -> None:
+        """Write the chart: a read chart as its table with what was changed put back, every cell
+        left alone keeping its text; a built chart as a new CGATS.17 table."""
+    @property
+    def fields(self) -> tuple[str, ...]:
+        """Every field of the table read, in file order; empty for a built chart."""
+    def column(self, name: str) -> npt.NDArray[Any]:
+        """The cells of a field: float64 when every cell is a number, else str."""
+    def to_pandas(self) -> Any:
+        """The table's fields as a pandas DataFrame indexed by sample id (needs pandas)."""
 
 _Observer = Union[int, str]
 
 def read(
-    path: _Path,
+    path: Union[_Path, IO[str], IO[bytes]],
     table: Optional[int] = None,
     *,
     illuminant: Optional[str] = None,
@@ -133,6 +141,15 @@ def read(
 ) -> Chart:
     """Read table `table` (1 for the first; default: the first with data rows) of the chart file at `path`,
     its XYZ and L*a*b* under the stated condition or the given illuminant and observer."""
+
+def read_text(
+    text: Union[str, bytes],
+    table: Optional[int] = None,
+    *,
+    illuminant: Optional[str] = None,
+    observer: Optional[_Observer] = None,
+) -> Chart:
+    """Read a chart from its text as read() reads a file; its path is None."""
 
 def merge(
     target: _Path,

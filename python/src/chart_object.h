@@ -8,11 +8,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "chartkit/conditions/colour_condition.h"
 #include "chartkit/tables/chart_tables.h"
+#include "chartkit/writing/table_file.h"
 
 namespace redavudeva_python {
 
@@ -46,6 +48,11 @@ struct ChartObject {
     FloatArray spectra;
     py::dict derived;    ///< space name -> bool array (patches,)
     py::dict conditions; ///< what the header states and what the colour is under
+    /// The text of the table read, which write() starts from; null for a built chart.
+    std::shared_ptr<const std::string> source;
+    /// Copies of the arrays, lists and keywords as read, by attribute name, so
+    /// that write() tells what the caller changed; empty for a built chart.
+    py::dict asRead;
 
     std::size_t Size() const { return static_cast<std::size_t>(sampleNumbers.size()); }
     FloatArray Fixed(const char* key) const { return fixed[key].cast<FloatArray>(); }
@@ -59,6 +66,17 @@ FloatArray NanArray(std::size_t rows, std::size_t columns);
 /// condition its header states or `choice`; chartkit's TableReadError when it
 /// cannot.
 ChartObject ReadChart(const std::string& utf8Path, int table, const chartkit::ColourChoice& choice);
+
+/// The same for chart text held in memory (`name` names it in messages).
+ChartObject ReadChartText(const std::string& text, const std::string& name, int table,
+                          const chartkit::ColourChoice& choice);
+
+/// Keeps copies of what write() compares against: the arrays, ids, names,
+/// channel names and keywords as they are now.
+void KeepAsRead(ChartObject& chart);
+/// The table read, cut into header lines, fields and cells (parsed from the
+/// source text each time); an empty table for a built chart.
+chartkit::TableFile SourceTable(const ChartObject& chart);
 
 /// Sample numbers 1 ... `count` (int64) and the same as text, the sample ids
 /// of a chart whose file gives none.
@@ -81,6 +99,12 @@ void CheckShapes(const ChartObject& chart);
 /// Writes the chart as a new chart file through the library's new-file writer;
 /// ValueError when it holds something that file cannot carry, chartkit's
 /// ChartError when the file cannot be written.
-void WriteChart(const ChartObject& chart, const std::string& utf8Path);
+/// `precision`: None, decimals for every space (int) or per space (dict of
+/// "cmyk", "rgb", "xyz", "lab", "density", "ncolor", "spectra" to int).
+void WriteChart(const ChartObject& chart, const std::string& utf8Path,
+                const py::object& precision = py::none());
+
+/// Pickling, chart.fields, chart.column() and read_text on `chart`'s class and the module.
+void RegisterChartState(py::class_<ChartObject>& chart, py::module_& module);
 
 } // namespace redavudeva_python

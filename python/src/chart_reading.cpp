@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -374,6 +375,8 @@ ChartObject ReadChart(const std::string& utf8Path, int table,
         colour.emplace(chartkit::ChartColour::Of(*loaded, choice));
     }
     ChartObject chart = ChartFromTable(*loaded, *colour);
+    chart.source = std::make_shared<const std::string>(loaded->Loaded().Lines().Text());
+    KeepAsRead(chart);
     // Letting go of the chart object's patches takes a while; other threads may run meanwhile.
     py::gil_scoped_release unlocked;
     colour.reset();

@@ -1,9 +1,10 @@
-// A chart written as a new chart file: its arrays handed to a fresh store as the
-// value lists of the library's new-file writer.
-#include <cmath>
+// A chart written as a chart file: the table it was read from (or a new one
+// for a chart built from arrays) with what the caller changed put back by
+// chartkit's write-back, so that ids, names, extra columns, keywords and the
+// digits of every value left alone stay as read.
+#include <filesystem>
+#include <fstream>
 #include <map>
-#include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,224 +14,268 @@
 #include "chart_object.h"
 #include "text_conversion.h"
 
-#include "chartkit/keywords/keyword_names.h"
 #include "chartkit/output/output_file.h"
+#include "chartkit/tables/chart_lines.h"
+#include "chartkit/writing/write_back.h"
 
 namespace redavudeva_python {
 namespace {
 
+using namespace pybind11::literals;
 using KeywordList = std::vector<std::pair<std::string, std::string>>;
 
-// Whether the array holds any value; a space that is NaN throughout is not carried.
-bool Carries(const FloatArray& values) {
-    const double* data = values.data();
-    for (py::ssize_t i = 0; i < values.size(); ++i) {
-        if (!std::isnan(data[i])) {
-            return true;
-        }
-    }
-    return false;
-}
+const char* const kSpaceKeys[] = {"cmyk", "rgb", "xyz", "lab", "density", "ncolor", "spectra"};
 
-// ValueError unless every value of a space to be written is a finite number:
-// the file has a cell for every patch and no notation for a missing value.
-void RequireComplete(const FloatArray& values, const char* name,
-                     const py::array_t<std::int64_t>& sampleNumbers) {
-    const auto rows = values.unchecked<2>();
-    for (py::ssize_t i = 0; i < rows.shape(0); ++i) {
-        for (py::ssize_t c = 0; c < rows.shape(1); ++c) {
-            if (!std::isfinite(rows(i, c))) {
-                throw py::value_error(std::string(name) + " of sample " +
-                                      std::to_string(sampleNumbers.at(i)) +
-                                      " is not a finite number; a written colour space needs a "
-                                      "value for every patch (a space that is NaN throughout "
-                                      "is left out)");
-            }
+// Decimals per space from write()'s precision argument; -1 where not given.
+std::map<std::string, int> Decimals(const py::object& precision) {
+    std::map<std::string, int> decimals;
+    for (const char* key : kSpaceKeys) {
+        decimals[key] = -1;
+    }
+    const auto checked = [](const py::handle& value, const std::string& key) {
+        if (!py::isinstance<py::int_>(value) || py::isinstance<py::bool_>(value)) {
+            throw py::type_error("precision of " + key + " must be an int");
         }
-    }
-}
-
-// The names as written, or none when no patch has one. A data row is split at
-// blanks and tabs, so a name may contain neither, and none may be empty.
-std::vector<std::string> NamesToWrite(const ChartObject& chart) {
-    std::vector<std::string> names;
-    bool any = false;
-    for (const auto name : chart.names) {
-        names.push_back(BytesFromText(name, "every name"));
-        any = any || !names.back().empty();
-    }
-    if (!any) {
-        return {};
-    }
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (names[i].empty() || names[i].find_first_of(" \t\r\n") != std::string::npos) {
-            throw py::value_error("the name of sample " + std::to_string(i + 1) +
-                                  " is empty or holds blanks, tabs or line breaks, which a "
-                                  "chart file cannot carry");
+        const long long places = value.cast<long long>();
+        if (places < 0 || places > 20) {
+            throw py::value_error("precision of " + key + " is 0 to 20 decimals, not " +
+                                  std::to_string(places));
         }
-    }
-    return names;
-}
-
-KeywordList KeywordsToWrite(const ChartObject& chart) {
-    KeywordList keywords;
-    for (const auto item : chart.keywords) {
-        const std::string key = BytesFromText(item.first, "a keyword name");
-        if (key == "NUMBER_OF_FIELDS" || key == "NUMBER_OF_SETS") {
-            continue; // the writer counts them itself
-        }
-        if (!chartkit::IsValidKeywordName(key) || chartkit::IsStructuralKeyword(key)) {
-            throw py::value_error("\"" + key + "\" cannot be written as a keyword");
-        }
-        bool ok = false;
-        const std::string value =
-            chartkit::KeywordValueText(BytesFromText(item.second, "a keyword value"), ok);
-        if (!ok) {
-            throw py::value_error("the value of keyword " + key +
-                                  " cannot be written (line breaks, or double quotes inside)");
-        }
-        keywords.emplace_back(key, value);
-    }
-    return chartkit::NewFileKeywordLines(std::move(keywords));
-}
-
-template <typename Record, typename Make>
-std::vector<Record> Records(const FloatArray& values, Make make) {
-    const auto rows = values.unchecked<2>();
-    std::vector<Record> records;
-    records.reserve(static_cast<std::size_t>(rows.shape(0)));
-    for (py::ssize_t i = 0; i < rows.shape(0); ++i) {
-        records.push_back(make([&rows, i](py::ssize_t c) { return rows(i, c); }));
-    }
-    return records;
-}
-
-int WholeNumber(double value, const char* what) {
-    const double rounded = std::round(value);
-    if (!(std::fabs(rounded) < 2147483647.0)) {
-        throw py::value_error(std::string(what) + " " + std::to_string(value) + " is out of range");
-    }
-    return static_cast<int>(rounded);
-}
-
-std::vector<std::string> ChannelNames(const ChartObject& chart) {
-    std::vector<std::string> names;
-    for (const auto name : chart.ncolorNames) {
-        names.push_back(BytesFromText(name, "every n-colour channel name"));
-        if (names.back().empty() || names.back().find_first_of(" \t\r\n\"") != std::string::npos) {
-            throw py::value_error("n-colour channel name \"" + names.back() +
-                                  "\" is empty or holds blanks, tabs or quotes");
-        }
-    }
-    return names;
-}
-
-// "SPECTRAL_NM_380" ... for whole, positive, distinct wavelengths.
-std::vector<std::string> SpectralFields(const FloatArray& wavelengths) {
-    std::vector<std::string> fields;
-    std::map<long, bool> seen;
-    for (py::ssize_t c = 0; c < wavelengths.size(); ++c) {
-        const double nm = wavelengths.at(c);
-        if (!(nm >= 1.0 && nm < 100000.0) || nm != std::floor(nm) || seen[static_cast<long>(nm)]) {
-            throw py::value_error("wavelengths must be distinct whole numbers of nanometres; " +
-                                  std::to_string(nm) + " is not");
-        }
-        seen[static_cast<long>(nm)] = true;
-        fields.push_back("SPECTRAL_NM_" + std::to_string(static_cast<long>(nm)));
-    }
-    return fields;
-}
-
-// Hands every written space to the store; answers whether any was.
-bool FillStore(const ChartObject& chart, CSwatchlogBase& store) {
-    bool any = false;
-    // The space's values when it is to be written.
-    auto fixed = [&](const char* key) -> std::optional<FloatArray> {
-        FloatArray values = chart.Fixed(key);
-        if (!Carries(values)) {
-            return std::nullopt;
-        }
-        RequireComplete(values, key, chart.sampleNumbers);
-        any = true;
-        return values;
+        return static_cast<int>(places);
     };
-    if (const auto cmyk = fixed("cmyk")) {
-        store.SetCMYKList(Records<tagCMYK>(*cmyk, [](auto v) {
-            return tagCMYK{v(0), v(1), v(2), v(3)};
-        }));
+    if (precision.is_none()) {
+        return decimals;
     }
-    // RGB the library worked out from XYZ or CMYK is a display guess, not data.
-    const bool rgbDerived = chart.derived["rgb"].attr("any")().cast<bool>();
-    if (const auto rgb = rgbDerived ? std::nullopt : fixed("rgb")) {
-        store.SetRGBList(Records<tagRGB>(*rgb, [](auto v) {
-            tagRGB record;
-            record.r = WholeNumber(v(0), "RGB value");
-            record.g = WholeNumber(v(1), "RGB value");
-            record.b = WholeNumber(v(2), "RGB value");
-            return record;
-        }));
-    }
-    if (const auto xyz = fixed("xyz")) {
-        store.SetXYZList(Records<tagXYZ>(*xyz, [](auto v) { return tagXYZ{v(0), v(1), v(2)}; }));
-    }
-    if (const auto lab = fixed("lab")) {
-        store.SetLABList(Records<tagLAB>(*lab, [](auto v) { return tagLAB{v(0), v(1), v(2)}; }));
-    }
-    const std::vector<std::string> channels = ChannelNames(chart);
-    if (!channels.empty() && Carries(chart.ncolor)) {
-        RequireComplete(chart.ncolor, "ncolor", chart.sampleNumbers);
-        store.SetNColorList(Records<std::map<int, tagNCLR>>(chart.ncolor, [&](auto v) {
-            std::map<int, tagNCLR> map;
-            for (std::size_t c = 0; c < channels.size(); ++c) {
-                tagNCLR& channel = map[static_cast<int>(c)];
-                channel.colorantCount = std::atoi(channels[c].c_str());
-                channel.channel = static_cast<int>(c);
-                channel.name = channels[c];
-                channel.value = v(static_cast<py::ssize_t>(c));
+    if (py::isinstance<py::dict>(precision)) {
+        for (const auto item : py::dict(precision)) {
+            const std::string key = py::str(item.first);
+            if (decimals.count(key) == 0) {
+                throw py::value_error("precision names \"" + key +
+                                      "\", which is none of cmyk, rgb, xyz, lab, density, "
+                                      "ncolor and spectra");
             }
-            return map;
-        }));
-        any = true;
+            decimals[key] = checked(item.second, key);
+        }
+        return decimals;
     }
-    if (chart.wavelengths.size() > 0 && Carries(chart.spectra)) {
-        RequireComplete(chart.spectra, "spectra", chart.sampleNumbers);
-        const std::vector<std::string> fields = SpectralFields(chart.wavelengths);
-        store.SetSpectralDataList(Records<std::map<std::string, double>>(
-                                      chart.spectra,
-                                      [&](auto v) {
-                                          std::map<std::string, double> map;
-                                          for (std::size_t c = 0; c < fields.size(); ++c) {
-                                              map.emplace(fields[c],
-                                                          v(static_cast<py::ssize_t>(c)));
-                                          }
-                                          return map;
-                                      }),
-                                  false);
-        any = true;
+    const int places = checked(precision, "every space");
+    for (auto& entry : decimals) {
+        entry.second = places;
     }
-    return any;
+    return decimals;
 }
+
+std::vector<std::string> Texts(const py::handle& items, const char* what) {
+    std::vector<std::string> texts;
+    for (const auto item : py::reinterpret_borrow<py::iterable>(items)) {
+        texts.push_back(BytesFromText(py::str(item), what));
+    }
+    return texts;
+}
+
+KeywordList Keywords(const py::handle& dict) {
+    KeywordList keywords;
+    for (const auto item : py::reinterpret_borrow<py::dict>(dict)) {
+        const py::handle value = item.second;
+        keywords.emplace_back(BytesFromText(item.first, "a keyword name"),
+                              PyUnicode_Check(value.ptr()) ? BytesFromText(value, "a keyword value")
+                                                           : std::string(py::str(value)));
+    }
+    return keywords;
+}
+
+// The field of the sample ids: SAMPLE_ID or a spelling of it an instrument's
+// software writes (SampleID, Sample_ID ...).
+std::string IdField(const chartkit::TableFile& table) {
+    for (const std::string& field : table.fields) {
+        std::string compact;
+        for (const char c : chartkit::UpperAscii(field)) {
+            if (c != '_') {
+                compact += c;
+            }
+        }
+        if (compact == "SAMPLEID") {
+            return field;
+        }
+    }
+    return "SAMPLE_ID";
+}
+
+// The field the reader takes names from: SAMPLE_NAME, else SAMPLE_LOC.
+std::string NameField(const chartkit::TableFile& table) {
+    if (table.FieldIndex("SAMPLE_NAME") < 0 && table.FieldIndex("SAMPLE_LOC") >= 0) {
+        return "SAMPLE_LOC";
+    }
+    return "SAMPLE_NAME";
+}
+
+// Columns `first` ... of a (patches, n) array, as a C-ordered copy.
+FloatArray Columns(const FloatArray& values, py::ssize_t first, py::ssize_t count) {
+    py::object slice = values[py::make_tuple(py::slice(py::none(), py::none(), py::none()),
+                                             py::slice(first, first + count, 1))];
+    return py::module_::import("numpy").attr("ascontiguousarray")(slice).cast<FloatArray>();
+}
+
+class TableWriter {
+public:
+    TableWriter(const ChartObject& chart, const py::object& precision)
+        : chart_(chart), built_(!chart.source), decimals_(Decimals(precision)),
+          table_(SourceTable(chart)) {
+        if (built_) {
+            table_.rows.assign(chart.Size(), {});
+        } else if (table_.rows.size() != chart.Size()) {
+            throw py::value_error("the chart holds " + std::to_string(chart.Size()) +
+                                  " patches but its table " + std::to_string(table_.rows.size()) +
+                                  " rows");
+        }
+    }
+
+    std::string Text() {
+        PutIds();
+        PutNames();
+        const std::pair<const char*, std::vector<std::string>> fixed[] = {
+            {"cmyk", {"CMYK_C", "CMYK_M", "CMYK_Y", "CMYK_K"}},
+            {"rgb", {"RGB_R", "RGB_G", "RGB_B"}},
+            {"xyz", {"XYZ_X", "XYZ_Y", "XYZ_Z"}},
+            {"lab", {"LAB_L", "LAB_A", "LAB_B"}}};
+        for (const auto& [key, fields] : fixed) {
+            Put(key, fields, chart_.Fixed(key), AsRead(key));
+        }
+        // The reader takes D_VIS only beside the three filter densities.
+        const FloatArray density = chart_.Fixed("density");
+        const py::object readDensity = AsRead("density");
+        const auto part = [&readDensity](py::ssize_t first, py::ssize_t count) {
+            return readDensity.is_none()
+                       ? py::object(py::none())
+                       : py::object(Columns(readDensity.cast<FloatArray>(), first, count));
+        };
+        Put("density", {"D_RED", "D_GREEN", "D_BLUE"}, Columns(density, 0, 3), part(0, 3));
+        Put("density", {"D_VIS"}, Columns(density, 3, 1), part(3, 1));
+        PutChannels();
+        PutSpectra();
+        PutKeywords();
+        if (built_ && !any_) {
+            throw py::value_error("the chart carries no values to write (cmyk, rgb, xyz, lab, "
+                                  "density, ncolor or spectra)");
+        }
+        return chartkit::TableFileText(table_);
+    }
+
+private:
+    py::object AsRead(const char* key) const {
+        return chart_.asRead.contains(key) ? py::object(chart_.asRead[key])
+                                           : py::object(py::none());
+    }
+
+    void Put(const std::string& key, const std::vector<std::string>& fields, const FloatArray& now,
+             const py::object& asRead) {
+        const FloatArray read = asRead.is_none() ? FloatArray() : asRead.cast<FloatArray>();
+        const std::size_t before = table_.fields.size();
+        chartkit::SpaceValues values;
+        values.name = key;
+        values.fields = fields;
+        values.now = now.data();
+        values.asRead = asRead.is_none() ? nullptr : read.data();
+        values.decimals = decimals_.at(key);
+        chartkit::PutSpace(table_, values);
+        any_ = any_ || table_.fields.size() > before ||
+               (!built_ && table_.FieldIndex(fields.front()) >= 0);
+    }
+
+    void PutIds() {
+        const std::vector<std::string> ids = Texts(chart_.sampleIds, "every sample id");
+        const std::vector<std::string> read =
+            built_ ? std::vector<std::string>() : Texts(AsRead("sample_ids"), "a sample id");
+        chartkit::PutTextColumn(table_, IdField(table_), "the sample id", ids, read, true, false);
+    }
+
+    void PutNames() {
+        const std::vector<std::string> names = Texts(chart_.names, "every name");
+        if (built_) {
+            bool any = false;
+            for (const auto& name : names) {
+                any = any || !name.empty();
+            }
+            if (!any) {
+                return;
+            }
+        }
+        const std::vector<std::string> read =
+            built_ ? std::vector<std::string>() : Texts(AsRead("names"), "a name");
+        chartkit::PutTextColumn(table_, NameField(table_), "the name", names, read, false, true);
+    }
+
+    void PutChannels() {
+        const std::vector<std::string> names = Texts(chart_.ncolorNames, "a channel name");
+        if (names.empty()) {
+            return;
+        }
+        if (!built_ && names != Texts(AsRead("ncolor_names"), "a channel name")) {
+            throw py::value_error("the n-colour channels of a read chart cannot be renamed "
+                                  "(their columns stay the file's); Chart.from_arrays makes a "
+                                  "chart with new channel names");
+        }
+        chartkit::CheckChannelNames(names);
+        Put("ncolor", names, chart_.ncolor, AsRead("ncolor"));
+    }
+
+    void PutSpectra() {
+        if (chart_.wavelengths.size() == 0) {
+            return;
+        }
+        std::vector<double> nm(chart_.wavelengths.data(),
+                               chart_.wavelengths.data() + chart_.wavelengths.size());
+        if (!built_) {
+            const FloatArray read = AsRead("wavelengths").cast<FloatArray>();
+            if (std::vector<double>(read.data(), read.data() + read.size()) != nm) {
+                throw py::value_error("the wavelengths of a read chart cannot be changed (its "
+                                      "spectral columns stay the file's); Chart.from_arrays "
+                                      "makes a chart of other wavelengths");
+            }
+        }
+        Put("spectra", chartkit::SpectralFieldsFor(table_, nm), chart_.spectra, AsRead("spectra"));
+    }
+
+    void PutKeywords() {
+        chartkit::PutKeywords(table_, Keywords(chart_.keywords),
+                              built_ ? KeywordList() : Keywords(AsRead("keywords")));
+    }
+
+    const ChartObject& chart_;
+    bool built_;
+    std::map<std::string, int> decimals_;
+    chartkit::TableFile table_;
+    bool any_ = false;
+};
 
 } // namespace
 
-void WriteChart(const ChartObject& chart, const std::string& utf8Path) {
+void WriteChart(const ChartObject& chart, const std::string& utf8Path,
+                const py::object& precision) {
     CheckShapes(chart);
     if (chart.Size() == 0) {
         throw py::value_error("the chart has no patches to write");
     }
-    std::unique_ptr<CSwatchlogBase> store(
-        CSwatchlogFactory::GetReaderWriter(CSwatchlogFactory::READERWRITER_IT8));
-    if (!FillStore(chart, *store)) {
-        throw py::value_error("the chart carries no values to write (cmyk, rgb, xyz, lab, "
-                              "ncolor or spectra)");
+    std::string text;
+    try {
+        text = TableWriter(chart, precision).Text();
+    } catch (const chartkit::WriteBackRefusal& refusal) {
+        throw py::value_error(refusal.what());
     }
-    store->SetSampleNameList(NamesToWrite(chart));
-    store->SetKeywordList(KeywordsToWrite(chart));
+    const std::size_t patches = chart.Size();
     py::gil_scoped_release unlocked;
-    chartkit::WriteOutputFile(utf8Path, chartkit::DefaultFailureText(utf8Path),
-                              [&store](const std::wstring& temporary) {
-                                  return store->WriteChartFile(L"", temporary, false);
-                              });
+    chartkit::WriteOutputFile(
+        utf8Path, chartkit::DefaultFailureText(utf8Path),
+        [&text, patches](const std::wstring& temporary) {
+            std::ofstream out(std::filesystem::path(temporary), std::ios::binary | std::ios::trunc);
+            out.write(text.data(), static_cast<std::streamsize>(text.size()));
+            out.close();
+            if (!out) {
+                return 24;
+            }
+            chartkit::RequirePatchCount(temporary, patches, "the written chart does not read back");
+            return 0;
+        });
 }
 
 } // namespace redavudeva_python

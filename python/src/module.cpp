@@ -37,7 +37,8 @@ constexpr const char* kModuleDoc =
     "and either CIE observer. Failures raise ChartError.\n";
 
 constexpr const char* kReadDoc =
-    "Read the chart file at `path` (str, bytes or os.PathLike).\n\n"
+    "Read the chart file at `path` (str, bytes or os.PathLike), or from a file\n"
+    "object opened in text or binary mode (read_text() takes chart text).\n\n"
     "A file may hold several tables one after another, each with its own\n"
     "header, data format and data block (a profiling tool's measurement file,\n"
     "calibration curves ...). `table` picks one by its number, 1 for the first,\n"
@@ -87,19 +88,30 @@ constexpr const char* kFromArraysDoc =
     "values of the wrong kind.\n";
 
 constexpr const char* kWriteDoc =
-    "Write the chart as a new CGATS.17 file at `path` through the library's\n"
-    "new-file writer: keywords, sample names, CMYK, RGB, XYZ, L*a*b*, n-colour\n"
-    "channels and spectra, each colour space that holds any value (RGB the\n"
-    "library derived is left out; densities have no columns in this format).\n"
-    "CMYK, XYZ, L*a*b* and channels are written with 2 decimals, spectra with 5,\n"
-    "RGB as whole numbers; the rows are numbered 1 ... N as SAMPLE_ID. The file\n"
-    "appears whole or not at all, and an existing file keeps its identity\n"
-    "(permissions, links), as with the swatchlog tool's outputs.\n\n"
-    "Raises ValueError when the chart has no patches or no values, when a\n"
-    "written colour space lacks a value for some patch (NaN), or when a name,\n"
-    "keyword or wavelength cannot be written; ChartError when the file cannot\n"
-    "be written (code 23 when the library's writer cannot open it, None when\n"
-    "it is refused before: a missing folder, a folder in its place ...).\n";
+    "Write the chart as a chart file at `path`.\n\n"
+    "A chart read from a file is written as that table with what was changed\n"
+    "put back: its identification, header lines (keywords changed, added or\n"
+    "taken out in chart.keywords follow the dict; comments and other lines\n"
+    "stay), sample ids, names, every column the arrays do not stand for\n"
+    "(SAMPLE_LOC, STDEV_* ...) and every value left as read keep the file's\n"
+    "own text. A changed value is written with the shortest decimals that give\n"
+    "it back exactly (0.0123 stays 0.0123), or with `precision` decimals: an int\n"
+    "for every space or a dict such as {\"lab\": 2, \"spectra\": 5} (keys cmyk,\n"
+    "rgb, xyz, lab, density, ncolor, spectra), which then applies to every\n"
+    "value of that space. Changed sample_ids and names are written; a space\n"
+    "the reader worked out (chart.derived) is added as columns only when its\n"
+    "values were changed. A chart built with Chart.from_arrays is written as a\n"
+    "new CGATS.17 table: SAMPLE_ID (sample_ids, 1 ... N), SAMPLE_NAME when any\n"
+    "patch has a name, and each space that holds any value. The written file is\n"
+    "read back before it takes its place; it appears whole or not at all, and\n"
+    "an existing file keeps its identity (permissions, links), as with the\n"
+    "swatchlog tool's outputs.\n\n"
+    "Nothing is dropped without a word: ValueError, and nothing written, when\n"
+    "a value to be written is NaN or infinite, an id or name holds blanks,\n"
+    "tabs or quotes, n-colour channel names are not ones the reader takes as\n"
+    "channels in that order (names holding CLR or PC, such as \"6CLR_1\"), the\n"
+    "channels or wavelengths of a read chart were renamed, or a keyword cannot\n"
+    "be written; ChartError when the file cannot be written.\n";
 
 constexpr const char* kMergeDoc =
     "Put the measurements of the chart file `measured` (L*a*b*, XYZ, spectra and\n"
@@ -394,10 +406,11 @@ PYBIND11_MODULE(_redavudeva, module) {
         "spectra"_a = py::none(), "wavelengths"_a = py::none(), "keywords"_a = py::none());
     chart.def(
         "write",
-        [](const ChartObject& c, const py::object& path) {
-            redavudeva_python::WriteChart(c, redavudeva_python::PathArgument(path));
+        [](const ChartObject& c, const py::object& path, const py::object& precision) {
+            redavudeva_python::WriteChart(c, redavudeva_python::PathArgument(path), precision);
         },
-        kWriteDoc, "path"_a);
+        kWriteDoc, "path"_a, py::kw_only(), "precision"_a = py::none());
+    redavudeva_python::RegisterChartState(chart, module);
 
     module.def(
         "read",
@@ -406,6 +419,12 @@ PYBIND11_MODULE(_redavudeva, module) {
             const int number = TableArgument(table, "table");
             const chartkit::ColourChoice choice =
                 redavudeva_python::ChoiceArgument(illuminant, observer);
+            if (py::hasattr(path, "read")) { // a file object
+                return py::module_::import("redavudeva._redavudeva")
+                    .attr("read_text")(path.attr("read")(), table, "illuminant"_a = illuminant,
+                                       "observer"_a = observer)
+                    .cast<ChartObject>();
+            }
             return redavudeva_python::ReadChart(redavudeva_python::PathArgument(path), number,
                                                 choice);
         },

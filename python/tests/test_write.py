@@ -9,17 +9,16 @@ from conftest import EXAMPLES
 
 
 def test_new_file_has_the_writers_layout(tmp_path):
-    # Two sets with names, CMYK and L*a*b*: the new-file writer's own example
-    # (the keyword list adds the identification line first).
+    # Two sets with names, CMYK and L*a*b*: ids 1 ... N first, values as given.
     chart = redavudeva.Chart.from_arrays(names=["A", "B"], cmyk=[[100, 0, 0, 0], [0, 100, 0, 0]],
-                                         lab=[[55, -37, -50], [48, 74, -3]])
+                                         lab=[[55, -37, -50], [48, 74, -3.5]])
     chart.write(tmp_path / "out.it8")
     assert (tmp_path / "out.it8").read_text().split("\n") == [
-        "CGATS.17\t", "NUMBER_OF_FIELDS\t9", "BEGIN_DATA_FORMAT",
-        "SAMPLE_ID\tSAMPLE_NAME\tCMYK_C\tCMYK_M\tCMYK_Y\tCMYK_K\t\tLAB_L\tLAB_A\tLAB_B",
+        "CGATS.17", "NUMBER_OF_FIELDS\t9", "BEGIN_DATA_FORMAT",
+        "SAMPLE_ID\tSAMPLE_NAME\tCMYK_C\tCMYK_M\tCMYK_Y\tCMYK_K\tLAB_L\tLAB_A\tLAB_B",
         "END_DATA_FORMAT", "NUMBER_OF_SETS\t2", "BEGIN_DATA",
-        "1\tA\t100.00\t0.00\t0.00\t0.00\t55.00\t-37.00\t-50.00",
-        "2\tB\t0.00\t100.00\t0.00\t0.00\t48.00\t74.00\t-3.00", "END_DATA", ""]
+        '1\t"A"\t100\t0\t0\t0\t55\t-37\t-50',
+        '2\t"B"\t0\t100\t0\t0\t48\t74\t-3.5', "END_DATA", ""]
 
 
 def test_every_written_space_reads_back(tmp_path):
@@ -54,7 +53,6 @@ def test_a_read_chart_writes_back_after_changes(tmp_path):
 REFUSED = [
     (dict(lab=[[50, 0, 0], [np.nan, 0, 0]]), ValueError, "sample 2"),
     (dict(names=["A", "B C"], lab=[[50, 0, 0], [60, 0, 0]]), ValueError, "sample 2"),
-    (dict(names=["A", ""], lab=[[50, 0, 0], [60, 0, 0]]), ValueError, "sample 2"),
     (dict(names=["A", "B"]), ValueError, "no values"),
     (dict(), ValueError, "no patches"),
     (dict(lab=[[50, 0, 0]], keywords={"DESCRIPTOR": "two\nlines"}), ValueError, "DESCRIPTOR"),

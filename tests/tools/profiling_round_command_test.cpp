@@ -35,12 +35,12 @@ TEST_F(ProfilingRound, TargetAndMeasurementMergeIntoAFileTheProfilerReads) {
     ASSERT_EQ(merged.status, 0) << merged.err;
     ExpectIn(merged.err, {"left out 2 filler patches of target.ti2 (SAMPLE_ID 0, samples 41-42)",
                           "identification: CTI3 in place of the target's CTI2",
-                          "dropped: the SAMPLE_LOC column"});
+                          "the target's SAMPLE_LOC put back"});
     const std::string text = Read("merged.ti3");
     EXPECT_EQ(text.rfind("CTI3\n", 0), 0u) << text.substr(0, 40);
     EXPECT_EQ(text.find("CGATS.17"), std::string::npos);
     EXPECT_EQ(text.find("CTI2"), std::string::npos);
-    ExpectIn(text, {"NUMBER_OF_SETS\t40", "COLOR_REP \"iRGB_XYZ\""});
+    ExpectIn(text, {"NUMBER_OF_SETS\t40", "COLOR_REP \"iRGB_XYZ\"", "\tSAMPLE_LOC\t"});
     // The target's device values keep their decimals rather than the whole numbers the
     // library holds: each row's RGB text is the target's.
     ExpectIn(merged.err, {"device values: the target's own text in "});

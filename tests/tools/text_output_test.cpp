@@ -1,4 +1,4 @@
-// Numbers as the tool writes them in JSON.
+// Numbers as the tool writes them in JSON, and cells made safe for a terminal.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -6,6 +6,7 @@
 
 #include "comma_locale.h"
 #include "formats/json_writer.h"
+#include "formats/text_table.h"
 
 namespace swatchlog {
 namespace {
@@ -22,6 +23,26 @@ TEST(JsonNumbers, PointWhateverTheLocaleNullForInfinity) {
         writer.EndArray();
     }
     EXPECT_EQ(json.str(), "[2.5, 12.35, null]");
+}
+
+// Control characters become visible escapes; separators each format owns
+// are kept or blanked as before, and printable UTF-8 is untouched.
+TEST(CellText, ControlCharactersAreEscapedInEveryFormat) {
+    const std::string cell = "a\x1b[2Jb\x07\x7f\xC2\x9b"
+                             "c\tx\r\ny \xC3\xA9\\";
+    EXPECT_EQ(TsvField(cell), "a\\x1b[2Jb\\x07\\x7f\\u009bc x  y \xC3\xA9\\");
+    EXPECT_EQ(CsvField(cell), "\"a\\x1b[2Jb\\x07\\x7f\\u009bc\tx\r\ny \xC3\xA9\\\"");
+    EXPECT_EQ(CsvField(std::string("n\0m", 3)), "n\\x00m");
+    EXPECT_EQ(CsvField("plain, \"quoted\""), "\"plain, \"\"quoted\"\"\"");
+
+    TextTable table;
+    table.AddColumn("NAME", false);
+    table.AddColumn("N", true);
+    table.AddRow({"\x1b[31m", "1"});
+    table.AddRow({"long name", "2"});
+    std::ostringstream out;
+    table.Print(out, TableFormat::Table);
+    EXPECT_EQ(out.str(), "NAME       N\n\\x1b[31m   1\nlong name  2\n");
 }
 
 } // namespace

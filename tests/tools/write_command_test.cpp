@@ -77,9 +77,36 @@ TEST_F(ToolTest, MergePairsBySampleIdAndRefusesMeasurementsOfAnotherChart) {
     ExpectIn(run.err, {"left out 1 of 4 patches of reordered.it8 that have no target patch "
                        "(sample 3)"});
     ExpectIn(Tsv("merged.it8", "cmyk,lab"),
-             {"1\t1\t\t100.00\t0.00\t0.00\t0.00\t55.25\t-37.50\t-50.00\n"
-              "2\t2\t\t100.00\t100.00\t0.00\t0.00\t24.00\t20.50\t-48.00\n"
-              "3\t3\t\t0.00\t0.00\t0.00\t0.00\t95.00\t0.75\t-2.00\n"});
+             {"1\t1\tcyan\t100.00\t0.00\t0.00\t0.00\t55.25\t-37.50\t-50.00\n"
+              "2\t2\tblue\t100.00\t100.00\t0.00\t0.00\t24.00\t20.50\t-48.00\n"
+              "3\t3\tpaper\t0.00\t0.00\t0.00\t0.00\t95.00\t0.75\t-2.00\n"});
+}
+
+TEST_F(ToolTest, MergeKeepsTheTargetsIdsNamesAndColumnsAndCarriesTheMeasurementConditions) {
+    dir.write("target.it8", "CGATS.17\nORIGINATOR \"press\"\nBEGIN_DATA_FORMAT\n"
+                            "SAMPLE_ID SAMPLE_NAME SAMPLE_LOC CMYK_C CMYK_M CMYK_Y CMYK_K\n"
+                            "END_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n"
+                            "A01 \"paper\" 1A 0 0 0 0\nA02 \"cyan\" 1B 100 0 0 0\nEND_DATA\n");
+    // The perfect white under D50/2 degrees (the layer's one white) and a cyan,
+    // as XYZ: their L*a*b* is derived. Against the one white the paper is
+    // L* 100, a* = b* = 0; against the library's norm light (96.38, 100,
+    // 82.45) a* would be 500 (cbrt(96.4125 / 96.38) - 1) = 0.06 and b* -0.04.
+    dir.write("sheet.it8", "CGATS.17\nORIGINATOR \"sheet\"\nMEASUREMENT_CONDITION \"M1\"\n"
+                           "INSTRUMENTATION \"bench spectrophotometer\"\nBEGIN_DATA_FORMAT\n"
+                           "SAMPLE_ID XYZ_X XYZ_Y XYZ_Z\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\n"
+                           "BEGIN_DATA\nA02 15.1 22.4 55.3\nA01 96.4125 100 82.4986\nEND_DATA\n");
+    const RunResult run = Tool({"merge", "target.it8", "sheet.it8", "-o", "merged.it8"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    ExpectIn(run.err, {"MEASUREMENT_CONDITION \"M1\" from sheet.it8",
+                       "INSTRUMENTATION \"bench spectrophotometer\" from sheet.it8",
+                       "not carried: the keywords of sheet.it8 that do not describe the "
+                       "measurement, the target's header being kept: ORIGINATOR",
+                       "the target's SAMPLE_NAME, SAMPLE_LOC put back beside SAMPLE_ID"});
+    const std::string text = Read("merged.it8");
+    ExpectIn(text,
+             {"\"press\"", "MEASUREMENT_CONDITION\t\"M1\"", "SAMPLE_ID\tSAMPLE_NAME\tSAMPLE_LOC\t",
+              "\nA01\t\"paper\"\t1A\t", "\nA02\t\"cyan\"\t1B\t"});
+    ExpectIn(Tsv("merged.it8", "lab"), {"1\tA01\tpaper\t100.00\t0.00\t0.00\n"});
 }
 
 TEST_F(ToolTest, TargetKeepsCleanPatchesAndTheWhite) {

@@ -25,7 +25,7 @@ TEST(PendingOutput, AppearsOnlyOnCommitAndAnExistingOneKeepsItsHardLinks) {
     const std::string output = dir.file("out.it8").u8string();
     for (const bool commit : {false, true}) {
         PendingOutput pending(output);
-        WriteBytes(fs::u8path(pending.TemporaryPath()), "new\n");
+        pending.SetText("new\n");
         if (commit) {
             pending.Commit();
         }
@@ -40,7 +40,7 @@ TEST(PendingOutput, AppearsOnlyOnCommitAndAnExistingOneKeepsItsHardLinks) {
     }
     for (const std::string& text : {std::string(70000, 'n'), std::string("a\n")}) {
         PendingOutput pending(output);
-        WriteBytes(fs::u8path(pending.TemporaryPath()), text);
+        pending.SetText(text);
         pending.Commit();
         EXPECT_EQ(ReadBytes(dir.file("second name")), text);
         EXPECT_EQ(EntryCount(dir.path()), 2u);
@@ -69,7 +69,7 @@ TEST(PendingOutput, RefusesWhenTheOutputWasReplacedOrRemovedMeanwhile) {
         const fs::path output = dir.write("out.it8", "old\n");
         {
             PendingOutput pending(output.u8string());
-            WriteBytes(fs::u8path(pending.TemporaryPath()), "new\n");
+            pending.SetText("new\n");
             if (c.change == Change::Replaced) {
                 fs::rename(dir.write("other", "other\n"), output);
             } else if (c.change == Change::MovedAway) {

@@ -92,14 +92,11 @@ TEST(ChartTables, EachDataBlockEndsATable) {
     }
 }
 
-TEST(ChartTables, LoadsOneTableThroughATemporaryFileThatGoesWithIt) {
+TEST(ChartTables, TheLibraryReadsAPrivateCopyOfTheBytesReadOnce) {
     test_support::TempDir dir;
     const std::string path = dir.write("two.ti3", kTwoTables).u8string();
-    std::wstring temporary;
     {
         LoadedTable table = LoadTable(path, 2);
-        temporary = table.LibraryPath();
-        EXPECT_NE(temporary, std::filesystem::path(path).wstring());
         EXPECT_EQ(table.Name(), path + ", table 2");
         EXPECT_EQ(table.Chart().GetPatchCount(), 3);
         int result = -1;
@@ -109,17 +106,38 @@ TEST(ChartTables, LoadsOneTableThroughATemporaryFileThatGoesWithIt) {
         EXPECT_EQ(rgb.g, 128);
         EXPECT_EQ(table.FileLine(table.Text().rowLines[0]), 21);
         EXPECT_TRUE(table.ColumnText("SAMPLE_ID").empty());
-        EXPECT_TRUE(std::filesystem::exists(temporary));
+        // What the library read is exactly the table's lines, and the file
+        // itself may go meanwhile: nothing reads it by name again.
+        std::filesystem::remove(path);
+        EXPECT_EQ(test_support::ReadBytes(std::filesystem::path(table.LibraryPath())),
+                  kTwoTables.substr(kTwoTables.find("CAL")));
+        EXPECT_EQ(table.File().Lines().Text(), kTwoTables);
     }
-    EXPECT_FALSE(std::filesystem::exists(temporary));
+    // Nothing of it was left in the temporary folder.
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::temp_directory_path())) {
+        EXPECT_EQ(entry.path().filename().u8string().rfind("swatchlog-table-", 0),
+                  std::string::npos)
+            << entry.path();
+    }
 
+    // Every table of a file read once shares that one read and its one list
+    // of tables, so reading all tables is linear in their number.
+    const auto file = ChartFile::FromText("two.ti3", kTwoTables);
+    const LoadedTable first = LoadTable(file, 1);
+    const LoadedTable second = LoadTable(file, 2);
+    EXPECT_EQ(&first.File(), file.get());
+    EXPECT_EQ(&second.Tables(), &file->Tables());
+    EXPECT_EQ(second.Chart().GetPatchCount(), 3);
+}
+
+TEST(ChartTables, TheDefaultTableIsTheFirstWithData) {
+    test_support::TempDir dir;
+    const std::string path = dir.write("two.ti3", kTwoTables).u8string();
     // The first table with data rows is the default; a file of one table is read itself.
     const LoadedTable first = LoadTable(path);
     EXPECT_EQ(first.Table().number, 1);
     EXPECT_EQ(first.ColumnText("SAMPLE_ID"), (std::vector<std::string>{"A1", "A2"}));
-    const std::string single =
-        dir.write("one.it8", kTwoTables.substr(0, kTwoTables.find("CAL"))).u8string();
-    EXPECT_EQ(LoadTable(single).LibraryPath(), std::filesystem::path(single).wstring());
     const std::string empty = dir.write("empty first.ti3", "CTI1\nNUMBER_OF_SETS 1\n"
                                                            "BEGIN_DATA_FORMAT\nX\nEND_DATA_FORMAT\n"
                                                            "BEGIN_DATA\nEND_DATA\n" +

@@ -1,5 +1,4 @@
 // swatchlog render: an SVG picture of the chart's patches and spectra.
-#include <fstream>
 #include <set>
 
 #include "chartkit/colorimetry/cielab.h"
@@ -182,14 +181,7 @@ int RunRender(const Words& args, std::ostream& /*out*/, std::ostream& err) {
         DrawChartSvg(title + " - " + std::to_string(count) + " patches", pictures, layout);
 
     PendingOutput pending(output);
-    {
-        std::ofstream file(FileSystemPath(pending.TemporaryPath()), std::ios::binary);
-        file << svg;
-        file.close();
-        if (!file) {
-            throw ChartError(RepairUtf8(output) + ": cannot be written");
-        }
-    }
+    pending.SetText(svg);
     pending.Commit();
     return kExitSuccess;
 }

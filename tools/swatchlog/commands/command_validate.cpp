@@ -1,4 +1,5 @@
 // swatchlog validate: reads charts and says in plain words what is wrong.
+#include "chartkit/checks/text_after_data.h"
 #include "chartkit/checks/value_checks.h"
 #include "chartkit/errors/chart_error.h"
 #include "chartkit/model/chart_model.h"
@@ -13,8 +14,8 @@ namespace swatchlog {
 using chartkit::AllSpaces;
 using chartkit::Chart;
 using chartkit::ChartError;
+using chartkit::ChartFile;
 using chartkit::CheckValues;
-using chartkit::ListTables;
 using chartkit::RepairUtf8;
 using chartkit::TableExtent;
 using chartkit::ValueFinding;
@@ -33,7 +34,8 @@ const char* const kValidateHelp =
     "255, L* 0 to 100, a* and b* -200 to 200, XYZ 0 to 200, densities -1 to 10,\n"
     "spectral values -1 to 200. So are two spectral fields that name one wavelength\n"
     "(SPECTRAL_NM_0550 beside SPECTRAL_NM_550), from which the library derives no\n"
-    "colour. These are warnings; --strict makes them errors.\n\n"
+    "colour. So is text after END_DATA, which the library does not read (what a\n"
+    "rewrite cut short leaves). These are warnings; --strict makes them errors.\n\n"
     "Readable charts are listed on standard output, failures and warnings on\n"
     "standard error (with --format json everything goes to standard output as one\n"
     "document). The exit status is 1 when any chart fails.\n";
@@ -59,25 +61,30 @@ std::string Summary(const Chart& chart) {
            (spaces.empty() ? "" : " (" + spaces + ")");
 }
 
-// One verdict per table; a file that cannot be opened gives one.
+// One verdict per table; a file that cannot be opened gives one. The file is
+// read and split into tables once, whatever the number of tables.
 std::vector<Verdict> Check(const std::string& path, bool strict) {
     std::vector<Verdict> verdicts;
-    std::vector<TableExtent> tables;
+    std::shared_ptr<const ChartFile> file;
     try {
-        tables = ListTables(path);
+        file = ChartFile::Read(path);
     } catch (const ChartError& error) {
         Verdict verdict;
         verdict.path = path;
         verdict.message = error.what();
         return {verdict};
     }
+    const std::vector<TableExtent>& tables = file->Tables();
     for (const auto& table : tables) {
         Verdict verdict;
         verdict.path = path;
         verdict.table = tables.size() > 1 ? table.number : 0;
         try {
-            const Chart chart = Chart::Load(path, table.number);
+            const Chart chart = Chart::Load(file, table.number);
             verdict.findings = CheckValues(chart);
+            for (auto& finding : chartkit::CheckTextAfterData(chart.Loaded())) {
+                verdict.findings.push_back(std::move(finding));
+            }
             verdict.ok = !strict || verdict.findings.empty();
             verdict.message = Summary(chart);
         } catch (const ChartError& error) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chartkit/text/utf8_text.h"
+#include "formats/visible_text.h"
 
 namespace swatchlog {
 
@@ -30,7 +31,7 @@ void TextTable::PrintAligned(std::ostream& out) const {
     std::vector<std::size_t> widths(headers_.size(), 0);
     auto measure = [&](const std::vector<std::string>& cells) {
         for (std::size_t i = 0; i < cells.size(); ++i) {
-            widths[i] = std::max(widths[i], DisplayWidth(cells[i]));
+            widths[i] = std::max(widths[i], DisplayWidth(TsvField(cells[i])));
         }
     };
     measure(headers_);
@@ -72,7 +73,9 @@ void TextTable::PrintSeparated(std::ostream& out, TableFormat format) const {
     }
 }
 
-std::string CsvField(const std::string& text) {
+std::string CsvField(const std::string& raw) {
+    // Tabs, CR and LF stay (inside quotes), as CSV allows; other controls are escaped.
+    const std::string text = VisibleText(raw, "\t\r\n");
     if (text.find_first_of(",\"\r\n") == std::string::npos) {
         return text;
     }
@@ -87,7 +90,7 @@ std::string CsvField(const std::string& text) {
 }
 
 std::string TsvField(const std::string& text) {
-    std::string out = text;
+    std::string out = VisibleText(text, "\t\r\n");
     std::replace_if(
         out.begin(), out.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
     return out;

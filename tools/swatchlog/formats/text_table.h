@@ -30,9 +30,11 @@ private:
     std::vector<std::vector<std::string>> rows_;
 };
 
-/// A CSV field, quoted when it holds a comma, quote, CR or LF.
+/// A CSV field, quoted when it holds a comma, quote, CR or LF; control
+/// characters other than tab, CR and LF are escaped (VisibleText).
 std::string CsvField(const std::string& text);
-/// A TSV field: tabs, CR and LF become blanks.
+/// A TSV field, also each cell of the terminal table: tabs, CR and LF become
+/// blanks, other control characters are escaped (VisibleText).
 std::string TsvField(const std::string& text);
 
 } // namespace swatchlog

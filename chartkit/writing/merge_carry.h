@@ -1,0 +1,33 @@
+// What the library's merge writer leaves out of the merged file, put back: it
+// numbers the rows 1 ... N as SAMPLE_ID and writes only the colour spaces, so
+// the target's ids, names, locations and other text columns go, and the
+// header is the target's, without the conditions the measurement was taken
+// under (illuminant, observer, measurement condition, filter, instrument).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "chartkit/model/chart_model.h"
+#include "chartkit/writing/table_file.h"
+
+namespace chartkit {
+
+/// The header keywords of a measurement that say how it was taken, in the
+/// spellings the layer reads, and the instrument; the spectral layout
+/// keywords go with spectra.
+bool IsMeasurementKeyword(const std::string& key);
+
+/// Puts back into `merged` (the merged file's table, one row per patch of
+/// `target` in order): the target's SAMPLE_ID text (or its instrument
+/// spelling) in the SAMPLE_ID column, and each column of the target the
+/// writer left out that holds no colour space (SAMPLE_NAME, SAMPLE_LOC, an
+/// instrument's own fields) after it. Then carries the measurement keywords of
+/// `measured` into the header (a value the target states otherwise is
+/// replaced; spectral layout keywords only when spectra were written). Each
+/// change is one sentence in `changes`; every measured keyword that is not
+/// carried is named in one sentence in `dropped`.
+void CarryIntoMerged(TableFile& merged, const Chart& target, const Chart& measured,
+                     std::vector<std::string>& changes, std::vector<std::string>& dropped);
+
+} // namespace chartkit

@@ -1,0 +1,243 @@
+// What a chart keeps beside its arrays: the table it was read from, with its
+// fields and cells (chart.fields, chart.column()), and the copies write()
+// compares against; pickling of the whole; reading chart text from memory.
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "chart_object.h"
+#include "colorimetry_arrays.h"
+#include "text_conversion.h"
+
+#include "chartkit/errors/chart_error.h"
+#include "chartkit/tables/chart_lines.h"
+#include "it8/files/private_file.h"
+
+namespace redavudeva_python {
+namespace {
+
+using namespace pybind11::literals;
+
+constexpr int kStateVersion = 1;
+
+const char* const kFieldsDoc =
+    "Every field of the table read (tuple of str), in file order and as the file\n"
+    "spells them, also those no colour space stands for (SAMPLE_LOC, STDEV_*,\n"
+    "an instrument's own fields); empty for a chart built from arrays.";
+
+const char* const kColumnDoc =
+    "column(name) -> numpy array\n\n"
+    "The cells of field `name` (upper and lower case are one) in sample order,\n"
+    "as the file has them: a float64 array when every cell is a number, else a\n"
+    "str array of the cells' text without enclosing double quotes. KeyError\n"
+    "when the table has no such field (Chart.fields lists them).";
+
+const char* const kReadTextDoc =
+    "read_text(text, table=None, *, illuminant=None, observer=None) -> Chart\n\n"
+    "Read a chart from its text (str, or bytes as a file holds them) as read()\n"
+    "reads a file; the chart's path is None. read() takes a file object too.";
+
+py::object Copy(const py::handle& value) {
+    return py::module_::import("copy").attr("deepcopy")(value);
+}
+
+// A cell as a number when the whole cell is one ("12", "-0.5", "1e-3").
+std::optional<double> CellNumber(const std::string& cell) {
+    const char* begin = cell.data() + (cell.size() > 1 && cell[0] == '+' ? 1 : 0);
+    const char* end = cell.data() + cell.size();
+    double value = 0;
+    const auto result = std::from_chars(begin, end, value);
+    if (cell.empty() || result.ec != std::errc() || result.ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+py::array Column(const ChartObject& chart, const std::string& name) {
+    const chartkit::TableFile table = SourceTable(chart);
+    const int column = table.FieldIndex(BytesFromText(py::str(name), "a field name"));
+    if (column < 0) {
+        throw py::key_error("the table has no field " + name);
+    }
+    std::vector<std::string> cells;
+    cells.reserve(table.rows.size());
+    for (const auto& row : table.rows) {
+        cells.push_back(chartkit::Unquoted(row[static_cast<std::size_t>(column)]));
+    }
+    FloatArray numbers(static_cast<py::ssize_t>(cells.size()));
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const std::optional<double> value = CellNumber(cells[i]);
+        if (!value) {
+            return TextArray(cells);
+        }
+        numbers.mutable_at(static_cast<py::ssize_t>(i)) = *value;
+    }
+    return numbers;
+}
+
+py::tuple TableState(const chartkit::TableExtent& t) {
+    py::list fields;
+    for (const auto& field : t.fields) {
+        fields.append(py::bytes(field));
+    }
+    return py::make_tuple(t.number, t.firstLine, t.lastLine, t.dataLine, t.rowCount,
+                          py::bytes(t.identification), t.identificationLine, fields);
+}
+
+chartkit::TableExtent TableFromState(const py::tuple& s) {
+    chartkit::TableExtent t;
+    t.number = s[0].cast<int>();
+    t.firstLine = s[1].cast<int>();
+    t.lastLine = s[2].cast<int>();
+    t.dataLine = s[3].cast<int>();
+    t.rowCount = s[4].cast<int>();
+    t.identification = s[5].cast<std::string>();
+    t.identificationLine = s[6].cast<int>();
+    for (const auto field : s[7].cast<py::list>()) {
+        t.fields.push_back(field.cast<std::string>());
+    }
+    return t;
+}
+
+py::tuple State(const ChartObject& c) {
+    py::list tables;
+    for (const auto& table : c.tables) {
+        tables.append(TableState(table));
+    }
+    return py::make_tuple(kStateVersion, c.path, tables, c.table, c.sampleNumbers, c.sampleIds,
+                          c.names, c.keywords, c.device, c.fixed, c.ncolor, c.ncolorNames,
+                          c.wavelengths, c.spectra, c.derived, c.conditions,
+                          c.source ? py::object(py::bytes(*c.source)) : py::object(py::none()),
+                          c.asRead);
+}
+
+ChartObject FromState(const py::tuple& s) {
+    if (s.size() != 18 || s[0].cast<int>() != kStateVersion) {
+        throw py::value_error("not the state of a Chart of this version of redavudeva");
+    }
+    ChartObject c;
+    c.path = s[1];
+    for (const auto table : s[2].cast<py::list>()) {
+        c.tables.push_back(TableFromState(table.cast<py::tuple>()));
+    }
+    c.table = s[3].cast<int>();
+    c.sampleNumbers = s[4].cast<py::array_t<std::int64_t>>();
+    c.sampleIds = s[5].cast<py::array>();
+    c.names = s[6].cast<py::list>();
+    c.keywords = s[7].cast<py::dict>();
+    c.device = s[8].cast<std::string>();
+    c.fixed = s[9].cast<py::dict>();
+    c.ncolor = s[10].cast<FloatArray>();
+    c.ncolorNames = s[11].cast<py::list>();
+    c.wavelengths = s[12].cast<FloatArray>();
+    c.spectra = s[13].cast<FloatArray>();
+    c.derived = s[14].cast<py::dict>();
+    c.conditions = s[15].cast<py::dict>();
+    if (!s[16].is_none()) {
+        c.source = std::make_shared<const std::string>(s[16].cast<std::string>());
+    }
+    c.asRead = s[17].cast<py::dict>();
+    CheckShapes(c);
+    return c;
+}
+
+// The text's bytes: str as UTF-8 (lone surrogates back to their bytes), bytes as they are.
+std::string TextBytes(const py::object& text) {
+    if (PyBytes_Check(text.ptr()) || PyByteArray_Check(text.ptr())) {
+        return py::module_::import("builtins").attr("bytes")(text).cast<std::string>();
+    }
+    if (PyUnicode_Check(text.ptr())) {
+        return BytesFromText(text, "the chart text");
+    }
+    throw py::type_error("chart text must be str or bytes");
+}
+
+} // namespace
+
+void KeepAsRead(ChartObject& chart) {
+    py::dict copies;
+    for (const FixedSpace& space : kFixedSpaces) {
+        copies[space.key] = Copy(chart.fixed[space.key]);
+    }
+    copies["ncolor"] = Copy(chart.ncolor);
+    copies["ncolor_names"] = Copy(chart.ncolorNames);
+    copies["wavelengths"] = Copy(chart.wavelengths);
+    copies["spectra"] = Copy(chart.spectra);
+    copies["sample_ids"] = Copy(chart.sampleIds);
+    copies["names"] = Copy(chart.names);
+    copies["keywords"] = Copy(chart.keywords);
+    chart.asRead = copies;
+}
+
+chartkit::TableFile SourceTable(const ChartObject& chart) {
+    if (!chart.source) {
+        chartkit::TableFile table;
+        return table;
+    }
+    return chartkit::TableFileFromText(*chart.source);
+}
+
+ChartObject ReadChartText(const std::string& text, const std::string& name, int table,
+                          const chartkit::ColourChoice& choice) {
+    it8::files::PrivateFile file;
+    if (const std::error_code error = file.Create()) {
+        throw chartkit::ChartError(name + ": no private file to read it from (" + error.message() +
+                                   ")");
+    }
+    if (const std::error_code error = file.Write(it8::files::BytesContent(text))) {
+        throw chartkit::ChartError(name + ": cannot be put into a private file (" +
+                                   error.message() + ")");
+    }
+    const std::string path = file.Path().u8string();
+    try {
+        ChartObject chart = ReadChart(path, table, choice);
+        chart.path = py::none();
+        return chart;
+    } catch (const chartkit::TableReadError& error) {
+        // Messages name the text, not the private file that held it.
+        std::string message = error.what();
+        for (std::size_t at = message.find(path); at != std::string::npos;
+             at = message.find(path, at + name.size())) {
+            message.replace(at, path.size(), name);
+        }
+        if (dynamic_cast<const chartkit::NoSuchTable*>(&error) != nullptr) {
+            throw chartkit::NoSuchTable(message, error.Code(), name, error.Table(), error.Line());
+        }
+        throw chartkit::TableReadError(message, error.Code(), name, error.Table(), error.Line(),
+                                       error.LibraryException());
+    }
+}
+
+void RegisterChartState(py::class_<ChartObject>& chart, py::module_& module) {
+    chart.def(py::pickle(&State, &FromState));
+    chart.def_property_readonly(
+        "fields",
+        [](const ChartObject& c) {
+            py::list fields;
+            for (const auto& field : SourceTable(c).fields) {
+                fields.append(TextFromBytes(field));
+            }
+            return py::tuple(fields);
+        },
+        kFieldsDoc);
+    chart.def("column", &Column, kColumnDoc, "name"_a);
+    module.def(
+        "read_text",
+        [](const py::object& text, const py::object& table, const py::object& illuminant,
+           const py::object& observer) {
+            const int number = table.is_none() ? 0 : table.cast<int>();
+            if (!table.is_none() && number < 1) {
+                throw py::value_error("table is a table number from 1, not " +
+                                      std::to_string(number));
+            }
+            return ReadChartText(TextBytes(text), "<text>", number,
+                                 ChoiceArgument(illuminant, observer));
+        },
+        kReadTextDoc, "text"_a, "table"_a = py::none(), py::kw_only(), "illuminant"_a = py::none(),
+        "observer"_a = py::none());
+}
+
+} // namespace redavudeva_python

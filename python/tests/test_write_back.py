@@ -1,0 +1,122 @@
+"""Write-back: a read chart written keeps what the file held (ids, names,
+extra columns, keywords, the digits of every value left alone), carries what
+was changed, and refuses with the reason what a chart file cannot carry."""
+
+import numpy as np
+import pytest
+
+import redavudeva
+from conftest import EXAMPLES, chart_text
+
+MEASURED = chart_text(
+    ["SAMPLE_ID", "SAMPLE_NAME", "SAMPLE_LOC", "XYZ_X", "XYZ_Y", "XYZ_Z", "STDEV_Y", "VENDOR_FLAG"],
+    [["A01", '"Cyan"', "A1", "0.0123", "0.02", "0.0456", "0.001", "ok"],
+     ["A02", '"Paper"', "A2", "0.9642", "1.0000", "0.8249", "0.000", "n/a"],
+     ["B01", '"Black"', "B1", "0.0031", "0.0032", "0.0027", "0.002", "ok"]],
+    header='ORIGINATOR "bench"\nMEASUREMENT_CONDITION "M1"\n# measured twice\n'
+           'KEYWORD "INSTRUMENT_SN"\nINSTRUMENT_SN "12345"')
+
+
+def data_rows(path):
+    lines = path.read_text().splitlines()
+    return [line.split() for line in lines[lines.index("BEGIN_DATA") + 1:lines.index("END_DATA")]]
+
+
+def test_a_chart_written_unchanged_keeps_every_cell_keyword_and_line(write_chart, tmp_path):
+    chart = redavudeva.read(write_chart(MEASURED))
+    chart.write(tmp_path / "out.it8")
+    text = (tmp_path / "out.it8").read_text()
+    assert data_rows(tmp_path / "out.it8") == [row.split() for row in MEASURED.splitlines()[-4:-1]]
+    for line in ('ORIGINATOR "bench"', 'MEASUREMENT_CONDITION "M1"', "# measured twice",
+                 'INSTRUMENT_SN "12345"'):
+        assert line in text
+    back = redavudeva.read(tmp_path / "out.it8")
+    assert back.fields == chart.fields == ("SAMPLE_ID", "SAMPLE_NAME", "SAMPLE_LOC", "XYZ_X",
+                                           "XYZ_Y", "XYZ_Z", "STDEV_Y", "VENDOR_FLAG")
+    assert list(back.sample_ids) == ["A01", "A02", "B01"] and back.names == ["Cyan", "Paper", "Black"]
+    np.testing.assert_array_equal(back.xyz, chart.xyz)
+    assert back.xyz[0, 0] == 0.0123
+    assert back.keywords == chart.keywords
+
+
+def test_changes_are_carried_and_everything_else_keeps_its_text(write_chart, tmp_path):
+    chart = redavudeva.read(write_chart(MEASURED))
+    chart.xyz[1, 1] = 0.98765
+    chart.sample_ids[2] = "B02"
+    chart.names[0] = "Cyan-100"
+    chart.keywords["ORIGINATOR"] = '"lab"'
+    del chart.keywords["MEASUREMENT_CONDITION"]
+    chart.keywords["OPERATOR"] = "Ada"
+    chart.write(tmp_path / "out.it8")
+    rows = data_rows(tmp_path / "out.it8")
+    assert rows[1][:6] == ["A02", '"Paper"', "A2", "0.9642", "0.98765", "0.8249"]
+    back = redavudeva.read(tmp_path / "out.it8")
+    assert list(back.sample_ids) == ["A01", "A02", "B02"]
+    assert back.names == ["Cyan-100", "Paper", "Black"]
+    assert back.keywords["ORIGINATOR"] == '"lab"' and back.keywords["OPERATOR"] == '"Ada"'
+    assert "MEASUREMENT_CONDITION" not in back.keywords
+    assert back.column("VENDOR_FLAG").tolist() == ["ok", "n/a", "ok"]
+
+
+def test_precision_per_space_applies_to_every_value_of_that_space(write_chart, tmp_path):
+    chart = redavudeva.read(write_chart(MEASURED))
+    chart.write(tmp_path / "out.it8", precision={"xyz": 3})
+    assert [row[3:6] for row in data_rows(tmp_path / "out.it8")][0] == ["0.012", "0.020", "0.046"]
+    assert data_rows(tmp_path / "out.it8")[0][6] == "0.001"  # STDEV_Y is no space of the chart
+    with pytest.raises(ValueError, match="none of cmyk"):
+        chart.write(tmp_path / "x.it8", precision={"hsv": 2})
+
+
+def test_a_derived_space_left_alone_is_not_written_and_an_edited_one_is(tmp_path):
+    proof = redavudeva.read(EXAMPLES / "press_proof.it8")
+    assert proof.derived["lab"].all()
+    proof.write(tmp_path / "same.it8")
+    assert "LAB_L" not in redavudeva.read(tmp_path / "same.it8").fields
+    proof.lab[3] = [50.0, 1.0, -1.0]
+    proof.density[0] = [1.5, 0.25, 0.125, 0.5]
+    proof.write(tmp_path / "edited.it8")
+    back = redavudeva.read(tmp_path / "edited.it8")
+    assert not back.derived["lab"].any() and not back.derived["density"].any()
+    np.testing.assert_array_equal(back.lab[3], [50.0, 1.0, -1.0])
+    np.testing.assert_array_equal(back.lab[:3], proof.lab[:3])  # the values the layer showed
+    np.testing.assert_array_equal(back.density[0], [1.5, 0.25, 0.125, 0.5])
+    np.testing.assert_array_equal(back.density[1:], proof.density[1:])
+    np.testing.assert_array_equal(back.spectra, proof.spectra)
+
+
+REFUSED = [
+    (lambda c: c.xyz.__setitem__((0, 0), np.nan), "xyz of sample 1"),
+    (lambda c: c.sample_ids.__setitem__(1, "A 2"), "sample 2"),
+    (lambda c: c.names.__setitem__(2, 'say "hi"'), "sample 3"),
+    (lambda c: c.keywords.__setitem__("NUMBER OF", "1"), "cannot be written as a keyword"),
+]
+
+
+@pytest.mark.parametrize("change, words", REFUSED)
+def test_what_a_file_cannot_carry_is_refused_and_nothing_is_written(write_chart, tmp_path, change,
+                                                                    words):
+    chart = redavudeva.read(write_chart(MEASURED))
+    change(chart)
+    with pytest.raises(ValueError, match=words):
+        chart.write(tmp_path / "out.it8")
+    assert not (tmp_path / "out.it8").exists()
+
+
+def test_channel_names_must_be_ones_the_reader_takes_in_that_order(tmp_path):
+    values = [[10.0, 20.0], [30.0, 40.0]]
+    for names, words in ((["Cyan", "Magenta"], "CLR or PC"), (["2CLR_2", "2CLR_1"], "order")):
+        with pytest.raises(ValueError, match=words):
+            redavudeva.Chart.from_arrays(ncolor=values, ncolor_names=names).write(tmp_path / "n.it8")
+    redavudeva.Chart.from_arrays(ncolor=values, ncolor_names=["PC_ORANGE", "PC_VIOLET"]).write(
+        tmp_path / "n.it8")
+    back = redavudeva.read(tmp_path / "n.it8")
+    assert back.ncolor_names == ["PC_ORANGE", "PC_VIOLET"]
+    np.testing.assert_array_equal(back.ncolor, values)
+
+
+def test_a_built_chart_keeps_small_values_and_empty_names(tmp_path):
+    chart = redavudeva.Chart.from_arrays(names=["A", ""], xyz=[[0.0123, 0.5, 1e-4], [0.9642, 1, 0.8249]])
+    chart.write(tmp_path / "out.it8")
+    back = redavudeva.read(tmp_path / "out.it8")
+    np.testing.assert_array_equal(back.xyz, chart.xyz)
+    assert back.names == ["A", ""] and list(back.sample_ids) == ["1", "2"]

@@ -1,0 +1,16 @@
+// Cell text made safe to print on a terminal.
+#pragma once
+
+#include <string>
+
+namespace swatchlog {
+
+/// `text` with every control character written as an escape of four visible
+/// characters, so that a chart's cells cannot move the cursor, change colours,
+/// retitle the window or ring the bell of the terminal that shows them: the C0
+/// controls and DEL as \xHH ("\x1b" for ESC), the C1 controls U+0080 to U+009F
+/// as \u0080 to \u009f. Everything else, a backslash included, is left as it is.
+/// `keep` names C0 controls left alone (the caller's own separators).
+std::string VisibleText(const std::string& text, const char* keep = "");
+
+} // namespace swatchlog
