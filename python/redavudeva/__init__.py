@@ -4,7 +4,8 @@
 row per patch (NaN where a patch lacks a value); ``Chart.from_arrays()`` and
 ``Chart.write()`` make new chart files; ``merge()`` and ``write_target()`` run
 the writers that start from an existing file; ``compare()`` runs the press
-check of 'swatchlog compare' (statistics, tolerance verdicts); ``delta_e()``
+check of 'swatchlog compare' (statistics, tolerance verdicts) and ``report()``
+writes its HTML page as 'swatchlog report' does; ``delta_e()``
 computes CIEDE2000 and CIE76 colour differences; ``spectra_to_xyz()``,
 ``xyz_to_lab()``, ``lab_to_xyz()`` and ``white_point()`` compute colour under
 any illuminant the package has data for and either CIE observer. Failures raise
@@ -21,6 +22,7 @@ from ._redavudeva import (
     merge,
     read,
     read_text,
+    report,
     spectra_to_xyz,
     white_point,
     write_target,
@@ -37,6 +39,7 @@ __all__ = [
     "merge",
     "read",
     "read_text",
+    "report",
     "spectra_to_xyz",
     "white_point",
     "write_target",

@@ -184,6 +184,26 @@ def compare(
 ) -> dict:
     """Compare `measured` with `reference` as 'swatchlog compare' does: statistics, verdicts, pairs."""
 
+def report(
+    reference: _Path,
+    measured: _Path,
+    path: _Path,
+    *,
+    worst: int = 10,
+    by: Literal["auto", "id", "name", "position", "device"] = "auto",
+    formula: str = "ciede2000",
+    tolerance: Optional[_Path] = None,
+    tolerance_set: Optional[str] = None,
+    device_tolerance: float = 1.0,
+    allow_unpaired: bool = False,
+    force: bool = False,
+    reference_table: Optional[int] = None,
+    measured_table: Optional[int] = None,
+    illuminant: Optional[str] = None,
+    observer: Optional[_Observer] = None,
+) -> dict:
+    """Run compare() and write its HTML report page to `path`; answers compare()'s dict."""
+
 def write_target(chart: _Path, output: _Path, *, table: Optional[int] = None, force: bool = False) -> None:
     """Write `chart` reduced to its clean and white patches to `output`."""
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "chartkit/comparison/chart_check.h"
+#include "chartkit/output/pending_output.h"
+#include "chartkit/pictures/report_page.h"
 #include "colorimetry_arrays.h"
 #include "text_conversion.h"
 
@@ -33,6 +35,17 @@ const char* const kCompareDoc =
     "within_tolerance (None without rules) and pairs (worst first: reference_sample,\n"
     "measured_sample, reference_id, measured_id, name, reference_lab, measured_lab,\n"
     "de76, de2000, difference).";
+
+const char* const kReportDoc =
+    "report(reference, measured, path, *, worst=10, by='auto', formula='ciede2000',\n"
+    "       tolerance=None, tolerance_set=None, device_tolerance=1.0,\n"
+    "       allow_unpaired=False, force=False, reference_table=None,\n"
+    "       measured_table=None, illuminant=None, observer=None) -> dict\n\n"
+    "Runs the press check of compare() and writes the page of 'swatchlog report' to\n"
+    "path (whole or not at all): verdicts and statistics, the difference picture, a\n"
+    "histogram, the `worst` worst patches side by side and the spectra of the worst\n"
+    "where the charts hold spectra; every patch element carries data-sample-id and\n"
+    "data-de. Answers the dict compare() answers.";
 
 py::dict Summary(const chartkit::DifferenceSummary& s) {
     return py::dict("count"_a = s.statistics.count, "mean"_a = s.statistics.mean,
@@ -107,11 +120,11 @@ chartkit::PairBy By(const std::string& by) {
                           by + "\"");
 }
 
-py::dict Compare(const py::object& reference, const py::object& measured, const std::string& by,
-                 const std::string& formula, const py::object& tolerance,
-                 const py::object& toleranceSet, double deviceTolerance, bool allowUnpaired,
-                 bool force, const py::object& referenceTable, const py::object& measuredTable,
-                 const py::object& illuminant, const py::object& observer) {
+chartkit::CheckOptions Options(const std::string& by, const std::string& formula,
+                               const py::object& tolerance, const py::object& toleranceSet,
+                               double deviceTolerance, bool allowUnpaired, bool force,
+                               const py::object& referenceTable, const py::object& measuredTable,
+                               const py::object& illuminant, const py::object& observer) {
     chartkit::CheckOptions options;
     options.colour = ChoiceArgument(illuminant, observer);
     options.compare.by = By(by);
@@ -143,6 +156,12 @@ py::dict Compare(const py::object& reference, const py::object& measured, const 
     options.force = force;
     options.referenceTable = Table(referenceTable, "reference_table");
     options.measuredTable = Table(measuredTable, "measured_table");
+    return options;
+}
+
+// Runs the check with the interpreter free and passes its warnings and notes on.
+chartkit::ChartCheck Check(const py::object& reference, const py::object& measured,
+                           const chartkit::CheckOptions& options) {
     const std::string referencePath = PathArgument(reference);
     const std::string measuredPath = PathArgument(measured);
     std::optional<chartkit::ChartCheck> check;
@@ -156,7 +175,44 @@ py::dict Compare(const py::object& reference, const py::object& measured, const 
             warn(TextFromBytes(text), py::handle(PyExc_UserWarning), 2);
         }
     }
-    return Result(*check);
+    return std::move(*check);
+}
+
+py::dict Compare(const py::object& reference, const py::object& measured, const std::string& by,
+                 const std::string& formula, const py::object& tolerance,
+                 const py::object& toleranceSet, double deviceTolerance, bool allowUnpaired,
+                 bool force, const py::object& referenceTable, const py::object& measuredTable,
+                 const py::object& illuminant, const py::object& observer) {
+    const chartkit::CheckOptions options =
+        Options(by, formula, tolerance, toleranceSet, deviceTolerance, allowUnpaired, force,
+                referenceTable, measuredTable, illuminant, observer);
+    return Result(Check(reference, measured, options));
+}
+
+py::dict Report(const py::object& reference, const py::object& measured, const py::object& path,
+                long long worst, const std::string& by, const std::string& formula,
+                const py::object& tolerance, const py::object& toleranceSet, double deviceTolerance,
+                bool allowUnpaired, bool force, const py::object& referenceTable,
+                const py::object& measuredTable, const py::object& illuminant,
+                const py::object& observer) {
+    if (worst < 1 || worst > 1000000) {
+        throw py::value_error("worst is a whole number from 1, not " + std::to_string(worst));
+    }
+    const chartkit::CheckOptions options =
+        Options(by, formula, tolerance, toleranceSet, deviceTolerance, allowUnpaired, force,
+                referenceTable, measuredTable, illuminant, observer);
+    const std::string output = PathArgument(path);
+    chartkit::PendingOutput pending(output);
+    std::vector<chartkit::ChartCheck> checks;
+    checks.push_back(Check(reference, measured, options));
+    chartkit::ReportOptions report;
+    report.worst = static_cast<std::size_t>(worst);
+    {
+        py::gil_scoped_release unlocked;
+        pending.SetText(chartkit::ReportPage(checks, report));
+        pending.Commit();
+    }
+    return Result(checks.front());
 }
 
 } // namespace
@@ -168,6 +224,12 @@ void RegisterCompare(py::module_& module) {
                "allow_unpaired"_a = false, "force"_a = false, "reference_table"_a = py::none(),
                "measured_table"_a = py::none(), "illuminant"_a = py::none(),
                "observer"_a = py::none());
+    module.def("report", &Report, kReportDoc, "reference"_a, "measured"_a, "path"_a, py::kw_only(),
+               "worst"_a = 10, "by"_a = "auto", "formula"_a = "ciede2000",
+               "tolerance"_a = py::none(), "tolerance_set"_a = py::none(),
+               "device_tolerance"_a = 1.0, "allow_unpaired"_a = false, "force"_a = false,
+               "reference_table"_a = py::none(), "measured_table"_a = py::none(),
+               "illuminant"_a = py::none(), "observer"_a = py::none());
 }
 
 } // namespace redavudeva_python

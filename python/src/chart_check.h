@@ -9,7 +9,7 @@ namespace redavudeva_python {
 
 namespace py = pybind11;
 
-/// Adds compare() to the module.
+/// Adds compare() and report() to the module.
 void RegisterCompare(py::module_& module);
 
 } // namespace redavudeva_python

@@ -10,6 +10,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -44,7 +45,7 @@ const std::string kTwoTables = "CTI3\nNUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\n"
                                "NUMBER_OF_SETS 2\nBEGIN_DATA\n0 0 0 0\n1 255 255 255\nEND_DATA\n";
 
 void Pause(long microseconds) {
-    timespec pause{0, microseconds * 1000};
+    timespec pause{microseconds / 1000000, (microseconds % 1000000) * 1000};
     nanosleep(&pause, nullptr);
 }
 
@@ -355,6 +356,14 @@ TEST_F(FileSafetyTest, AWriterKilledPartWayLeavesOldOrNewAndNoTemporaries) {
     const std::string output = Path("out/chart.it8");
     const std::string old = Version("qa", "11.11", 5000);
     int outcomes[3] = {0, 0, 0}; // old, new, unreadable
+    // The kills are spread from the start to half as long again as a whole
+    // run takes here, so that they cover the commit however loaded the
+    // machine (or slow the build) is.
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(Tool({"convert", Path("input.it8"), "--keep-ids", "-o", output}).status, 0);
+    const long whole = static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                             std::chrono::steady_clock::now() - start)
+                                             .count());
     for (const bool linked : {false, true}) {
         for (int run = 0; run < 25; ++run) {
             test_support::WriteBytes(output, old);
@@ -364,7 +373,7 @@ TEST_F(FileSafetyTest, AWriterKilledPartWayLeavesOldOrNewAndNoTemporaries) {
             const pid_t child =
                 StartTool({"convert", Path("input.it8"), "--keep-ids", "-o", output});
             ASSERT_GT(child, 0);
-            Pause(12000L * run);
+            Pause(whole * run / 16);
             Stop(child);
             const std::string now = test_support::ReadBytes(output);
             if (now == old) {

@@ -20,12 +20,13 @@ void RequirePositionals(const ParsedArguments& parsed, std::size_t minimum, std:
     }
 }
 
-std::string RequireOutputPath(const ParsedArguments& parsed,
-                              const std::vector<std::string>& inputs) {
-    if (!parsed.Has("output") || parsed.Value("output").empty()) {
-        throw UsageError("missing the output file (-o OUT)");
+std::string RequireOutputPath(const ParsedArguments& parsed, const std::vector<std::string>& inputs,
+                              const std::string& option) {
+    if (!parsed.Has(option) || parsed.Value(option).empty()) {
+        throw UsageError(option == "output" ? "missing the output file (-o OUT)"
+                                            : "missing the file of --" + option);
     }
-    const std::string output = parsed.Value("output");
+    const std::string output = parsed.Value(option);
     for (const auto& input : inputs) {
         if (SameFile(input, output)) {
             throw UsageError("the output file " + RepairUtf8(output) +

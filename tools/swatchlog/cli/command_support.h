@@ -18,9 +18,10 @@ namespace swatchlog {
 void RequirePositionals(const ParsedArguments& parsed, std::size_t minimum, std::size_t maximum,
                         const std::string& expected);
 
-/// The -o path; UsageError when it is missing or names one of the inputs.
-std::string RequireOutputPath(const ParsedArguments& parsed,
-                              const std::vector<std::string>& inputs);
+/// The -o path (or that of another option); UsageError when it is missing or
+/// names one of the inputs.
+std::string RequireOutputPath(const ParsedArguments& parsed, const std::vector<std::string>& inputs,
+                              const std::string& option = "output");
 
 /// The table number given by option `name` (1 for the first table), or 0
 /// (the first table with data) when it is absent; UsageError when it is not a

@@ -47,7 +47,10 @@ const std::vector<Command>& AllCommands() {
          RunKeywords},
         {"compare", "colour differences between a reference and a measured chart", kCompareHelp,
          RunCompare},
-        {"render", "an SVG picture of the chart and its spectra", kRenderHelp, RunRender},
+        {"render", "an SVG picture of the chart as printed and its spectra", kRenderHelp,
+         RunRender},
+        {"report", "an HTML page of a press check: verdicts, pictures, worst patches", kReportHelp,
+         RunReport},
         {"validate", "read charts and say in plain words what is wrong", kValidateHelp,
          RunValidate}};
     return commands;

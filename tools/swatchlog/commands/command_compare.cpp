@@ -1,12 +1,15 @@
 // swatchlog compare: colour differences between a reference and one or more
 // measured charts, with statistics and tolerance verdicts.
-#include <charconv>
+#include <optional>
 
 #include "chartkit/comparison/chart_check.h"
 #include "chartkit/errors/chart_error.h"
+#include "chartkit/output/pending_output.h"
+#include "chartkit/pictures/difference_picture.h"
 #include "chartkit/text/utf8_text.h"
 #include "cli/command_support.h"
 #include "cli/exit_status.h"
+#include "commands/check_options.h"
 #include "commands/commands.h"
 #include "commands/compare_batch.h"
 #include "commands/compare_report.h"
@@ -15,6 +18,7 @@ namespace swatchlog {
 
 using chartkit::ChartCheck;
 using chartkit::CheckOptions;
+using chartkit::PendingOutput;
 using chartkit::RepairUtf8;
 
 const char* const kCompareHelp =
@@ -23,7 +27,7 @@ const char* const kCompareHelp =
     "                         [--tolerance RULES|FILE [--tolerance-set NAME]]\n"
     "                         [--worst N] [--allow-unpaired] [--force] [--verbose]\n"
     "                         [--illuminant NAME] [--observer 2|10]\n"
-    "                         [--format table|tsv|csv|json]\n"
+    "                         [--format table|tsv|csv|json] [--picture FILE.svg]\n"
     "                         [--reference-table N] [--measured-table N]\n\n"
     "Compares the L*a*b* of the patches of MEASURED with those of REFERENCE (derived\n"
     "from XYZ or spectra where a chart has no L*a*b*, under the illuminant and\n"
@@ -78,6 +82,12 @@ const char* const kCompareHelp =
     "                    still need --force\n"
     "  --verbose         list every unpaired sample (error lines name the first few)\n"
     "  --format F        table (default); tsv or csv: one line per pair; json\n"
+    "  --picture FILE.svg  also draws the comparison: each patch in the reference's\n"
+    "                    layout (as 'swatchlog render' lays it out), its left half\n"
+    "                    in the reference colour, its right half in the measured\n"
+    "                    colour, framed in the colour of its difference class\n"
+    "                    (below 1, 1-2, 2-3, 3-5, 5-10, 10 or more, by the chosen\n"
+    "                    formula), with the scale below; one measured chart only\n"
     "  --reference-table N, --measured-table N\n"
     "                    the table of a file that holds several (default: the\n"
     "                    first with data rows)\n\n"
@@ -91,68 +101,6 @@ const char* const kCompareHelp =
 
 namespace {
 
-double DeviceToleranceOption(const ParsedArguments& parsed) {
-    const std::string text = parsed.Value("device-tolerance", "1");
-    double value = -1.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !(value >= 0.0) ||
-        value > 1e6) {
-        throw UsageError("--device-tolerance takes a number from 0, not \"" + RepairUtf8(text) +
-                         "\"");
-    }
-    return value;
-}
-
-std::size_t WorstOption(const ParsedArguments& parsed) {
-    if (!parsed.Has("worst")) {
-        return 0;
-    }
-    const std::string text = parsed.Value("worst");
-    std::size_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value == 0) {
-        throw UsageError("--worst takes a whole number from 1, not \"" + RepairUtf8(text) + "\"");
-    }
-    return value;
-}
-
-chartkit::Formula FormulaOption(const ParsedArguments& parsed) {
-    std::string error;
-    const auto formula = chartkit::ParseFormula(parsed.Value("formula", "ciede2000"), error);
-    if (!formula) {
-        throw UsageError("--formula: " + error);
-    }
-    return *formula;
-}
-
-// The rules of --tolerance, and the formula a tolerance file names where
-// --formula does not; a file's formula that differs from --formula is refused.
-void ToleranceOption(const ParsedArguments& parsed, CheckOptions& options) {
-    if (!parsed.Has("tolerance")) {
-        if (parsed.Has("tolerance-set")) {
-            throw UsageError("--tolerance-set goes with --tolerance FILE");
-        }
-        return;
-    }
-    chartkit::Tolerance tolerance;
-    try {
-        tolerance =
-            chartkit::ReadTolerance(parsed.Value("tolerance"), parsed.Value("tolerance-set"));
-    } catch (const chartkit::RuleSyntaxError& error) {
-        throw UsageError("--tolerance: " + std::string(error.what()));
-    }
-    options.rules = tolerance.rules;
-    if (tolerance.formula) {
-        if (parsed.Has("formula") && chartkit::FormulaName(*tolerance.formula) !=
-                                         chartkit::FormulaName(options.compare.formula)) {
-            throw UsageError("the tolerance set " + tolerance.source + " is meant for " +
-                             chartkit::FormulaName(*tolerance.formula) + ", not --formula " +
-                             chartkit::FormulaName(options.compare.formula));
-        }
-        options.compare.formula = *tolerance.formula;
-    }
-}
-
 void PrintRemarks(const ChartCheck& check, std::ostream& err) {
     for (const auto& warning : check.warnings) {
         err << "swatchlog compare: warning: " << RepairUtf8(warning) << "\n";
@@ -165,49 +113,39 @@ void PrintRemarks(const ChartCheck& check, std::ostream& err) {
 } // namespace
 
 int RunCompare(const Words& args, std::ostream& out, std::ostream& err) {
-    std::vector<OptionDefinition> definitions{{"by", '\0', true},
-                                              {"device-tolerance", '\0', true},
-                                              {"formula", '\0', true},
-                                              {"tolerance", '\0', true},
-                                              {"tolerance-set", '\0', true},
-                                              {"worst", '\0', true},
-                                              {"format", '\0', true},
-                                              {"allow-unpaired", '\0', false},
-                                              {"force", '\0', false},
-                                              {"verbose", '\0', false},
-                                              {"reference-table", '\0', true},
-                                              {"measured-table", '\0', true}};
-    for (const OptionDefinition& option : ColourChoiceOptions()) {
+    std::vector<OptionDefinition> definitions = CheckOptionDefinitions();
+    for (const OptionDefinition& option : std::vector<OptionDefinition>{
+             {"worst", '\0', true}, {"format", '\0', true}, {"picture", '\0', true}}) {
         definitions.push_back(option);
     }
     const ParsedArguments parsed = ParseArguments(args, definitions);
     RequirePositionals(parsed, 2, static_cast<std::size_t>(-1),
                        "the reference and the measured chart files");
-    CheckOptions options;
-    options.compare.by = ParsePairBy(parsed.Value("by", "auto"), true);
-    options.compare.deviceTolerance = DeviceToleranceOption(parsed);
-    options.compare.pairTolerance = options.compare.deviceTolerance;
-    options.compare.formula = FormulaOption(parsed);
-    options.referenceTable = TableOption(parsed, "reference-table");
-    options.measuredTable = TableOption(parsed, "measured-table");
-    options.allowUnpaired = parsed.Has("allow-unpaired");
-    options.force = parsed.Has("force");
-    options.fullLists = parsed.Has("verbose");
-    options.colour = ColourChoiceOption(parsed);
+    const CheckOptions options = ParseCheckOptions(parsed);
     const OutputFormat format = ParseFormat(parsed, {"table", "tsv", "csv", "json"});
     ReportOptions report;
     report.worst = WorstOption(parsed);
     report.fullLists = options.fullLists;
-    ToleranceOption(parsed, options);
 
     const std::string& referencePath = parsed.positionals[0];
     if (parsed.positionals.size() > 2) {
         const std::vector<std::string> measured(parsed.positionals.begin() + 1,
                                                 parsed.positionals.end());
+        if (parsed.Has("picture")) {
+            throw UsageError("--picture draws one comparison: give one measured chart");
+        }
         return RunBatch(referencePath, measured, options, format, out, err);
+    }
+    std::optional<PendingOutput> picture;
+    if (parsed.Has("picture")) {
+        picture.emplace(RequireOutputPath(parsed, parsed.positionals, "picture"));
     }
     const ChartCheck check = chartkit::CheckCharts(referencePath, parsed.positionals[1], options);
     PrintRemarks(check, err);
+    if (picture) {
+        picture->SetText(chartkit::DifferencePicture(check, true));
+        picture->Commit();
+    }
     if (format.json) {
         PrintCheckJson(check, report, out);
     } else if (format.table != TableFormat::Table) {

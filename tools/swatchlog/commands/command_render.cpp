@@ -1,21 +1,22 @@
 // swatchlog render: an SVG picture of the chart's patches and spectra.
 #include <set>
 
-#include "chartkit/colorimetry/cielab.h"
 #include "chartkit/conditions/chart_colour.h"
 #include "chartkit/errors/chart_error.h"
 #include "chartkit/files/file_paths.h"
+#include "chartkit/layout/chart_layout.h"
 #include "chartkit/model/chart_model.h"
 #include "chartkit/model/patch_values.h"
 #include "chartkit/output/pending_output.h"
+#include "chartkit/pictures/chart_picture.h"
+#include "chartkit/pictures/patch_colour.h"
+#include "chartkit/pictures/patch_spectrum.h"
 #include "chartkit/text/number_format.h"
 #include "chartkit/text/utf8_text.h"
 #include "cli/arguments.h"
 #include "cli/command_support.h"
 #include "cli/exit_status.h"
 #include "commands/commands.h"
-#include "formats/srgb.h"
-#include "formats/svg_writer.h"
 
 namespace swatchlog {
 
@@ -37,54 +38,19 @@ const char* const kRenderHelp =
     "the header states, D50/2 degrees when none, or the one --illuminant and\n"
     "--observer choose as for 'swatchlog patches'; adapted from its white to D65\n"
     "with the Bradford transform), from the device values only where the chart has\n"
-    "no colorimetry. Patches stand in their strips and columns when the chart gives\n"
-    "NUMBER_OF_STRIPS and NUMBER_OF_COLS, else in a square grid; hovering shows the\n"
-    "sample name and values. Below, the spectra are plotted: of all patches, or of\n"
-    "the samples in LIST (comma-separated sample numbers). The picture needs no\n"
-    "more than a web browser. OUT is written whole or not at all. --table N\n"
-    "picks the table of a file that holds several (default: the first with data).\n";
+    "no colorimetry. Patches stand as the chart is printed where the file says how:\n"
+    "their SAMPLE_LOC or SAMPLE_ID of the letter-number form (A1, A01, AA12: the\n"
+    "letters name the strip, drawn as a row, the number the patch in it), else\n"
+    "LGOROWLENGTH, NUMBER_OF_STRIPS and NUMBER_OF_COLS, or STEPS_IN_PASS and\n"
+    "PASSES_IN_STRIPS2 (several counts there are pages); a square grid when nothing\n"
+    "says. Each patch is labelled with its id (SAMPLE_LOC, else SAMPLE_ID, else its\n"
+    "sample number); hovering shows the sample name and values. Below, the spectra\n"
+    "are plotted with axes and a legend: of all patches, or of the samples in LIST\n"
+    "(comma-separated sample numbers). The picture needs no more than a web\n"
+    "browser. OUT is written whole or not at all. --table N picks the table of a\n"
+    "file that holds several (default: the first with data).\n";
 
 namespace {
-
-// The display colour and how it was found: the file's own L*a*b* first (no
-// round trip through a derived XYZ), then XYZ, then a derived L*a*b*; each
-// relative to the white of the colour's condition (D50/2° where there is none,
-// as for emitted light given as XYZ).
-Rgb8 DisplayColor(const Chart& chart, const ChartColour& colour, std::size_t index,
-                  const CColorPatch& patch, std::string& source) {
-    const chartkit::Xyz white = colour.White().value_or(chartkit::Xyz{96.422, 100.0, 82.521});
-    const XyzColor relativeWhite{white.x / 100.0, white.y / 100.0, white.z / 100.0};
-    const bool hasLab = colour.PatchHas(index, Space::Lab);
-    const bool fileLab = hasLab && !colour.Derived(Space::Lab);
-    if (!fileLab && colour.PatchHas(index, Space::Xyz)) {
-        const chartkit::Xyz xyz = colour.XyzOf(index);
-        source = "sRGB from XYZ";
-        return SrgbFromXyz({xyz.x / 100.0, xyz.y / 100.0, xyz.z / 100.0}, relativeWhite);
-    }
-    if (hasLab) {
-        const chartkit::Xyz xyz = chartkit::LabToXyz(colour.LabOf(index), white);
-        source = "sRGB from L*a*b*";
-        return SrgbFromXyz({xyz.x / 100.0, xyz.y / 100.0, xyz.z / 100.0}, relativeWhite);
-    }
-    if (patch.IsRGBPresent() && chart.FileHasField("RGB_R")) {
-        const tagRGB rgb = patch.GetRGB();
-        source = "device RGB";
-        return {rgb.r, rgb.g, rgb.b};
-    }
-    if (patch.IsHTMLCOLORPresent()) {
-        const tagHTMLCOLOR html = patch.GetHTMLCOLOR();
-        source = "HTML colour";
-        return {static_cast<int>(html.r & 0xFF), static_cast<int>(html.g & 0xFF),
-                static_cast<int>(html.b & 0xFF)};
-    }
-    if (patch.IsCMYKPresent() && chart.FileHasField("CMYK_C")) {
-        const tagCMYK c = patch.GetCMYK();
-        source = "device CMYK, not colour-managed";
-        return RgbFromCmykPercent(c.c, c.m, c.y, c.k);
-    }
-    source = "no colour data";
-    return {128, 128, 128};
-}
 
 std::string Details(const Chart& chart, const ChartColour& colour, std::size_t index,
                     const std::string& source) {
@@ -141,46 +107,36 @@ int RunRender(const Words& args, std::ostream& /*out*/, std::ostream& err) {
     const std::string input = parsed.positionals[0];
     const std::string output = RequireOutputPath(parsed, {input});
     const chartkit::ColourChoice choice = ColourChoiceOption(parsed);
+    PendingOutput pending(output);
     const Chart chart = Chart::Load(input, TableOption(parsed));
     const ChartColour colour = ChartColour::Of(chart, choice);
     PrintColourNotes(chart, colour, "render", err);
     const int count = static_cast<int>(chart.Patches().size());
     const std::set<int> plotted = SelectedSamples(parsed, count);
 
-    std::vector<PicturePatch> pictures;
-    int sample = 1;
-    for (const auto& patch : chart.Patches()) {
-        PicturePatch picture;
-        picture.sample = sample;
-        picture.name = DisplayName(patch);
-        std::string source;
-        const auto index = static_cast<std::size_t>(sample - 1);
-        picture.color = DisplayColor(chart, colour, index, patch, source);
-        picture.details = Details(chart, colour, index, source);
-        if (patch.IsSpectralPresent() && plotted.count(sample) != 0) {
-            const SpectralDataStruct grid = patch.GetSpectralDataStruct();
-            picture.startNm = grid.startNm;
-            picture.stepNm = grid.stepNm;
-            for (const auto& entry : patch.GetSpectralData()) {
-                picture.spectrum.push_back(entry.second);
-            }
-            if (grid.stepNm <= 0) {
-                picture.spectrum.clear();
+    const chartkit::ChartLayout layout = chartkit::LayOut(chart);
+    std::vector<chartkit::PicturePatch> pictures;
+    std::vector<chartkit::SpectrumLine> spectra;
+    for (std::size_t index = 0; index < chart.Patches().size(); ++index) {
+        const CColorPatch& patch = chart.Patches()[index];
+        const chartkit::PatchColour shown = chartkit::ScreenColourOf(chart, colour, index);
+        pictures.push_back(
+            {DisplayName(patch), shown.rgb, Details(chart, colour, index, shown.source)});
+        const int sample = static_cast<int>(index) + 1;
+        if (plotted.count(sample) != 0) {
+            if (auto line =
+                    chartkit::PatchSpectrum(chart, index, layout.labels[index], shown.rgb)) {
+                spectra.push_back(std::move(*line));
             }
         }
-        pictures.push_back(std::move(picture));
-        ++sample;
     }
-    const PictureLayout layout =
-        ChooseLayout(count, chart.Store().GetNumberOfStrips(), chart.Store().GetNumberOfCols());
     std::string title = RepairUtf8(FileSystemPath(input).filename().u8string());
     if (chart.Loaded().Tables().size() > 1) {
         title += ", table " + std::to_string(chart.Loaded().Table().number);
     }
-    const std::string svg =
-        DrawChartSvg(title + " - " + std::to_string(count) + " patches", pictures, layout);
+    const std::string svg = chartkit::ChartPicture(
+        title + " - " + std::to_string(count) + " patches", layout, pictures, spectra);
 
-    PendingOutput pending(output);
     pending.SetText(svg);
     pending.Commit();
     return kExitSuccess;

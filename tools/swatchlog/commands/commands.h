@@ -36,6 +36,7 @@ int RunTarget(const Words& args, std::ostream& out, std::ostream& err);
 int RunKeywords(const Words& args, std::ostream& out, std::ostream& err);
 int RunCompare(const Words& args, std::ostream& out, std::ostream& err);
 int RunRender(const Words& args, std::ostream& out, std::ostream& err);
+int RunReport(const Words& args, std::ostream& out, std::ostream& err);
 int RunValidate(const Words& args, std::ostream& out, std::ostream& err);
 
 extern const char* const kInfoHelp;
@@ -46,6 +47,7 @@ extern const char* const kTargetHelp;
 extern const char* const kKeywordsHelp;
 extern const char* const kCompareHelp;
 extern const char* const kRenderHelp;
+extern const char* const kReportHelp;
 extern const char* const kValidateHelp;
 
 } // namespace swatchlog

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "formats/srgb.h"
+#include "chartkit/pictures/display_colour.h"
 
-namespace swatchlog {
+namespace chartkit {
 namespace {
 
 std::vector<int> Channels(const Rgb8& c) {
@@ -24,4 +24,4 @@ TEST(Srgb, DisplayColoursOfXyzAdaptedAndClipped) {
 }
 
 } // namespace
-} // namespace swatchlog
+} // namespace chartkit

@@ -1,11 +1,19 @@
-// Display colours for measured patches: CIE XYZ or L*a*b* (D50) to 8-bit sRGB.
+// The one conversion of measured colour to the screen, which every picture and
+// page uses so that what is seen agrees with the numbers beside it: XYZ (or
+// L*a*b* turned into XYZ against the white of its condition) is adapted from
+// that white to D65 with the Bradford transform, taken to linear sRGB by the
+// IEC 61966-2-1 matrix and companded with the sRGB curve; components outside
+// 0..1 are clipped.
 #pragma once
 
 #include <array>
 
+#include <string>
+
+#include "chartkit/colorimetry/colour_values.h"
 #include "chartkit/difference/color_difference.h"
 
-namespace swatchlog {
+namespace chartkit {
 
 struct XyzColor {
     double x = 0.0; ///< on the scale where the perfect white has y = 1
@@ -39,8 +47,14 @@ Rgb8 SrgbFromXyzD50(const XyzColor& xyz);
 /// adapted from that white to D65 with Bradford; out-of-gamut components are clipped.
 Rgb8 SrgbFromXyz(const XyzColor& xyz, const XyzColor& white);
 /// XYZ (D50, y = 1 for white) of an L*a*b* colour.
-XyzColor XyzFromLabD50(const chartkit::LabColor& lab);
+XyzColor XyzFromLabD50(const LabColor& lab);
 /// Naive 8-bit display colour of CMYK tone values in percent (no colour management).
 Rgb8 RgbFromCmykPercent(double c, double m, double y, double k);
 
-} // namespace swatchlog
+/// The screen colour of XYZ or L*a*b* (Y = 100 for the white) under `white`.
+Rgb8 ScreenColour(const Xyz& xyz, const Xyz& white);
+Rgb8 ScreenColour(const Lab& lab, const Xyz& white);
+/// "#rrggbb".
+std::string HexColour(const Rgb8& colour);
+
+} // namespace chartkit

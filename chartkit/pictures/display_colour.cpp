@@ -1,11 +1,13 @@
-#include "formats/srgb.h"
+#include "chartkit/pictures/display_colour.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 
-namespace swatchlog {
+#include "chartkit/colorimetry/cielab.h"
 
-using chartkit::LabColor;
+namespace chartkit {
 
 namespace {
 
@@ -118,4 +120,21 @@ Rgb8 RgbFromCmykPercent(double c, double m, double y, double k) {
     return {channel(c), channel(m), channel(y)};
 }
 
-} // namespace swatchlog
+Rgb8 ScreenColour(const Xyz& xyz, const Xyz& white) {
+    return SrgbFromXyz({xyz.x / 100.0, xyz.y / 100.0, xyz.z / 100.0},
+                       {white.x / 100.0, white.y / 100.0, white.z / 100.0});
+}
+
+Rgb8 ScreenColour(const Lab& lab, const Xyz& white) {
+    return ScreenColour(LabToXyz(lab, white), white);
+}
+
+std::string HexColour(const Rgb8& colour) {
+    std::array<char, 8> text{};
+    auto byte = [](int v) { return static_cast<unsigned>(std::clamp(v, 0, 255)); };
+    std::snprintf(text.data(), text.size(), "#%02x%02x%02x", byte(colour.r), byte(colour.g),
+                  byte(colour.b));
+    return text.data();
+}
+
+} // namespace chartkit

@@ -1,0 +1,37 @@
+#include "chartkit/pictures/patch_colour.h"
+
+namespace chartkit {
+
+Xyz ScreenWhite(const ChartColour& colour) {
+    return colour.White().value_or(Xyz{96.422, 100.0, 82.521});
+}
+
+PatchColour ScreenColourOf(const Chart& chart, const ChartColour& colour, std::size_t index) {
+    const Xyz white = ScreenWhite(colour);
+    const bool hasLab = colour.PatchHas(index, Space::Lab);
+    const bool fileLab = hasLab && !colour.Derived(Space::Lab);
+    if (!fileLab && colour.PatchHas(index, Space::Xyz)) {
+        return {ScreenColour(colour.XyzOf(index), white), "sRGB from XYZ"};
+    }
+    if (hasLab) {
+        return {ScreenColour(colour.LabOf(index), white), "sRGB from L*a*b*"};
+    }
+    const CColorPatch& patch = chart.Patches()[index];
+    if (patch.IsRGBPresent() && chart.FileHasField("RGB_R")) {
+        const tagRGB rgb = patch.GetRGB();
+        return {{rgb.r, rgb.g, rgb.b}, "device RGB"};
+    }
+    if (patch.IsHTMLCOLORPresent()) {
+        const tagHTMLCOLOR html = patch.GetHTMLCOLOR();
+        return {{static_cast<int>(html.r & 0xFF), static_cast<int>(html.g & 0xFF),
+                 static_cast<int>(html.b & 0xFF)},
+                "HTML colour"};
+    }
+    if (patch.IsCMYKPresent() && chart.FileHasField("CMYK_C")) {
+        const tagCMYK c = patch.GetCMYK();
+        return {RgbFromCmykPercent(c.c, c.m, c.y, c.k), "device CMYK, not colour-managed"};
+    }
+    return {{128, 128, 128}, "no colour data"};
+}
+
+} // namespace chartkit

@@ -1,0 +1,27 @@
+// The report page of a press check: one self-contained HTML page (no script,
+// no font, nothing fetched) that reads offline and prints: the verdicts of the
+// tolerance rules and the statistics of the differences, the difference
+// picture, a histogram of the differences, the worst patches with both colours
+// side by side and their values, and the spectra of the worst patches where
+// the charts hold spectra. Every patch element carries data-sample-id and
+// data-de (by the comparison's formula).
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "chartkit/comparison/chart_check.h"
+
+namespace chartkit {
+
+struct ReportOptions {
+    std::size_t worst = 10;  ///< the worst patches listed
+    std::size_t spectra = 5; ///< the worst patches whose spectra are plotted
+};
+
+/// The page of one or more checks of measured charts against one reference;
+/// several begin with a line per measured chart. `checks` holds one at least.
+std::string ReportPage(const std::vector<ChartCheck>& checks, const ReportOptions& options = {});
+
+} // namespace chartkit

@@ -1,0 +1,79 @@
+#include "chartkit/pictures/sheet_grid.h"
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+#include "chartkit/pictures/markup.h"
+
+namespace chartkit {
+
+namespace {
+
+constexpr int kNameWidth = 28;  // room for the row names
+constexpr int kNameHeight = 16; // room for the column names
+constexpr int kPageGap = 28;
+
+} // namespace
+
+SheetGrid::SheetGrid(const ChartLayout& layout, int x, int y)
+    : layout_(layout), x_(x), y_(y), cell_(layout.columns <= 30 ? 44 : 24),
+      gap_(layout.columns <= 30 ? 4 : 2) {}
+
+// Page labels above a row: one for the first page and one for each page that
+// has begun by `row`, when the sheet has pages.
+int SheetGrid::PagesBefore(int row) const {
+    if (layout_.pageStarts.empty()) {
+        return 0;
+    }
+    return 1 + static_cast<int>(std::count_if(layout_.pageStarts.begin(), layout_.pageStarts.end(),
+                                              [row](int start) { return start <= row; }));
+}
+
+int SheetGrid::X(int column) const {
+    return x_ + kNameWidth + column * (cell_ + gap_);
+}
+
+int SheetGrid::Y(int row) const {
+    return y_ + kNameHeight + PagesBefore(row) * kPageGap + row * (cell_ + gap_);
+}
+
+int SheetGrid::Width() const {
+    return kNameWidth + layout_.columns * (cell_ + gap_);
+}
+
+int SheetGrid::Height() const {
+    return kNameHeight + PagesBefore(layout_.rows) * kPageGap + layout_.rows * (cell_ + gap_);
+}
+
+std::string SheetGrid::Axes() const {
+    std::ostringstream svg;
+    svg << "<g class=\"axes\" font-size=\"10\" fill=\"#444\">\n";
+    for (int row = 0; row < layout_.rows && row < static_cast<int>(layout_.rowNames.size());
+         ++row) {
+        svg << "<text x=\"" << X(0) - 4 << "\" y=\"" << Y(row) + cell_ / 2 + 4
+            << "\" text-anchor=\"end\">" << XmlText(layout_.rowNames[static_cast<std::size_t>(row)])
+            << "</text>";
+    }
+    svg << "\n";
+    for (int column = 0;
+         column < layout_.columns && column < static_cast<int>(layout_.columnNames.size());
+         ++column) {
+        svg << "<text x=\"" << X(column) + cell_ / 2 << "\" y=\"" << y_ + kNameHeight - 4
+            << "\" text-anchor=\"middle\">"
+            << XmlText(layout_.columnNames[static_cast<std::size_t>(column)]) << "</text>";
+    }
+    svg << "\n";
+    if (!layout_.pageStarts.empty()) {
+        std::vector<int> firstRows{0};
+        firstRows.insert(firstRows.end(), layout_.pageStarts.begin(), layout_.pageStarts.end());
+        for (std::size_t page = 0; page < firstRows.size(); ++page) {
+            svg << "<text x=\"" << X(0) << "\" y=\"" << Y(firstRows[page]) - 8
+                << "\" font-size=\"11\">page " << page + 1 << "</text>\n";
+        }
+    }
+    svg << "</g>\n";
+    return svg.str();
+}
+
+} // namespace chartkit
