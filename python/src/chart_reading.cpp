@@ -423,6 +423,7 @@ template <typename Load> ChartObject ReadLoaded(Load load, const chartkit::Colou
     }
     ChartObject chart = ChartFromTable(*loaded, *colour);
     chart.source = std::make_shared<const std::string>(loaded->Loaded().Lines().Text());
+    chart.spectralScale = loaded->Loaded().SpectralDivisor();
     KeepAsRead(chart);
     // Letting go of the chart object's patches takes a while; other threads may run meanwhile.
     py::gil_scoped_release unlocked;

@@ -2,7 +2,6 @@
 // fields and cells (chart.fields, chart.column()), and the copies write()
 // compares against; pickling of the whole; reading chart text from memory.
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,6 +12,8 @@
 #include "text_conversion.h"
 
 #include "chartkit/tables/chart_lines.h"
+#include "chartkit/tables/table_cells.h"
+#include "chartkit/tables/table_text.h"
 
 namespace redavudeva_python {
 namespace {
@@ -38,38 +39,44 @@ const char* const kReadTextDoc =
     "Read a chart from its text (str, or bytes as a file holds them) as read()\n"
     "reads a file; the chart's path is None. read() takes a file object too.";
 
-// A cell as a number when the whole cell is one ("12", "-0.5", "1e-3").
-std::optional<double> CellNumber(const std::string& cell) {
-    const char* begin = cell.data() + (cell.size() > 1 && cell[0] == '+' ? 1 : 0);
-    const char* end = cell.data() + cell.size();
-    double value = 0;
-    const auto result = std::from_chars(begin, end, value);
-    if (cell.empty() || result.ec != std::errc() || result.ptr != end) {
-        return std::nullopt;
-    }
-    return value;
-}
+// The fields and cells of the table read, in the layer's model (TableCells),
+// which cuts a cell only when asked for it.
+class SourceCells {
+public:
+    explicit SourceCells(const ChartObject& chart)
+        : lines_(chart.source ? *chart.source : std::string()),
+          text_(chartkit::ReadTableText(lines_, 0, lines_.Count() == 0 ? 0 : lines_.Count() - 1,
+                                        true)),
+          cells_(lines_, text_, 1) {}
+    const chartkit::TableCells& Cells() const { return cells_; }
+
+private:
+    chartkit::ChartLines lines_;
+    chartkit::TableText text_;
+    chartkit::TableCells cells_;
+};
 
 py::array Column(const ChartObject& chart, const std::string& name) {
-    const chartkit::TableFile table = SourceTable(chart);
-    const int column = table.FieldIndex(BytesFromText(py::str(name), "a field name"));
-    if (column < 0) {
+    const SourceCells source(chart);
+    const chartkit::TableCells& cells = source.Cells();
+    const auto field = cells.FieldIndex(BytesFromText(py::str(name), "a field name"));
+    if (!field) {
         throw py::key_error("the table has no field " + name);
     }
-    std::vector<std::string> cells;
-    cells.reserve(table.rows.size());
-    for (const auto& row : table.rows) {
-        cells.push_back(chartkit::Unquoted(row[static_cast<std::size_t>(column)]));
-    }
-    FloatArray numbers(static_cast<py::ssize_t>(cells.size()));
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const std::optional<double> value = CellNumber(cells[i]);
-        if (!value) {
-            return TextArray(cells);
+    const std::vector<chartkit::TableCell> column = cells.Column(*field);
+    if (cells.AllNumbers(*field)) {
+        FloatArray numbers(static_cast<py::ssize_t>(column.size()));
+        for (std::size_t i = 0; i < column.size(); ++i) {
+            numbers.mutable_at(static_cast<py::ssize_t>(i)) = *column[i].number;
         }
-        numbers.mutable_at(static_cast<py::ssize_t>(i)) = *value;
+        return numbers;
     }
-    return numbers;
+    std::vector<std::string> texts;
+    texts.reserve(column.size());
+    for (const auto& cell : column) {
+        texts.push_back(cell.text);
+    }
+    return TextArray(texts);
 }
 
 py::tuple TableState(const chartkit::TableExtent& t) {
@@ -184,8 +191,9 @@ void RegisterChartState(py::class_<ChartObject>& chart, py::module_& module) {
         "fields",
         [](const ChartObject& c) {
             py::list fields;
-            for (const auto& field : SourceTable(c).fields) {
-                fields.append(TextFromBytes(field));
+            const SourceCells source(c);
+            for (const auto& field : source.Cells().Fields()) {
+                fields.append(TextFromBytes(field.name));
             }
             return py::tuple(fields);
         },

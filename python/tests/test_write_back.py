@@ -2,6 +2,8 @@
 extra columns, keywords, the digits of every value left alone), carries what
 was changed, and refuses with the reason what a chart file cannot carry."""
 
+import warnings
+
 import numpy as np
 import pytest
 
@@ -154,3 +156,18 @@ def test_colour_read_under_another_condition_is_not_written_into_the_files_colum
     chart.lab[1] = [60.0, 0.0, 0.0]
     with pytest.raises(ValueError, match="another condition"):
         chart.write(tmp_path / "mixed.it8")
+
+
+def test_spectra_a_file_holds_in_percent_go_back_in_percent(tmp_path):
+    text = chart_text(["SAMPLE_ID", "SPEC_400", "SPEC_500", "SPEC_600", "SPEC_700"],
+                      [[1, "50.00", "60.00", "70.00", "80.00"], [2, "5.00", "6.00", "7.00", "8.00"]],
+                      header="SPECTRAL_BANDS 4\nSPECTRAL_START_NM 400\nSPECTRAL_END_NM 700\n"
+                             "SPECTRAL_NORM 100")
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore")
+        chart = redavudeva.read_text(text)
+    np.testing.assert_allclose(chart.spectra[0], [0.5, 0.6, 0.7, 0.8])
+    chart.spectra[1, 0] = 0.0625
+    chart.write(tmp_path / "out.txt")
+    assert data_rows(tmp_path / "out.txt") == [["1", "50.00", "60.00", "70.00", "80.00"],
+                                                ["2", "6.25", "6.00", "7.00", "8.00"]]
