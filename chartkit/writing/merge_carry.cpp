@@ -100,8 +100,16 @@ void CarryKeywords(TableFile& merged, const Chart& measured, bool spectraWritten
     std::string left;
     std::set<std::string> named;
     for (const TableHeaderLine& line : own.header) {
-        const bool spectral = line.key.rfind("SPECTRAL_", 0) == 0;
+        // The spectral layout goes with the spectra; their scale does not: the
+        // merge writer writes factors, whatever the measurement's file held.
+        const bool spectral = line.key.rfind("SPECTRAL_", 0) == 0 && line.key != "SPECTRAL_NORM";
         const bool carried = IsMeasurementKeyword(line.key) || (spectral && spectraWritten);
+        if (line.key == "SPECTRAL_NORM" && spectraWritten) {
+            dropped.push_back("SPECTRAL_NORM " + RepairUtf8(line.value) + " of " +
+                              RepairUtf8(measured.Name()) +
+                              ": the merged spectra are written as factors");
+            continue;
+        }
         if (!carried) {
             const std::size_t at = HeaderLineOf(merged, line.key);
             const bool differs =

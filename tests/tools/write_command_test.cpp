@@ -298,4 +298,32 @@ TEST_F(ToolTest, AFailedWriteLeavesNoOutputAndAnExistingOneUntouched) {
 }
 
 } // namespace
+TEST_F(ToolTest, MergeOfArgyllSpectraInPercentWritesFactorsWithoutTheirNorm) {
+    dir.write("target.it8", "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID SAMPLE_NAME CMYK_C CMYK_M "
+                            "CMYK_Y CMYK_K\nEND_DATA_FORMAT\nNUMBER_OF_SETS 1\nBEGIN_DATA\n"
+                            "1 paper 0 0 0 0\nEND_DATA\n");
+    std::string fields;
+    std::string values;
+    for (int nm = 380; nm <= 730; nm += 10) {
+        fields += " SPEC_" + std::to_string(nm);
+        values += " 50.0";
+    }
+    dir.write("sheet.ti3", "CTI3\nSPECTRAL_BANDS \"36\"\nSPECTRAL_START_NM \"380\"\n"
+                           "SPECTRAL_END_NM \"730\"\nSPECTRAL_NORM \"100\"\nBEGIN_DATA_FORMAT\n"
+                           "SAMPLE_ID" +
+                               fields +
+                               "\nEND_DATA_FORMAT\nNUMBER_OF_SETS 1\n"
+                               "BEGIN_DATA\n1" +
+                               values + "\nEND_DATA\n");
+    const RunResult run = Tool({"merge", "target.it8", "sheet.ti3", "-o", "merged.it8"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    ExpectIn(run.err, {"SPECTRAL_NORM \"100\" of sheet.ti3: the merged spectra are written as "
+                       "factors",
+                       "SPECTRAL_BANDS \"36\" from sheet.ti3"});
+    const std::string text = Read("merged.it8");
+    EXPECT_EQ(text.find("SPECTRAL_NORM"), std::string::npos);
+    // A flat 50 % reflector: L* = 116 * 0.5^(1/3) - 16 = 76.0693 whatever the white.
+    ExpectIn(Tsv("merged.it8", "lab"), {"\tpaper\t76.069"});
+}
+
 } // namespace tool_test
