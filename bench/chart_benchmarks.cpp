@@ -164,10 +164,20 @@ void BM_FillAndWrite_LittleCMS(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_Read_Redavudeva)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Read_Redavudeva)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 // Little CMS refuses the 100,000-patch chart ("AllocateDataSet: too much data").
 BENCHMARK(BM_Read_LittleCMS)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Write_Redavudeva)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Write_Redavudeva)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write_LittleCMS)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillAndWrite_Redavudeva)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillAndWrite_LittleCMS)->Arg(10000)->Unit(benchmark::kMillisecond);

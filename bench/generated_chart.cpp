@@ -96,7 +96,15 @@ ChartTable GenerateTable(int patches) {
 }
 
 std::string ChartText(const ChartTable& table) {
-    const std::vector<std::string> fields = FieldNames();
+    std::vector<std::string> fields = FieldNames();
+    if (!table.spectra.empty()) {
+        // The spectral names of the table (another grid than the generated one).
+        fields.erase(fields.begin() + 6, fields.end() - 3);
+        std::size_t at = 6;
+        for (const auto& entry : table.spectra.front()) {
+            fields.insert(fields.begin() + static_cast<std::ptrdiff_t>(at++), entry.first);
+        }
+    }
     std::string text = "CGATS.17\nORIGINATOR\t\"Redavudeva benchmark\"\nNUMBER_OF_FIELDS\t" +
                        std::to_string(fields.size()) + "\nBEGIN_DATA_FORMAT\n";
     for (std::size_t i = 0; i < fields.size(); ++i) {

@@ -28,7 +28,8 @@ std::vector<std::string> FieldNames();
 /// printed with (2 for CMYK and Lab, 5 for spectra), so text and table agree.
 ChartTable GenerateTable(int patches);
 
-/// The table as CGATS.17 chart text, tab-separated.
+/// The table as CGATS.17 chart text, tab-separated; the spectral fields are
+/// those of the first patch.
 std::string ChartText(const ChartTable& table);
 
 /// Writes the chart of `patches` patches into `folder` (once per count and

@@ -40,7 +40,10 @@ void CompareValues(const Chart& source, const Chart& output, Space space,
         if (output.Derived(space)) {
             return; // not written: derived again on reading
         }
-        changes.push_back({"added", title + ", derived by the library (the file had none), " +
+        // XYZ comes from the library; L*a*b* is the layer's, against the one white.
+        const char* by =
+            space == Space::Lab ? "derived as patches shows it" : "derived by the library";
+        changes.push_back({"added", title + ", " + by + " (the file had none), " +
                                         std::to_string(WrittenDecimals(space)) + " decimals"});
         return;
     }

@@ -411,13 +411,14 @@ py::array TextArray(const std::vector<std::string>& texts) {
     return array;
 }
 
-ChartObject ReadChart(const std::string& utf8Path, int table,
-                      const chartkit::ColourChoice& choice) {
+namespace {
+
+template <typename Load> ChartObject ReadLoaded(Load load, const chartkit::ColourChoice& choice) {
     std::optional<chartkit::Chart> loaded;
     std::optional<chartkit::ChartColour> colour;
     {
         py::gil_scoped_release unlocked;
-        loaded.emplace(chartkit::Chart::Load(utf8Path, table));
+        loaded.emplace(load());
         colour.emplace(chartkit::ChartColour::Of(*loaded, choice));
     }
     ChartObject chart = ChartFromTable(*loaded, *colour);
@@ -427,6 +428,21 @@ ChartObject ReadChart(const std::string& utf8Path, int table,
     py::gil_scoped_release unlocked;
     colour.reset();
     loaded.reset();
+    return chart;
+}
+
+} // namespace
+
+ChartObject ReadChart(const std::string& utf8Path, int table,
+                      const chartkit::ColourChoice& choice) {
+    return ReadLoaded([&] { return chartkit::Chart::Load(utf8Path, table); }, choice);
+}
+
+ChartObject ReadChartText(const std::string& text, const std::string& name, int table,
+                          const chartkit::ColourChoice& choice) {
+    const auto file = chartkit::ChartFile::FromText(name, text);
+    ChartObject chart = ReadLoaded([&] { return chartkit::Chart::Load(file, table); }, choice);
+    chart.path = py::none();
     return chart;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <utility>
 
 #if defined(_WIN32)
 #ifndef NOMINMAX
@@ -17,51 +19,124 @@
 #endif
 
 namespace it8 {
-namespace {
 
 #if defined(_WIN32)
 
-// Closes the handle when reading ends, on every path.
-class Handle {
-public:
-    explicit Handle(HANDLE handle) : handle_(handle) {}
+struct ChartFileSource::Handle {
+    explicit Handle(HANDLE h) : handle(h) {}
     ~Handle() {
-        if (handle_ != INVALID_HANDLE_VALUE) {
-            CloseHandle(handle_);
+        if (handle != INVALID_HANDLE_VALUE) {
+            CloseHandle(handle);
         }
     }
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
-    HANDLE get() const { return handle_; }
-
-private:
-    HANDLE handle_;
+    HANDLE handle;
 };
 
-bool ReadRegularFile(const std::filesystem::path& path, std::string& text) {
+bool ChartFileSource::Open(const std::filesystem::path& path) {
     // Other programs may go on reading, writing, renaming or deleting the file
     // while it is read.
-    const Handle file(CreateFileW(path.c_str(), GENERIC_READ,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.get() == INVALID_HANDLE_VALUE || GetFileType(file.get()) != FILE_TYPE_DISK) {
+    auto file = std::make_unique<Handle>(CreateFileW(
+        path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file->handle == INVALID_HANDLE_VALUE || GetFileType(file->handle) != FILE_TYPE_DISK) {
         return false; // missing, a folder, a device (NUL, CON, COM1) or a pipe
     }
     BY_HANDLE_FILE_INFORMATION info{};
     LARGE_INTEGER size{};
-    if (!GetFileInformationByHandle(file.get(), &info) ||
+    if (!GetFileInformationByHandle(file->handle, &info) ||
         (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
-        !GetFileSizeEx(file.get(), &size) || size.QuadPart < 0 ||
-        static_cast<std::uint64_t>(size.QuadPart) > text.max_size()) {
+        !GetFileSizeEx(file->handle, &size) || size.QuadPart < 0) {
         return false;
     }
-    text.resize(static_cast<std::size_t>(size.QuadPart));
+    remaining_ = static_cast<std::uint64_t>(size.QuadPart);
+    file_ = std::move(file);
+    return true;
+}
+
+bool ChartFileSource::Read(char* data, std::size_t room, std::size_t& got) {
+    got = 0;
+    const auto want = static_cast<DWORD>(std::min<std::uint64_t>(
+        {static_cast<std::uint64_t>(room), remaining_, std::uint64_t{1} << 30}));
+    if (want == 0 || file_ == nullptr) {
+        return true;
+    }
+    DWORD done = 0;
+    if (!ReadFile(file_->handle, data, want, &done, nullptr)) {
+        return false;
+    }
+    got = done;
+    // Nothing read: the file shrank meanwhile, and ends here.
+    remaining_ = done == 0 ? 0 : remaining_ - done;
+    return true;
+}
+
+#else
+
+struct ChartFileSource::Handle {
+    explicit Handle(int fd) : descriptor(fd) {}
+    ~Handle() {
+        if (descriptor >= 0) {
+            close(descriptor);
+        }
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    int descriptor;
+};
+
+bool ChartFileSource::Open(const std::filesystem::path& path) {
+    // Non-blocking, so that opening a pipe without a writer returns at once; the
+    // flag does not change reading a regular file.
+    auto file =
+        std::make_unique<Handle>(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    struct stat info {};
+    if (file->descriptor < 0 || fstat(file->descriptor, &info) != 0 || !S_ISREG(info.st_mode) ||
+        info.st_size < 0) {
+        return false;
+    }
+    remaining_ = static_cast<std::uint64_t>(info.st_size);
+    file_ = std::move(file);
+    return true;
+}
+
+bool ChartFileSource::Read(char* data, std::size_t room, std::size_t& got) {
+    got = 0;
+    const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(room, remaining_));
+    if (want == 0 || file_ == nullptr) {
+        return true;
+    }
+    for (;;) {
+        const ssize_t done = read(file_->descriptor, data, want);
+        if (done < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        got = static_cast<std::size_t>(done);
+        // Nothing read: the file shrank meanwhile, and ends here.
+        remaining_ = done == 0 ? 0 : remaining_ - got;
+        return true;
+    }
+}
+
+#endif
+
+namespace {
+
+// The file whole: its length taken at opening, read up to that.
+bool ReadRegularFile(const std::filesystem::path& path, std::string& text) {
+    ChartFileSource source;
+    if (!source.Open(path) || source.Remaining() > text.max_size()) {
+        return false;
+    }
+    text.resize(static_cast<std::size_t>(source.Remaining()));
     std::size_t done = 0;
     while (done < text.size()) {
-        const DWORD chunk =
-            static_cast<DWORD>(std::min<std::size_t>(text.size() - done, std::size_t{1} << 30));
-        DWORD got = 0;
-        if (!ReadFile(file.get(), text.data() + done, chunk, &got, nullptr)) {
+        std::size_t got = 0;
+        if (!source.Read(text.data() + done, text.size() - done, got)) {
             return false;
         }
         if (got == 0) {
@@ -73,55 +148,10 @@ bool ReadRegularFile(const std::filesystem::path& path, std::string& text) {
     return true;
 }
 
-#else
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-bool ReadRegularFile(const std::filesystem::path& path, std::string& text) {
-    // Non-blocking, so that opening a pipe without a writer returns at once; the
-    // flag does not change reading a regular file.
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    struct stat info {};
-    if (file.get() < 0 || fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        info.st_size < 0 || static_cast<std::uint64_t>(info.st_size) > text.max_size()) {
-        return false;
-    }
-    text.resize(static_cast<std::size_t>(info.st_size));
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t got = read(file.get(), text.data() + done, text.size() - done);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        if (got == 0) {
-            break; // the file shrank meanwhile
-        }
-        done += static_cast<std::size_t>(got);
-    }
-    text.resize(done);
-    return true;
-}
-
-#endif
-
 } // namespace
+
+ChartFileSource::ChartFileSource() = default;
+ChartFileSource::~ChartFileSource() = default;
 
 bool ReadChartFileText(const std::filesystem::path& path, std::string& text) {
     text.clear();

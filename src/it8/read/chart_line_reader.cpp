@@ -1,6 +1,8 @@
 #include "it8/read/chart_line_reader.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 namespace it8 {
@@ -18,25 +20,123 @@ bool HasCrLineEnds(const std::string& text) {
     return cr != std::string::npos && cr <= kLongestFormatLine;
 }
 
+namespace {
+
+// The size of a piece read from the file; a longer line widens the window.
+constexpr std::size_t kPieceSize = std::size_t{256} << 10;
+
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+} // namespace
+
 void ChartLineReader::Open(std::string text, bool crLineEnds) {
     text_ = std::move(text);
+    filled_ = text_.size();
     position_ = 0;
     delimiter_ = crLineEnds ? '\r' : '\n';
+    source_.reset();
+    failed_ = false;
+}
+
+bool ChartLineReader::OpenFile(const std::filesystem::path& path) {
+    Close();
+    source_ = std::make_unique<ChartFileSource>();
+    if (!source_->Open(path)) {
+        Close();
+        return false;
+    }
+    // The first piece: at least kLongestFormatLine characters after a mark,
+    // unless the file ends before, so that the line ends can be told from it.
+    text_.resize(kPieceSize);
+    while (source_ != nullptr && filled_ < kLongestFormatLine + sizeof kByteOrderMark) {
+        if (!Refill()) {
+            break;
+        }
+    }
+    if (failed_) {
+        Close();
+        return false;
+    }
+    if (std::string_view(text_.data(), filled_).substr(0, 3) == kByteOrderMark) {
+        position_ = 3;
+    }
+    // Without an LF in it, whether CRs end the lines depends on whether any LF
+    // follows: the rest is read as well.
+    while (source_ != nullptr &&
+           std::memchr(text_.data() + position_, '\n', filled_ - position_) == nullptr) {
+        if (!Refill()) {
+            break;
+        }
+    }
+    if (failed_) {
+        Close();
+        return false;
+    }
+    // The first LF and any CR within the first line's longest length are in
+    // the window now, which is all HasCrLineEnds looks at.
+    delimiter_ =
+        HasCrLineEnds(std::string(text_.data() + position_, filled_ - position_)) ? '\r' : '\n';
+    return true;
+}
+
+bool ChartLineReader::Refill() {
+    if (source_ == nullptr) {
+        return false;
+    }
+    const std::size_t unread = filled_ - position_;
+    if (position_ > 0) {
+        std::memmove(text_.data(), text_.data() + position_, unread);
+        position_ = 0;
+        filled_ = unread;
+    }
+    if (filled_ == text_.size()) {
+        text_.resize(std::max(text_.size() * 2, kPieceSize));
+    }
+    std::size_t got = 0;
+    if (!source_->Read(text_.data() + filled_, text_.size() - filled_, got)) {
+        failed_ = true;
+        source_.reset();
+        return false;
+    }
+    if (got == 0) {
+        source_.reset(); // the end of the file: closed at once
+        return false;
+    }
+    filled_ += got;
+    return true;
 }
 
 void ChartLineReader::Close() {
     std::string().swap(text_);
+    filled_ = 0;
     position_ = 0;
+    source_.reset();
 }
 
 bool ChartLineReader::ReadLine(LineSpan& line) {
+    // The window must hold the whole line and, with CR line ends, the
+    // character after the CR.
+    const void* found = nullptr;
+    for (;;) {
+        found = std::memchr(text_.data() + position_, delimiter_, filled_ - position_);
+        const bool complete =
+            found != nullptr &&
+            (delimiter_ == '\n' || static_cast<const char*>(found) + 1 < text_.data() + filled_);
+        if (complete) {
+            break;
+        }
+        if (!Refill()) {
+            // Nothing more comes; the window may have moved.
+            found = std::memchr(text_.data() + position_, delimiter_, filled_ - position_);
+            break;
+        }
+    }
     if (AtEnd()) {
         line = LineSpan{};
         return false;
     }
     char* const begin = text_.data() + position_;
-    const std::size_t remaining = text_.size() - position_;
-    const void* found = std::memchr(begin, delimiter_, remaining);
+    const std::size_t remaining = filled_ - position_;
     std::size_t length = remaining;
     if (found != nullptr) {
         length = static_cast<std::size_t>(static_cast<const char*>(found) - begin);
@@ -45,11 +145,11 @@ bool ChartLineReader::ReadLine(LineSpan& line) {
             if (length > 0 && begin[length - 1] == '\r') {
                 --length;
             }
-        } else if (position_ < text_.size() && text_[position_] == '\n') {
+        } else if (position_ < filled_ && text_[position_] == '\n') {
             ++position_;
         }
     } else {
-        position_ = text_.size();
+        position_ = filled_;
     }
     const void* nul = std::memchr(begin, '\0', length);
     if (nul != nullptr) {

@@ -190,10 +190,10 @@ int CIT8ReaderWriter::ReadDataRows() {
     }
     const it8::RowLayout layout =
         it8::ResolveRowLayout(fieldColumns, !spectralColumns.empty(), !nColorColumns.empty());
-    // Every patch carries its own copy of each spectral and n-colour field name.
-    // A row must hold at least one value per such name, so that the copies grow
-    // with the rows' length and never with the number of rows times a long
-    // format (data formats that map several names onto one column).
+    // Every patch carries its own copy of each n-colour field name, and of each
+    // spectral one unless the names follow a pattern (below). A row must hold at least one value
+    // per such name, so that the copies grow with the rows' length and never with the number of
+    // rows times a long format (data formats that map several names onto one column).
     const std::size_t namesPerPatch = spectralColumns.size() + nColorColumns.size();
     // Spectral names that follow a pattern are not copied at all: the patch
     // holds them as the pattern.
@@ -227,7 +227,11 @@ int CIT8ReaderWriter::ReadDataRows() {
                 ReadRecords(layout, spectralColumns, namePattern.has_value(), nColorColumns, row);
             // The patch is built in its place in the store; a second data block
             // replaces the patch of the same sample number.
-            auto stored = patches.find(sampleNumber);
+            // Rows come in rising sample order, so the store's last patch tells
+            // without a search whether this one is new.
+            auto stored = patches.empty() || patches.rbegin()->first < sampleNumber
+                              ? patches.end()
+                              : patches.find(sampleNumber);
             if (stored == patches.end()) {
                 stored = patches.emplace_hint(
                     patches.end(), std::piecewise_construct, std::forward_as_tuple(sampleNumber),

@@ -29,15 +29,14 @@ int CIT8ReaderWriter::ReadChartFile(std::wstring path) {
     if (path.empty()) {
         return 4;
     }
-    // The whole file is read at once and closed again before parsing starts, so
-    // the parse works on memory and no file stays open on any way out. Only a
-    // regular file is read: a device or a pipe answers 3.
-    std::string text;
-    if (!it8::ReadChartFileText(it8::ToFileSystemPath(path), text)) {
+    // The file is read in pieces as its lines are parsed, so that its text is
+    // never held whole beside the patches; the closer closes it on every way
+    // out. Only a regular file is read: a device or a pipe answers 3, and so
+    // does a read that fails part way, after which no chart stays behind.
+    if (!chartStream.OpenFile(it8::ToFileSystemPath(path))) {
         return 3;
     }
-    crLineEnds = it8::HasCrLineEnds(text);
-    chartStream.Open(std::move(text), crLineEnds);
+    crLineEnds = chartStream.CrLineEnds();
     const it8::ChartLineReaderCloser closer(chartStream);
 
     ResetReaderState();
@@ -50,6 +49,10 @@ int CIT8ReaderWriter::ReadChartFile(std::wstring path) {
         // exhausted memory ends the read: no half-read chart stays behind.
         ResetReaderState();
         throw;
+    }
+    if (chartStream.Failed()) {
+        ResetReaderState();
+        return 3;
     }
     if (code != 0) {
         ResetReaderState();
