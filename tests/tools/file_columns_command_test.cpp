@@ -75,6 +75,15 @@ TEST_F(ToolTest, InfoTellsTheRgbScaleAndKeepsOtherHeaderLinesAsText) {
     ExpectIn(Tsv("calibration.txt", "rgb"), {"\n1\t1\t\t0.25\t0.5\t1\n"});
 }
 
+TEST_F(ToolTest, ArgyllRgbRunsToAHundred) {
+    const std::string file = "/usr/share/colord/ti1/display-short.ti1";
+    if (!std::filesystem::exists(file)) {
+        GTEST_SKIP() << file << " is not installed (Debian package colord)";
+    }
+    ExpectIn(Ok({"info", file}), {"RGB scale        0-100, values as written (the largest value "
+                                  "is 100 in an Argyll CTI1 file, whose RGB runs to 100)"});
+}
+
 // An Argyll measurement of two flat patches in percent (50 and 87.5), the
 // second with a text cell at 730 nm; line 9 is its row.
 std::string PercentArgyllFile() {
