@@ -84,6 +84,14 @@ TEST_F(ToolTest, ArgyllRgbRunsToAHundred) {
                                   "is 100 in an Argyll CTI1 file, whose RGB runs to 100)"});
 }
 
+TEST_F(ToolTest, ConvertKeepsIdsOfAVendorSpelling) {
+    dir.write("vendor.txt", kVendorChart);
+    const RunResult run = Tool({"convert", "vendor.txt", "-o", "kept.it8", "--keep-ids"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    ExpectIn(run.err, {"changed: the sample ids of SAMPLEID are written as SAMPLE_ID"});
+    ExpectIn(Read("kept.it8"), {"\n0001\t", "\n0002\t"});
+}
+
 // An Argyll measurement of two flat patches in percent (50 and 87.5), the
 // second with a text cell at 730 nm; line 9 is its row.
 std::string PercentArgyllFile() {
