@@ -14,7 +14,7 @@ namespace {
 // writes them at all: never carried as text.
 bool HoldsColourSpace(const std::string& field) {
     const std::string upper = UpperAscii(field);
-    for (const char* lead : {"CMYK_", "RGB_", "XYZ_", "LAB_", "D_", "SPEC"}) {
+    for (const char* lead : {"CMYK_", "RGB_", "XYZ_", "LAB_", "D_", "SPEC_"}) {
         if (upper.rfind(lead, 0) == 0) {
             return true;
         }
