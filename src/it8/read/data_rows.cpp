@@ -191,9 +191,10 @@ int CIT8ReaderWriter::ReadDataRows() {
     const it8::RowLayout layout =
         it8::ResolveRowLayout(fieldColumns, !spectralColumns.empty(), !nColorColumns.empty());
     // Every patch carries its own copy of each n-colour field name, and of each
-    // spectral one unless the names follow a pattern (below). A row must hold at least one value
-    // per such name, so that the copies grow with the rows' length and never with the number of
-    // rows times a long format (data formats that map several names onto one column).
+    // spectral one unless the names follow a pattern (below). A row must hold
+    // at least one value per such name, so that the copies grow with the rows'
+    // length and never with the number of rows times a long format (data
+    // formats that map several names onto one column).
     const std::size_t namesPerPatch = spectralColumns.size() + nColorColumns.size();
     // Spectral names that follow a pattern are not copied at all: the patch
     // holds them as the pattern.
