@@ -60,7 +60,7 @@ std::optional<int> DigitsBetween(std::string_view name, const Spelling& spelling
 } // namespace
 
 Matcher::Matcher(const std::string& first, const std::string& last, int count) {
-    if (count < 1 || count > kMaxCount || first.size() != last.size()) {
+    if (count < 1 || first.size() != last.size()) {
         return;
     }
     for (const Spelling& spelling : kSpellings) {
