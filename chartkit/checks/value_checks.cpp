@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "chartkit/tables/library_text.h"
 #include "chartkit/text/number_format.h"
 #include "chartkit/text/utf8_text.h"
 
@@ -242,6 +243,8 @@ std::vector<ValueFinding> CheckValues(const Chart& chart) {
     std::vector<ValueFinding> findings = SameWavelengthFindings(table);
     const TableText& text = table.Text();
     const std::size_t columnCount = text.fields.size();
+    // Argyll's spectral fields are checked as the spectra the library holds them as.
+    const std::vector<std::string> libraryNames = LibraryFieldNames(text);
     for (std::size_t row = 0; row < text.rowLines.size() && row < chart.Patches().size(); ++row) {
         const std::string_view line = table.Lines().Line(text.rowLines[row]);
         const auto tokens = SplitTokens(line);
@@ -284,10 +287,11 @@ std::vector<ValueFinding> CheckValues(const Chart& chart) {
             }
             double low = 0;
             double high = 0;
-            if (!NumericFieldRange(field, low, high)) {
+            const std::string& known = column < libraryNames.size() ? libraryNames[column] : field;
+            if (!NumericFieldRange(known, low, high)) {
                 continue;
             }
-            const std::optional<double> value = LibraryValue(chart, patch, field);
+            const std::optional<double> value = LibraryValue(chart, patch, known);
             ValueFinding finding = place(column, field, cell);
             if (IsNonFiniteWord(cell) || (value && !std::isfinite(*value))) {
                 finding.problem = "not finite";

@@ -1,6 +1,7 @@
 // A chart's XYZ and L*a*b* under one condition, patch by patch.
 #include "chartkit/conditions/chart_colour.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -57,6 +58,14 @@ bool Present(const std::vector<double>& values, std::size_t index) {
 
 } // namespace
 
+void ChartColour::Correct(std::vector<double>& values, std::size_t index, Space space) const {
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (const std::optional<double> value = fileValues_.Correction(index, space, k)) {
+            values[3 * index + k] = *value;
+        }
+    }
+}
+
 ChartColour ChartColour::Of(const Chart& chart, const ColourChoice& choice) {
     ChartColour colour;
     colour.patches_ = chart.Patches();
@@ -73,7 +82,21 @@ ChartColour ChartColour::Of(const Chart& chart, const ColourChoice& choice) {
             colour.white_ = *white;
         }
     }
+    colour.fileValues_ = FileValues::Of(chart);
     colour.Derive(chart);
+    colour.cells_.emplace(chart.Cells());
+    for (const SpaceName& name : AllSpaces()) {
+        const bool fileValues = name.space == Space::Xyz ? colour.fileXyz_
+                                : name.space == Space::Lab
+                                    ? colour.fileLab_
+                                    : chart.Has(name.space) && !chart.Derived(name.space);
+        if (fileValues && name.space != Space::Html && name.space != Space::Spectral) {
+            for (const std::string& field : SpaceFields(chart, name.space)) {
+                colour.fileColumns_[static_cast<std::size_t>(name.space)].push_back(
+                    colour.cells_->FieldIndex(field));
+            }
+        }
+    }
     return colour;
 }
 
@@ -100,6 +123,7 @@ void ChartColour::Derive(const Chart& chart) {
         if (fileXyz_ && patch.IsXYZPresent()) {
             const tagXYZ v = patch.GetXYZ();
             Put(xyz_, i, v.x, v.y, v.z);
+            Correct(xyz_, i, Space::Xyz);
         } else if (condition_.condition && patch.IsSpectralPresent()) {
             if (libraryXyz && patch.IsXYZPresent()) {
                 const tagXYZ v = patch.GetXYZ();
@@ -120,8 +144,9 @@ void ChartColour::Derive(const Chart& chart) {
         if (fileLab_ && patch.IsLABPresent()) {
             const tagLAB v = patch.GetLAB();
             Put(lab_, i, v.l, v.a, v.b);
+            Correct(lab_, i, Space::Lab);
             if (!Present(xyz_, i) && white_) {
-                const Xyz xyz = LabToXyz({v.l, v.a, v.b}, *white_);
+                const Xyz xyz = LabToXyz({lab_[3 * i], lab_[3 * i + 1], lab_[3 * i + 2]}, *white_);
                 Put(xyz_, i, xyz.x, xyz.y, xyz.z);
             }
         } else if (Present(xyz_, i) && white_) {
@@ -231,7 +256,13 @@ std::vector<double> ChartColour::Numbers(std::size_t index, Space space,
         const std::vector<double>& values = space == Space::Xyz ? xyz_ : lab_;
         return {values[3 * index], values[3 * index + 1], values[3 * index + 2]};
     }
-    return SpaceNumbers(patches_[index], space, fieldCount);
+    std::vector<double> numbers = SpaceNumbers(patches_[index], space, fieldCount);
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        if (const std::optional<double> value = fileValues_.Correction(index, space, k)) {
+            numbers[k] = *value;
+        }
+    }
+    return numbers;
 }
 
 std::vector<std::string> ChartColour::Cells(std::size_t index, Space space,
@@ -239,12 +270,27 @@ std::vector<std::string> ChartColour::Cells(std::size_t index, Space space,
     if (!PatchHas(index, space)) {
         return std::vector<std::string>(fieldCount);
     }
-    if (space != Space::Xyz && space != Space::Lab) {
+    const auto& columns = fileColumns_[static_cast<std::size_t>(space)];
+    if (space == Space::Html || (columns.empty() && space != Space::Xyz && space != Space::Lab)) {
         return SpaceCells(patches_[index], space, fieldCount);
     }
+    // The file's values with the decimals the file writes, at least the space's own.
     std::vector<std::string> cells;
-    for (const double value : Numbers(index, space, fieldCount)) {
-        cells.push_back(FormatFixed(value, SpaceDecimals(space)));
+    const std::vector<double> numbers = Numbers(index, space, fieldCount);
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        const std::optional<double> corrected = fileValues_.Correction(index, space, k);
+        if (corrected && std::isnan(*corrected)) {
+            cells.emplace_back(); // a cell that holds no number
+            continue;
+        }
+        int decimals = SpaceDecimals(space);
+        if (k < columns.size() && columns[k] && cells_) {
+            decimals = std::max(decimals, WrittenDecimals(cells_->Cell(index, *columns[k]).text));
+        }
+        cells.push_back(FormatFixed(numbers[k], decimals));
+    }
+    if (cells.size() < fieldCount) {
+        cells.resize(fieldCount);
     }
     return cells;
 }

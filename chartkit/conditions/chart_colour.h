@@ -27,6 +27,7 @@
 #include "chartkit/conditions/colour_condition.h"
 #include "chartkit/conditions/measurement_conditions.h"
 #include "chartkit/model/chart_model.h"
+#include "chartkit/model/file_values.h"
 
 namespace chartkit {
 
@@ -60,6 +61,11 @@ public:
     /// Its table cells (SpaceCells, the same way); empty cells when it lacks the space.
     std::vector<std::string> Cells(std::size_t index, Space space, std::size_t fieldCount) const;
 
+    /// The file's values where the library holds others (FileValues): they
+    /// are what Numbers and Cells give; TextCells() names the cells that are
+    /// no number, which are empty (NaN).
+    const FileValues& FromFile() const { return fileValues_; }
+
     /// Sentences on colour left out or not derived, and why; empty when the
     /// chart's colour is complete under the condition.
     const std::vector<std::string>& Notes() const { return notes_; }
@@ -73,8 +79,15 @@ public:
 
 private:
     void Derive(const Chart& chart);
+    /// Puts the file's values of patch `index` where the library holds others.
+    void Correct(std::vector<double>& values, std::size_t index, Space space) const;
 
     PatchView patches_;
+    FileValues fileValues_;
+    /// The file's cells, and the column of each field of the spaces whose
+    /// values are the file's, for the decimals the file writes.
+    std::optional<TableCells> cells_;
+    std::array<std::vector<std::optional<std::size_t>>, kSpaceCount> fileColumns_;
     std::array<bool, kSpaceCount> chartHas_{};     ///< Chart::Has of each space
     std::array<bool, kSpaceCount> chartDerived_{}; ///< Chart::Derived of each space
     MeasurementConditions stated_;

@@ -97,4 +97,22 @@ NewFileKeywordLines(std::vector<std::pair<std::string, std::string>> keywords) {
     return out;
 }
 
+std::string WithoutTrailingComment(const std::string& value) {
+    std::size_t end = value.size();
+    if (!value.empty() && value[0] == '"') {
+        const std::size_t closing = value.find('"', 1);
+        end = closing == std::string::npos ? value.size() : closing + 1;
+    } else {
+        for (std::size_t i = 1; i < value.size(); ++i) {
+            if (value[i] == '#' && (value[i - 1] == ' ' || value[i - 1] == '\t')) {
+                end = i;
+                break;
+            }
+        }
+    }
+    std::string result = value.substr(0, end);
+    result.erase(result.find_last_not_of(" \t\r\n") + 1);
+    return result;
+}
+
 } // namespace chartkit

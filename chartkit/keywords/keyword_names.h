@@ -16,6 +16,10 @@ bool IsStructuralKeyword(const std::string& keyword);
 /// Whether `keyword` can stand as a keyword: letters, digits and underscores,
 /// beginning with a letter.
 bool IsValidKeywordName(const std::string& keyword);
+/// A header value without a comment after it: a quoted text up to its
+/// closing quote ("\"11/14/2014\" # Time: 16:45" gives "\"11/14/2014\""),
+/// any other value up to a '#' after a blank, trailing blanks removed.
+std::string WithoutTrailingComment(const std::string& value);
 /// A value as written: numbers and quoted texts as they are, other texts in
 /// double quotes. Empty when the value cannot be written (line breaks, or
 /// double quotes inside it).

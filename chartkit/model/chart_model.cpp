@@ -2,18 +2,13 @@
 
 #include <algorithm>
 
+#include "chartkit/keywords/keyword_names.h"
+#include "chartkit/model/spectral_scale.h"
 #include "chartkit/model/store_access.h"
+#include "chartkit/tables/library_text.h"
+#include "chartkit/text/number_format.h"
 
 namespace chartkit {
-namespace {
-
-std::string TrimRight(std::string text) {
-    text.erase(text.find_last_not_of(" \t\r\n") + 1);
-    return text;
-}
-
-} // namespace
-
 const std::vector<SpaceName>& AllSpaces() {
     static const std::vector<SpaceName> spaces{
         {Space::Cmyk, "cmyk", "CMYK"},
@@ -44,6 +39,11 @@ bool SpaceFromKey(const std::string& key, Space& space) {
     return false;
 }
 
+const std::vector<std::string>& SampleIdFields() {
+    static const std::vector<std::string> fields{"SAMPLE_ID", "SAMPLEID", "SAMPLE-ID"};
+    return fields;
+}
+
 Chart Chart::Load(const std::string& path, int table) {
     return Load(path, table, {});
 }
@@ -59,15 +59,28 @@ Chart Chart::Load(const std::shared_ptr<const ChartFile>& file, int table,
 
 Chart Chart::FromTable(LoadedTable loaded) {
     Chart chart(std::move(loaded));
+    const double largest = LargestSpectralValue(PatchesInPlace(chart.Store()));
+    if (largest > kLargestFactor) {
+        chart.loaded_.RescaleSpectra(100.0, "the spectral values reach " + FormatShortest(largest) +
+                                                ", which only percent can give; they are read "
+                                                "as percent (divided by 100)");
+    }
     chart.patches_ = PatchView(PatchesInPlace(chart.Store()));
     // The patches do not change once read, so which spaces they carry is
     // worked out once: callers ask it for every patch.
     for (const SpaceName& name : AllSpaces()) {
         chart.carried_[static_cast<std::size_t>(name.space)] = chart.Carries(name.space);
     }
-    chart.sampleIds_ = chart.loaded_.ColumnText("SAMPLE_ID");
+    for (const std::string& field : SampleIdFields()) {
+        if (chart.FileHasField(field)) {
+            chart.sampleIds_ = chart.loaded_.ColumnText(field);
+            chart.sampleIdField_ = field;
+            break;
+        }
+    }
     if (chart.sampleIds_.size() != chart.patches_.size()) {
         chart.sampleIds_.clear();
+        chart.sampleIdField_.clear();
     }
     return chart;
 }
@@ -144,12 +157,27 @@ KeywordList TableKeywords(const LoadedTable& table) {
     const std::string& identification = table.Table().identification;
     for (const auto& [key, value] : table.Chart().GetKeywords()) {
         if (key == identification || key.empty() || key[0] == '#' || key == "KEYWORD" ||
-            key == "PROCESSCOLOR_ID") {
+            key == "PROCESSCOLOR_ID" || !IsValidKeywordName(key)) {
             continue;
         }
-        keywords.emplace_back(key, TrimRight(value));
+        keywords.emplace_back(key, WithoutTrailingComment(value));
     }
     return keywords;
+}
+
+std::vector<std::string> HeaderTextLines(const LoadedTable& table) {
+    std::vector<std::string> lines;
+    const std::size_t identificationLine =
+        static_cast<std::size_t>(table.Table().identificationLine - table.FileLine(0));
+    for (const HeaderLine& line : table.Text().header) {
+        const bool identification =
+            table.Table().identificationLine != 0 && line.index == identificationLine;
+        if (identification || IsValidKeywordName(line.key) || IsStructureWord(line.key)) {
+            continue;
+        }
+        lines.push_back(line.value.empty() ? line.key : line.key + " " + line.value);
+    }
+    return lines;
 }
 
 std::vector<std::string> Chart::SpectralFields() const {

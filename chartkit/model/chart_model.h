@@ -48,6 +48,15 @@ const char* SupplyingField(Space space);
 /// library keeps only the last of those lines; GetProcessColorNames has them
 /// all), values without their trailing blank, in key order.
 KeywordList TableKeywords(const LoadedTable& table);
+/// The header lines of the table whose first word is neither a keyword name,
+/// the identification, a comment nor a word of the format's structure, as
+/// they stand (leading and trailing blanks removed), in file order.
+std::vector<std::string> HeaderTextLines(const LoadedTable& table);
+
+/// The data-format names (upper case; the file may write them in any case,
+/// "SampleID", "Sample_ID") that hold a sample id, in the order one is chosen
+/// when a file has several: SAMPLE_ID, SAMPLEID, SAMPLE-ID.
+const std::vector<std::string>& SampleIdFields();
 
 class Chart {
 public:
@@ -70,6 +79,10 @@ public:
     /// source path for the library's writers.
     const std::wstring& SourcePath() const { return loaded_.LibraryPath(); }
     const LoadedTable& Loaded() const { return loaded_; }
+    /// Every field of the table in file order and every cell as the file
+    /// holds it (text, and number when the cell is one); valid as long as
+    /// this chart.
+    TableCells Cells() const { return loaded_.Cells(); }
     /// The patches in sample order, read in place from the chart object (whose
     /// value lists a writer may still be handed: they do not change the patches).
     const PatchView& Patches() const { return patches_; }
@@ -92,10 +105,13 @@ public:
     std::vector<std::string> SpectralFields() const;
     /// n-colour channel names of the first patch with channels, by position.
     std::vector<std::string> NColorNames() const;
-    /// Whether the data format has a SAMPLE_ID field.
+    /// Whether the data format has a sample-id field (SampleIdFields).
     bool HasSampleIds() const { return !sampleIds_.empty(); }
-    /// The SAMPLE_ID text of each patch without double quotes; empty when the
-    /// data format has no SAMPLE_ID.
+    /// The data-format name (upper case) the sample ids come from; empty
+    /// when there are none.
+    const std::string& SampleIdField() const { return sampleIdField_; }
+    /// The sample-id text of each patch without double quotes; empty when the
+    /// data format has no sample-id field.
     const std::vector<std::string>& SampleIds() const { return sampleIds_; }
     /// The SAMPLE_ID of patch `index` (0-based), "" when there is none.
     std::string SampleId(std::size_t index) const;
@@ -111,6 +127,7 @@ private:
     PatchView patches_;
     std::array<bool, kSpaceCount> carried_{}; ///< Has() of each space, by its value
     std::vector<std::string> sampleIds_;
+    std::string sampleIdField_;
 };
 
 } // namespace chartkit

@@ -19,7 +19,9 @@ bool Keys(const Chart& chart, PairBy by, std::vector<std::string>& keys, std::st
             why = chart.Name() + " has no SAMPLE_ID";
             return false;
         }
-        keys = chart.SampleIds();
+        for (const std::string& id : chart.SampleIds()) {
+            keys.push_back(SampleIdKey(id));
+        }
         filler.assign(keys.size(), false);
         for (const std::size_t index : FillerPatches(chart)) {
             filler[index] = true;
@@ -173,6 +175,15 @@ Pairing PairPatches(const Chart& first, const Chart& second, PairBy by) {
     return pairing;
 }
 
+std::string SampleIdKey(const std::string& id) {
+    const bool wholeNumber = !id.empty() && id.find_first_not_of("0123456789") == std::string::npos;
+    if (!wholeNumber) {
+        return id;
+    }
+    const std::size_t digit = id.find_first_not_of('0');
+    return digit == std::string::npos ? "0" : id.substr(digit);
+}
+
 std::vector<std::size_t> FillerPatches(const Chart& chart) {
     std::vector<std::size_t> fillers;
     const std::string& identification = chart.Identification();
@@ -181,7 +192,7 @@ std::vector<std::size_t> FillerPatches(const Chart& chart) {
     }
     const std::vector<std::string>& ids = chart.SampleIds();
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        if (ids[i] == "0") {
+        if (SampleIdKey(ids[i]) == "0") {
             fillers.push_back(i);
         }
     }

@@ -47,6 +47,10 @@ struct Pairing {
 /// SAMPLE_ID: they are listed apart.
 Pairing PairPatches(const Chart& first, const Chart& second, PairBy by);
 
+/// What a sample id pairs by: a whole number by its value ("0001" and "1"
+/// give "1"), any other id by its text as it stands ("A01").
+std::string SampleIdKey(const std::string& id);
+
 /// The padding patches a profiling target carries to fill its last strip or
 /// page: in a file identified as CTI1 or CTI2, the patches whose SAMPLE_ID is
 /// 0 (the real patches count from 1 and a measurement of the target has no

@@ -8,6 +8,8 @@
 #include "chartkit/files/file_paths.h"
 #include "chartkit/files/input_file.h"
 #include "chartkit/tables/chart_scan.h"
+#include "chartkit/tables/library_text.h"
+#include "chartkit/text/number_format.h"
 #include "chartkit/text/utf8_text.h"
 #include "it8/files/private_file.h"
 
@@ -291,27 +293,60 @@ LoadedTable LoadTable(const std::shared_ptr<const ChartFile>& file, int number,
         where += ", table " + std::to_string(number) + " (lines " +
                  std::to_string(table.firstLine) + "-" + std::to_string(table.lastLine) + ")";
     }
-    loaded.libraryPath_ = PrivateCopy(loaded.lines_->Text(), loaded.copy_, utf8Path, tableNumber);
     loaded.text_ = ReadTableText(*loaded.lines_, 0, loaded.lines_->Count() - 1);
+    loaded.tableNumber_ = tableNumber;
 
-    loaded.chart_.reset(CSwatchlogFactory::GetReaderWriter(CSwatchlogFactory::READERWRITER_IT8));
-    if (!loaded.chart_) {
-        throw TableReadError("the library offers no chart reader", 0, utf8Path, tableNumber, 0);
+    // Spectra the library would not read, or not as factors.
+    const bool argyllSpectra = HasArgyllSpectra(loaded.text_);
+    const std::optional<double> norm = StatedSpectralNorm(loaded.text_);
+    if (argyllSpectra) {
+        loaded.notes_.push_back("the spectral fields SPEC_nnn are read as spectra");
+    }
+    if (norm && *norm != 1.0) {
+        loaded.spectralDivisor_ = *norm;
+        loaded.notes_.push_back("the spectral values are divided by SPECTRAL_NORM " +
+                                FormatShortest(*norm) + ", as the header states");
+    }
+    if (argyllSpectra || loaded.spectralDivisor_ != 1.0) {
+        loaded.HandLibrary(LibraryText(*loaded.lines_, loaded.text_, loaded.spectralDivisor_));
+    } else {
+        loaded.HandLibrary(loaded.lines_->Text());
+    }
+    loaded.ReadIntoLibrary(where, tableNumber);
+    return loaded;
+}
+
+void LoadedTable::HandLibrary(const std::string& text) {
+    libraryPath_ = PrivateCopy(text, copy_, Path(), tableNumber_);
+}
+
+void LoadedTable::RescaleSpectra(double divisor, const std::string& why) {
+    spectralDivisor_ *= divisor;
+    notes_.push_back(why);
+    HandLibrary(LibraryText(*lines_, text_, spectralDivisor_));
+    ReadIntoLibrary(where_, tableNumber_);
+}
+
+void LoadedTable::ReadIntoLibrary(const std::string& where, int tableNumber) {
+    where_ = where;
+    tableNumber_ = tableNumber;
+    chart_.reset(CSwatchlogFactory::GetReaderWriter(CSwatchlogFactory::READERWRITER_IT8));
+    if (!chart_) {
+        throw TableReadError("the library offers no chart reader", 0, Path(), tableNumber, 0);
     }
     int code = 0;
     try {
-        code = loaded.chart_->ReadChartFile(loaded.libraryPath_);
+        code = chart_->ReadChartFile(libraryPath_);
     } catch (const std::exception& error) {
         // The library's exception stays attached, for callers that tell its kind apart.
         std::throw_with_nested(TableReadError(where + ": " + DescribeLibraryException(error), 0,
-                                              utf8Path, tableNumber, 0, error.what()));
+                                              Path(), tableNumber, 0, error.what()));
     }
     if (code != 0) {
-        const ChartScan scan = ScanChartText(loaded.lines_->Text(), loaded.firstLine_);
+        const ChartScan scan = ScanChartText(lines_->Text(), firstLine_);
         throw TableReadError(where + ": " + WithCode(ExplainReadFailure(code, scan), code), code,
-                             utf8Path, tableNumber, FailureLine(code, scan));
+                             Path(), tableNumber, FailureLine(code, scan));
     }
-    return loaded;
 }
 
 } // namespace chartkit

@@ -23,6 +23,7 @@
 
 #include "chartkit/errors/chart_error.h"
 #include "chartkit/tables/chart_lines.h"
+#include "chartkit/tables/table_cells.h"
 #include "chartkit/tables/table_text.h"
 
 namespace it8::files {
@@ -141,11 +142,29 @@ public:
     /// enclosing double quotes, one per patch in sample order; empty when the
     /// data format has no such field.
     std::vector<std::string> ColumnText(const std::string& field) const;
+    /// Every field and cell of the table as the file holds them; valid as
+    /// long as this object.
+    TableCells Cells() const { return TableCells(*lines_, text_, firstLine_); }
+
+    /// What the library was handed other than the file's text, in words:
+    /// Argyll's spectral fields under the library's names, spectral values
+    /// divided by SPECTRAL_NORM or read as percent. Empty when it read the
+    /// table as it stands.
+    const std::vector<std::string>& Notes() const { return notes_; }
+    /// The number the file's spectral values were divided by (1: none).
+    double SpectralDivisor() const { return spectralDivisor_; }
+    /// Has the library read the table again with its spectral values divided
+    /// by `divisor` more, noting why; for values that can only be percent.
+    void RescaleSpectra(double divisor, const std::string& why);
 
 private:
     friend LoadedTable LoadTable(const std::shared_ptr<const ChartFile>& file, int number,
                                  const std::vector<std::size_t>& rows);
     LoadedTable();
+    /// Hands the library `text` (a private copy of it) in place of the table's own lines.
+    void HandLibrary(const std::string& text);
+    /// The library reads LibraryPath() into a new chart object.
+    void ReadIntoLibrary(const std::string& where, int tableNumber);
 
     std::shared_ptr<const ChartFile> file_;
     int number_ = 1;
@@ -155,6 +174,10 @@ private:
     std::unique_ptr<it8::files::PrivateFile> copy_; // what the library read
     std::wstring libraryPath_;
     std::unique_ptr<CSwatchlogBase> chart_;
+    std::vector<std::string> notes_;
+    double spectralDivisor_ = 1.0;
+    std::string where_; ///< the file and table, for errors of a later read
+    int tableNumber_ = 0;
 };
 
 /// Reads table `number` (1-based; 0 for DefaultTable) of the chart file at

@@ -269,6 +269,9 @@ void MergeMeasurements(const std::string& targetPath, const std::string& measure
                                            "(no L*a*b*, XYZ or spectra)",
                          measuredPath, 0);
     }
+    for (const std::string& reading : measured.Loaded().Notes()) {
+        note(RepairUtf8(measured.Name()) + ": " + reading);
+    }
     const Pairing pairing = PairPatches(target, measured, options.by);
     const std::vector<std::size_t> partner =
         PartnerOfEachTarget(target, measured, pairing, options.allowUnpaired);

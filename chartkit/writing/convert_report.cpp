@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "chartkit/model/patch_values.h"
+#include "chartkit/tables/library_text.h"
 #include "chartkit/text/number_format.h"
 #include "chartkit/text/utf8_text.h"
 
@@ -39,7 +40,10 @@ void CompareValues(const Chart& source, const Chart& output, Space space,
         if (output.Derived(space)) {
             return; // not written: derived again on reading
         }
-        changes.push_back({"added", title + ", derived by the library (the file had none), " +
+        // XYZ comes from the library; L*a*b* is the layer's, against the one white.
+        const char* by =
+            space == Space::Lab ? "derived as patches shows it" : "derived by the library";
+        changes.push_back({"added", title + ", " + by + " (the file had none), " +
                                         std::to_string(WrittenDecimals(space)) + " decimals"});
         return;
     }
@@ -134,9 +138,18 @@ std::vector<ConvertChange> CompareConvertedData(const Chart& source, const Chart
         }
     }
     const auto& sourceFields = source.Loaded().Text().fields;
+    // Argyll's spectral fields are written under the library's names.
+    const std::vector<std::string> libraryNames = LibraryFieldNames(source.Loaded().Text());
+    if (source.Loaded().SpectralDivisor() != 1.0 && source.Has(Space::Spectral)) {
+        changes.push_back({"changed", "the spectral values are written as factors, divided by " +
+                                          FormatShortest(source.Loaded().SpectralDivisor()) +
+                                          " (see the notes on reading)"});
+    }
     std::vector<std::string> dropped;
-    for (const auto& field : sourceFields) {
+    for (std::size_t k = 0; k < sourceFields.size(); ++k) {
+        const std::string& field = sourceFields[k];
         if (output.FileHasField(field) ||
+            (k < libraryNames.size() && output.FileHasField(libraryNames[k])) ||
             std::find(dropped.begin(), dropped.end(), field) != dropped.end()) {
             continue;
         }

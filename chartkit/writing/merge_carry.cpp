@@ -27,7 +27,7 @@ bool HoldsColourSpace(const std::string& field) {
 bool IsIdField(const std::string& field) {
     std::string compact;
     for (const char c : UpperAscii(field)) {
-        if (c != '_') {
+        if (c != '_' && c != '-') {
             compact += c;
         }
     }

@@ -108,7 +108,7 @@ void PutSpace(TableFile& table, const SpaceValues& values) {
                     ": a chart file has a cell for every patch and no notation for a missing "
                     "or infinite value");
             }
-            cell = NumberCell(value, values.decimals);
+            cell = NumberCell(value * values.scale, values.decimals);
         }
     }
 }

@@ -36,6 +36,10 @@ struct SpaceValues {
     /// (a chart built anew): each is then written.
     const double* asRead = nullptr;
     int decimals = -1; ///< NumberCell's decimals for every value of the space
+    /// The file's scale of the values: a changed value is written times this
+    /// (spectra a file holds in percent are read as factors, and written back
+    /// in percent).
+    double scale = 1.0;
 };
 
 /// Puts the space into `table` (rows already one per patch). A field the

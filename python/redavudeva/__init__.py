@@ -49,7 +49,7 @@ __version__ = "0.1.0"
 
 
 def _is_id_field(field):
-    return field.upper().replace("_", "") == "SAMPLEID"
+    return field.upper().replace("_", "").replace("-", "") == "SAMPLEID"
 
 
 def _to_pandas(self):

@@ -149,8 +149,13 @@ ChartObject ChartFromArrays(py::object names, py::object cmyk, py::object rgb, p
     chart.ncolor = ncolor.is_none() ? NanArray(patches, 0) : ncolorValues;
     const auto channels = static_cast<std::size_t>(chart.ncolor.shape(1));
     if (ncolorNames.is_none()) {
+        // "6CLR_1" ...; from ten channels on the numbers are padded ("12CLR_01"),
+        // since the reader orders channels by name.
+        const std::size_t width = std::to_string(channels).size();
         for (std::size_t c = 0; c < channels; ++c) {
-            chart.ncolorNames.append(std::to_string(channels) + "CLR_" + std::to_string(c + 1));
+            const std::string number = std::to_string(c + 1);
+            chart.ncolorNames.append(std::to_string(channels) + "CLR_" +
+                                     std::string(width - number.size(), '0') + number);
         }
     } else {
         for (const auto name : py::iterable(ncolorNames)) {

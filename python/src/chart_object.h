@@ -53,6 +53,8 @@ struct ChartObject {
     /// Copies of the arrays, lists and keywords as read, by attribute name, so
     /// that write() tells what the caller changed; empty for a built chart.
     py::dict asRead;
+    /// What the file's spectral cells are divided by to give factors (100 for percent).
+    double spectralScale = 1.0;
 
     std::size_t Size() const { return static_cast<std::size_t>(sampleNumbers.size()); }
     FloatArray Fixed(const char* key) const { return fixed[key].cast<FloatArray>(); }

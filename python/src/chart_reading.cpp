@@ -243,6 +243,51 @@ py::dict ConditionsOf(const chartkit::ChartColour& colour) {
     return conditions;
 }
 
+// The file's values where the library holds others (RGB with decimals, NaN
+// for cells that hold no number), with a UserWarning naming each such cell and
+// each note on how the spectra were read.
+void PutFileValues(const chartkit::Chart& chart, const chartkit::ChartColour& colour,
+                   ChartObject& out) {
+    const chartkit::FileValues& file = colour.FromFile();
+    for (const auto& [key, value] : file.Corrections()) {
+        const auto [index, space, component] = key;
+        const char* name = space == static_cast<int>(Space::Cmyk)      ? "cmyk"
+                           : space == static_cast<int>(Space::Rgb)     ? "rgb"
+                           : space == static_cast<int>(Space::Density) ? "density"
+                                                                       : nullptr;
+        FloatArray* array = nullptr;
+        FloatArray fixed;
+        if (name != nullptr && out.fixed.contains(name)) {
+            fixed = out.Fixed(name);
+            array = &fixed;
+        } else if (space == static_cast<int>(Space::NColor)) {
+            array = &out.ncolor;
+        }
+        if (array != nullptr && array->ndim() == 2 &&
+            static_cast<py::ssize_t>(index) < array->shape(0) &&
+            static_cast<py::ssize_t>(component) < array->shape(1)) {
+            array->mutable_at(static_cast<py::ssize_t>(index),
+                              static_cast<py::ssize_t>(component)) = value;
+        }
+    }
+    const std::string where = chart.Name() + ": ";
+    for (const chartkit::TextCell& cell : file.TextCells()) {
+        const std::string message = where + chartkit::DescribeTextCell(cell) + "; it reads as NaN";
+        if (PyErr_WarnEx(PyExc_UserWarning, message.c_str(), 1) != 0) {
+            throw py::error_already_set();
+        }
+    }
+    for (const std::string& note : chart.Loaded().Notes()) {
+        out.conditions["notes"].cast<py::list>().append(TextFromBytes(note));
+        if (note.find("percent") != std::string::npos) {
+            const std::string message = where + note;
+            if (PyErr_WarnEx(PyExc_UserWarning, message.c_str(), 1) != 0) {
+                throw py::error_already_set();
+            }
+        }
+    }
+}
+
 ChartObject ChartFromTable(const chartkit::Chart& chart, const chartkit::ChartColour& colour) {
     const chartkit::LoadedTable& table = chart.Loaded();
     CSwatchlogBase& store = table.Chart();
@@ -305,6 +350,7 @@ ChartObject ChartFromTable(const chartkit::Chart& chart, const chartkit::ChartCo
     StoreColour(colour, Space::Lab, "lab", out);
     out.conditions = ConditionsOf(colour);
     density.Store(out, "density");
+    PutFileValues(chart, colour, out);
     for (const auto& name : channelNames) {
         out.ncolorNames.append(TextFromBytes(name));
     }
@@ -365,13 +411,14 @@ py::array TextArray(const std::vector<std::string>& texts) {
     return array;
 }
 
-ChartObject ReadChart(const std::string& utf8Path, int table,
-                      const chartkit::ColourChoice& choice) {
+namespace {
+
+template <typename Load> ChartObject ReadLoaded(Load load, const chartkit::ColourChoice& choice) {
     std::optional<chartkit::Chart> loaded;
     std::optional<chartkit::ChartColour> colour;
     {
         py::gil_scoped_release unlocked;
-        loaded.emplace(chartkit::Chart::Load(utf8Path, table));
+        loaded.emplace(load());
         colour.emplace(chartkit::ChartColour::Of(*loaded, choice));
     }
     ChartObject chart = ChartFromTable(*loaded, *colour);
@@ -381,6 +428,21 @@ ChartObject ReadChart(const std::string& utf8Path, int table,
     py::gil_scoped_release unlocked;
     colour.reset();
     loaded.reset();
+    return chart;
+}
+
+} // namespace
+
+ChartObject ReadChart(const std::string& utf8Path, int table,
+                      const chartkit::ColourChoice& choice) {
+    return ReadLoaded([&] { return chartkit::Chart::Load(utf8Path, table); }, choice);
+}
+
+ChartObject ReadChartText(const std::string& text, const std::string& name, int table,
+                          const chartkit::ColourChoice& choice) {
+    const auto file = chartkit::ChartFile::FromText(name, text);
+    ChartObject chart = ReadLoaded([&] { return chartkit::Chart::Load(file, table); }, choice);
+    chart.path = py::none();
     return chart;
 }
 

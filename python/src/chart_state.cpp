@@ -12,9 +12,7 @@
 #include "colorimetry_arrays.h"
 #include "text_conversion.h"
 
-#include "chartkit/errors/chart_error.h"
 #include "chartkit/tables/chart_lines.h"
-#include "it8/files/private_file.h"
 
 namespace redavudeva_python {
 namespace {
@@ -39,10 +37,6 @@ const char* const kReadTextDoc =
     "read_text(text, table=None, *, illuminant=None, observer=None) -> Chart\n\n"
     "Read a chart from its text (str, or bytes as a file holds them) as read()\n"
     "reads a file; the chart's path is None. read() takes a file object too.";
-
-py::object Copy(const py::handle& value) {
-    return py::module_::import("copy").attr("deepcopy")(value);
-}
 
 // A cell as a number when the whole cell is one ("12", "-0.5", "1e-3").
 std::optional<double> CellNumber(const std::string& cell) {
@@ -111,11 +105,11 @@ py::tuple State(const ChartObject& c) {
                           c.names, c.keywords, c.device, c.fixed, c.ncolor, c.ncolorNames,
                           c.wavelengths, c.spectra, c.derived, c.conditions,
                           c.source ? py::object(py::bytes(*c.source)) : py::object(py::none()),
-                          c.asRead);
+                          c.asRead, c.spectralScale);
 }
 
 ChartObject FromState(const py::tuple& s) {
-    if (s.size() != 18 || s[0].cast<int>() != kStateVersion) {
+    if (s.size() != 19 || s[0].cast<int>() != kStateVersion) {
         throw py::value_error("not the state of a Chart of this version of redavudeva");
     }
     ChartObject c;
@@ -140,6 +134,7 @@ ChartObject FromState(const py::tuple& s) {
         c.source = std::make_shared<const std::string>(s[16].cast<std::string>());
     }
     c.asRead = s[17].cast<py::dict>();
+    c.spectralScale = s[18].cast<double>();
     CheckShapes(c);
     return c;
 }
@@ -158,17 +153,20 @@ std::string TextBytes(const py::object& text) {
 } // namespace
 
 void KeepAsRead(ChartObject& chart) {
+    // Arrays are copied; lists and dicts only one level down, since the texts
+    // they hold cannot change.
+    const auto array = [](const py::array& values) { return values.attr("copy")(); };
     py::dict copies;
     for (const FixedSpace& space : kFixedSpaces) {
-        copies[space.key] = Copy(chart.fixed[space.key]);
+        copies[space.key] = array(chart.fixed[space.key].cast<py::array>());
     }
-    copies["ncolor"] = Copy(chart.ncolor);
-    copies["ncolor_names"] = Copy(chart.ncolorNames);
-    copies["wavelengths"] = Copy(chart.wavelengths);
-    copies["spectra"] = Copy(chart.spectra);
-    copies["sample_ids"] = Copy(chart.sampleIds);
-    copies["names"] = Copy(chart.names);
-    copies["keywords"] = Copy(chart.keywords);
+    copies["ncolor"] = array(chart.ncolor);
+    copies["ncolor_names"] = chart.ncolorNames.attr("copy")();
+    copies["wavelengths"] = array(chart.wavelengths);
+    copies["spectra"] = array(chart.spectra);
+    copies["sample_ids"] = array(chart.sampleIds);
+    copies["names"] = chart.names.attr("copy")();
+    copies["keywords"] = chart.keywords.attr("copy")();
     chart.asRead = copies;
 }
 
@@ -178,37 +176,6 @@ chartkit::TableFile SourceTable(const ChartObject& chart) {
         return table;
     }
     return chartkit::TableFileFromText(*chart.source);
-}
-
-ChartObject ReadChartText(const std::string& text, const std::string& name, int table,
-                          const chartkit::ColourChoice& choice) {
-    it8::files::PrivateFile file;
-    if (const std::error_code error = file.Create()) {
-        throw chartkit::ChartError(name + ": no private file to read it from (" + error.message() +
-                                   ")");
-    }
-    if (const std::error_code error = file.Write(it8::files::BytesContent(text))) {
-        throw chartkit::ChartError(name + ": cannot be put into a private file (" +
-                                   error.message() + ")");
-    }
-    const std::string path = file.Path().u8string();
-    try {
-        ChartObject chart = ReadChart(path, table, choice);
-        chart.path = py::none();
-        return chart;
-    } catch (const chartkit::TableReadError& error) {
-        // Messages name the text, not the private file that held it.
-        std::string message = error.what();
-        for (std::size_t at = message.find(path); at != std::string::npos;
-             at = message.find(path, at + name.size())) {
-            message.replace(at, path.size(), name);
-        }
-        if (dynamic_cast<const chartkit::NoSuchTable*>(&error) != nullptr) {
-            throw chartkit::NoSuchTable(message, error.Code(), name, error.Table(), error.Line());
-        }
-        throw chartkit::TableReadError(message, error.Code(), name, error.Table(), error.Line(),
-                                       error.LibraryException());
-    }
 }
 
 void RegisterChartState(py::class_<ChartObject>& chart, py::module_& module) {

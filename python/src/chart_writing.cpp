@@ -2,8 +2,6 @@
 // for a chart built from arrays) with what the caller changed put back by
 // chartkit's write-back, so that ids, names, extra columns, keywords and the
 // digits of every value left alone stay as read.
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <utility>
@@ -15,7 +13,9 @@
 #include "text_conversion.h"
 
 #include "chartkit/output/output_file.h"
+#include "chartkit/output/pending_output.h"
 #include "chartkit/tables/chart_lines.h"
+#include "chartkit/text/utf8_text.h"
 #include "chartkit/writing/write_back.h"
 
 namespace redavudeva_python {
@@ -90,7 +90,7 @@ std::string IdField(const chartkit::TableFile& table) {
     for (const std::string& field : table.fields) {
         std::string compact;
         for (const char c : chartkit::UpperAscii(field)) {
-            if (c != '_') {
+            if (c != '_' && c != '-') {
                 compact += c;
             }
         }
@@ -131,6 +131,15 @@ public:
     }
 
     std::string Text() {
+        const auto numbers = chart_.sampleNumbers.unchecked<1>();
+        for (py::ssize_t i = 0; i < numbers.shape(0); ++i) {
+            if (numbers(i) != i + 1) {
+                throw py::value_error("sample_numbers are the patches' positions 1 ... N and "
+                                      "cannot be written otherwise; sample " +
+                                      std::to_string(i + 1) + " is numbered " +
+                                      std::to_string(numbers(i)) + " (sample_ids are written)");
+            }
+        }
         PutIds();
         PutNames();
         const std::pair<const char*, std::vector<std::string>> fixed[] = {
@@ -139,6 +148,7 @@ public:
             {"xyz", {"XYZ_X", "XYZ_Y", "XYZ_Z"}},
             {"lab", {"LAB_L", "LAB_A", "LAB_B"}}};
         for (const auto& [key, fields] : fixed) {
+            RefuseOtherCondition(key, fields.front());
             Put(key, fields, chart_.Fixed(key), AsRead(key));
         }
         // The reader takes D_VIS only beside the three filter densities.
@@ -168,7 +178,7 @@ private:
     }
 
     void Put(const std::string& key, const std::vector<std::string>& fields, const FloatArray& now,
-             const py::object& asRead) {
+             const py::object& asRead, double scale = 1.0) {
         const FloatArray read = asRead.is_none() ? FloatArray() : asRead.cast<FloatArray>();
         const std::size_t before = table_.fields.size();
         chartkit::SpaceValues values;
@@ -177,9 +187,30 @@ private:
         values.now = now.data();
         values.asRead = asRead.is_none() ? nullptr : read.data();
         values.decimals = decimals_.at(key);
+        values.scale = scale;
         chartkit::PutSpace(table_, values);
         any_ = any_ || table_.fields.size() > before ||
                (!built_ && table_.FieldIndex(fields.front()) >= 0);
+    }
+
+    // XYZ and L*a*b* read under another condition than the header states are
+    // derived from the spectra although the file has its own columns; edited,
+    // they would be written into columns of the stated condition.
+    void RefuseOtherCondition(const char* key, const std::string& field) const {
+        const py::object read = AsRead(key);
+        if (built_ || read.is_none() || table_.FieldIndex(field) < 0 ||
+            !chart_.derived[key].attr("any")().cast<bool>()) {
+            return;
+        }
+        const py::object same = py::module_::import("numpy").attr("array_equal")(
+            chart_.Fixed(key), read, "equal_nan"_a = true);
+        if (!same.cast<bool>()) {
+            throw py::value_error(std::string(key) +
+                                  " was derived under another condition than the file's own " +
+                                  field +
+                                  " ... columns state, so its changes cannot be written there; "
+                                  "read the chart without illuminant and observer to edit them");
+        }
     }
 
     void PutIds() {
@@ -233,7 +264,8 @@ private:
                                       "makes a chart of other wavelengths");
             }
         }
-        Put("spectra", chartkit::SpectralFieldsFor(table_, nm), chart_.spectra, AsRead("spectra"));
+        Put("spectra", chartkit::SpectralFieldsFor(table_, nm), chart_.spectra, AsRead("spectra"),
+            built_ ? 1.0 : chart_.spectralScale);
     }
 
     void PutKeywords() {
@@ -263,19 +295,30 @@ void WriteChart(const ChartObject& chart, const std::string& utf8Path,
         throw py::value_error(refusal.what());
     }
     const std::size_t patches = chart.Size();
-    py::gil_scoped_release unlocked;
-    chartkit::WriteOutputFile(
-        utf8Path, chartkit::DefaultFailureText(utf8Path),
-        [&text, patches](const std::wstring& temporary) {
-            std::ofstream out(std::filesystem::path(temporary), std::ios::binary | std::ios::trunc);
-            out.write(text.data(), static_cast<std::streamsize>(text.size()));
-            out.close();
-            if (!out) {
-                return 24;
-            }
-            chartkit::RequirePatchCount(temporary, patches, "the written chart does not read back");
-            return 0;
-        });
+    {
+        py::gil_scoped_release unlocked;
+        chartkit::WriteOutputFile(utf8Path, chartkit::DefaultFailureText(utf8Path),
+                                  [&text, patches](chartkit::PendingOutput& pending) {
+                                      pending.SetText(text);
+                                      chartkit::RequirePatchCount(
+                                          pending.LibraryPath(), patches,
+                                          "the written chart does not read back");
+                                      return 0;
+                                  });
+    }
+    if (chart.tables.size() > 1) {
+        // A chart holds one table of its file; the others are not written.
+        const std::size_t others = chart.tables.size() - 1;
+        py::module_::import("warnings")
+            .attr("warn")(TextFromBytes(chartkit::RepairUtf8(utf8Path) + " holds table " +
+                                        std::to_string(chart.table) + " of " +
+                                        (chart.path.is_none() ? std::string("the text read")
+                                                              : std::string(py::str(chart.path))) +
+                                        " alone; the other " + std::to_string(others) +
+                                        (others == 1 ? " table is" : " tables are") +
+                                        " not written (a Chart holds one table)"),
+                          py::handle(PyExc_UserWarning), 2);
+    }
 }
 
 } // namespace redavudeva_python

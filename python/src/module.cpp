@@ -80,7 +80,8 @@ constexpr const char* kFromArraysDoc =
     "arrays and names must have one row per patch.\n\n"
     "names: sample names; cmyk (n, 4), rgb (n, 3), xyz (n, 3), lab (n, 3):\n"
     "array-likes of numbers; ncolor (n, k) with ncolor_names (k names,\n"
-    "default \"kCLR_1\" ...); spectra (n, w) with wavelengths (w whole\n"
+    "default \"kCLR_1\" ..., padded to \"12CLR_01\" from ten on); spectra (n, w) with wavelengths "
+    "(w whole\n"
     "nanometres); keywords: a mapping of keyword names to values (text is put\n"
     "in double quotes, numbers stay as they are). The arrays are copied.\n"
     "Nothing is derived: read the written file back for that. Raises ValueError\n"
@@ -111,12 +112,16 @@ constexpr const char* kWriteDoc =
     "tabs or quotes, n-colour channel names are not ones the reader takes as\n"
     "channels in that order (names holding CLR or PC, such as \"6CLR_1\"), the\n"
     "channels or wavelengths of a read chart were renamed, or a keyword cannot\n"
-    "be written; ChartError when the file cannot be written.\n";
+    "be written; a UserWarning when the chart is one table of a file of several\n"
+    "(the others are not written); ChartError when the file cannot be written.\n";
 
 constexpr const char* kMergeDoc =
     "Put the measurements of the chart file `measured` (L*a*b*, XYZ, spectra and\n"
     "the densities computed from the spectra) into the target file `target` and\n"
-    "write the result to `output`, as 'swatchlog merge' does.\n\n"
+    "write the result to `output`, as 'swatchlog merge' does: the merged file\n"
+    "keeps the target's sample ids, names and other text columns, and takes the\n"
+    "measurement's condition and instrument keywords (MEASUREMENT_CONDITION,\n"
+    "ILLUMINANT, OBSERVER ...); its L*a*b* are those read() shows.\n\n"
     "Each target patch takes the measurement of its partner in `measured`: by\n"
     "SAMPLE_ID when both files carry it, else by sample name, else by position;\n"
     "`by` (\"auto\", \"id\", \"name\", \"position\") chooses one rule. Every\n"

@@ -82,6 +82,9 @@ def test_a_derived_space_left_alone_is_not_written_and_an_edited_one_is(tmp_path
     np.testing.assert_array_equal(back.density[0], [1.5, 0.25, 0.125, 0.5])
     np.testing.assert_array_equal(back.density[1:], proof.density[1:])
     np.testing.assert_array_equal(back.spectra, proof.spectra)
+    proof.wavelengths[0] = 385
+    with pytest.raises(ValueError, match="wavelengths of a read chart"):
+        proof.write(tmp_path / "moved.it8")
 
 
 REFUSED = [
@@ -89,6 +92,7 @@ REFUSED = [
     (lambda c: c.sample_ids.__setitem__(1, "A 2"), "sample 2"),
     (lambda c: c.names.__setitem__(2, 'say "hi"'), "sample 3"),
     (lambda c: c.keywords.__setitem__("NUMBER OF", "1"), "cannot be written as a keyword"),
+    (lambda c: c.sample_numbers.__setitem__(0, 7), "positions"),
 ]
 
 
@@ -120,3 +124,33 @@ def test_a_built_chart_keeps_small_values_and_empty_names(tmp_path):
     back = redavudeva.read(tmp_path / "out.it8")
     np.testing.assert_array_equal(back.xyz, chart.xyz)
     assert back.names == ["A", ""] and list(back.sample_ids) == ["1", "2"]
+
+
+def test_a_table_of_several_is_written_alone_with_a_warning(tmp_path):
+    two = MEASURED + chart_text(["SAMPLE_ID", "LAB_L", "LAB_A", "LAB_B"], [[1, 50, 0, 0]])
+    chart = redavudeva.read_text(two, table=2)
+    with pytest.warns(UserWarning, match="the other 1 table is not written"):
+        chart.write(tmp_path / "out.it8")
+    assert redavudeva.read(tmp_path / "out.it8").fields == chart.fields
+
+
+def test_twelve_channels_come_back_in_their_order(tmp_path):
+    values = np.arange(24.0).reshape(2, 12)
+    chart = redavudeva.Chart.from_arrays(ncolor=values)
+    assert chart.ncolor_names[:2] == ["12CLR_01", "12CLR_02"]
+    chart.write(tmp_path / "n.it8")
+    np.testing.assert_array_equal(redavudeva.read(tmp_path / "n.it8").ncolor, values)
+
+
+def test_colour_read_under_another_condition_is_not_written_into_the_files_columns(write_chart,
+                                                                                   tmp_path):
+    path = write_chart(EXAMPLES.joinpath("press_proof.it8").read_text())
+    proof = redavudeva.read(path)
+    proof.lab[0] = [50.0, 0.0, 0.0]
+    proof.write(tmp_path / "with_lab.it8")  # the file now has L*a*b* columns under D50/2
+    chart = redavudeva.read(tmp_path / "with_lab.it8", illuminant="D65", observer=10)
+    chart.write(tmp_path / "unchanged.it8")  # left alone, the file's columns stay
+    np.testing.assert_array_equal(redavudeva.read(tmp_path / "unchanged.it8").lab[0], [50.0, 0, 0])
+    chart.lab[1] = [60.0, 0.0, 0.0]
+    with pytest.raises(ValueError, match="another condition"):
+        chart.write(tmp_path / "mixed.it8")

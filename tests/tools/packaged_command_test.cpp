@@ -85,7 +85,8 @@ TEST_F(ToolTest, PackagedFileOfThreeTablesListsAndReadsEach) {
                                   "  3  lines 116-141  CTI1   9 rows  INDEX RGB_R"});
     // Table 3's first row, line 132: "0 100.00 100.00 100.00 95.106 100.00 108.84".
     ExpectIn(Ok({"patches", file, "--table", "3", "--spaces", "xyz", "--format", "tsv"}),
-             {"SAMPLE\tNAME\tXYZ_X\tXYZ_Y\tXYZ_Z\n1\t\t95.11\t100.00\t108.84\n"});
+             // Values as the file writes them, with their decimals (95.106).
+             {"SAMPLE\tNAME\tXYZ_X\tXYZ_Y\tXYZ_Z\n1\t\t95.106\t100.00\t108.84\n"});
 }
 
 } // namespace

@@ -106,7 +106,15 @@ TEST_F(ToolTest, MergeKeepsTheTargetsIdsNamesAndColumnsAndCarriesTheMeasurementC
     ExpectIn(text,
              {"\"press\"", "MEASUREMENT_CONDITION\t\"M1\"", "SAMPLE_ID\tSAMPLE_NAME\tSAMPLE_LOC\t",
               "\nA01\t\"paper\"\t1A\t", "\nA02\t\"cyan\"\t1B\t"});
-    ExpectIn(Tsv("merged.it8", "lab"), {"1\tA01\tpaper\t100.00\t0.00\t0.00\n"});
+    // patches shows the merged file's values with the decimals written: a* and b*
+    // within a ten-thousandth of 0.
+    ExpectIn(Tsv("merged.it8", "lab"), {"1\tA01\tpaper\t100.00\t0.0000"});
+    // convert writes the same L*a*b* for the paper.
+    const RunResult converted = Tool({"convert", "sheet.it8", "-o", "converted.it8"});
+    ASSERT_EQ(converted.status, 0) << converted.err;
+    ExpectIn(converted.err, {"L*a*b*, derived as patches shows it (the file had none)"});
+    // a* 0.00 (b* may print as -0.00); the library's own would be 0.06 and -0.04.
+    ExpectIn(Read("converted.it8"), {"\t96.41\t100.00\t82.50\t100.00\t0.00\t"});
 }
 
 TEST_F(ToolTest, TargetKeepsCleanPatchesAndTheWhite) {
@@ -165,7 +173,7 @@ TEST_F(ToolTest, ConvertListsWhatItChangesAndDrops) {
               "changed: RGB: 1 of 6 values have decimals and are written as the whole numbers the "
               "chart holds, cut toward zero (99.2353 as 99)\n",
               "changed: XYZ: 1 of 6 values rounded to 2 decimals (largest change 0.0044)\n",
-              "added: L*a*b*, derived by the library"});
+              "added: L*a*b*, derived as patches shows it"});
     // Repeated keywords stay, as the file has them.
     ExpectIn(Read("out.it8"), {"KEYWORD\t\"WEIGHTING_FUNCTION\"\nWEIGHTING_FUNCTION\t\"ILLUMINANT, "
                                "D50\"\nWEIGHTING_FUNCTION\t\"OBSERVER, 2 degree\"\n"});

@@ -85,7 +85,7 @@ TEST(PutSpace, KeepsUnchangedCellsAndWritesChangedOnes) {
     const std::vector<double> read = {0.0123, 0.5, 0.9, nan};
     std::vector<double> now = read;
     now[2] = 0.25;
-    chartkit::SpaceValues values{"xyz", {"XYZ_X", "XYZ_Y"}, now.data(), read.data(), -1};
+    chartkit::SpaceValues values{"xyz", {"XYZ_X", "XYZ_Y"}, now.data(), read.data(), -1, 1.0};
     chartkit::PutSpace(table, values);
     EXPECT_EQ(table.rows[0][3], "0.0123");
     EXPECT_EQ(table.rows[0][4], "0.50"); // the file's digits, not 0.5
@@ -110,7 +110,8 @@ TEST(PutSpace, AddsColumnsOnlyForValuesChangedOrGiven) {
     TableFile table = TableFileFromText(kChart);
     const std::vector<double> derived = {50, 1, 2, 90, 0, -1};
     std::vector<double> now = derived;
-    chartkit::SpaceValues lab{"lab", {"LAB_L", "LAB_A", "LAB_B"}, now.data(), derived.data(), -1};
+    chartkit::SpaceValues lab{"lab", {"LAB_L", "LAB_A", "LAB_B"}, now.data(), derived.data(), -1,
+                              1.0};
     chartkit::PutSpace(table, lab);
     EXPECT_EQ(table.FieldIndex("LAB_L"), -1); // worked out by the reader, left alone
 
@@ -120,9 +121,22 @@ TEST(PutSpace, AddsColumnsOnlyForValuesChangedOrGiven) {
     EXPECT_EQ(table.rows[0], (std::vector<std::string>{"A01", "\"Cyan\"", "1A", "0.0123", "0.50",
                                                        "50", "1.5", "2"}));
     const std::vector<double> none(6, std::nan(""));
-    chartkit::SpaceValues cmyk{"cmyk", {"CMYK_C", "CMYK_M", "CMYK_Y"}, none.data(), nullptr, -1};
+    chartkit::SpaceValues cmyk{"cmyk", {"CMYK_C", "CMYK_M", "CMYK_Y"}, none.data(), nullptr, -1,
+                               1.0};
     chartkit::PutSpace(table, cmyk); // given as NaN throughout: not a space of the chart
     EXPECT_EQ(table.fields.size(), 8u);
+}
+
+TEST(PutSpace, WritesChangedValuesOnTheFilesOwnScale) {
+    // Spectra in percent, read as factors: a changed factor goes back in percent.
+    TableFile table = TableFileFromText("CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID SPEC_400 SPEC_410\n"
+                                        "END_DATA_FORMAT\nNUMBER_OF_SETS 1\nBEGIN_DATA\n"
+                                        "1 12.50 40.00\nEND_DATA\n");
+    const std::vector<double> read = {0.125, 0.4};
+    const std::vector<double> now = {0.125, 0.375};
+    chartkit::PutSpace(table,
+                       {"spectra", {"SPEC_400", "SPEC_410"}, now.data(), read.data(), -1, 100.0});
+    EXPECT_EQ(table.rows[0], (std::vector<std::string>{"1", "12.50", "37.5"}));
 }
 
 TEST(PutTextColumn, CarriesChangedIdsAndNamesAndRefusesWhatWouldSplitACell) {

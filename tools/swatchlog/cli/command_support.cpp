@@ -109,9 +109,21 @@ std::vector<OptionDefinition> ColourChoiceOptions() {
 
 void PrintColourNotes(const chartkit::Chart& chart, const chartkit::ChartColour& colour,
                       const std::string& command, std::ostream& err) {
+    for (const std::string& note : chart.Loaded().Notes()) {
+        err << "swatchlog " << command << ": note: " << RepairUtf8(chart.Name()) << ": " << note
+            << "\n";
+    }
     for (const std::string& note : colour.Notes()) {
         err << "swatchlog " << command << ": note: " << RepairUtf8(chart.Name()) << ": " << note
             << "\n";
+    }
+}
+
+void PrintTextCells(const chartkit::Chart& chart, const chartkit::ChartColour& colour,
+                    const std::string& command, std::ostream& err) {
+    for (const chartkit::TextCell& cell : colour.FromFile().TextCells()) {
+        err << "swatchlog " << command << ": warning: " << RepairUtf8(chart.Name()) << ": "
+            << chartkit::DescribeTextCell(cell) << "; it is left empty\n";
     }
 }
 

@@ -46,8 +46,13 @@ chartkit::ColourChoice ColourChoiceOption(const ParsedArguments& parsed);
 /// The two option definitions of ColourChoiceOption, for a command's options.
 std::vector<OptionDefinition> ColourChoiceOptions();
 
-/// Prints the notes of a chart's colour ("swatchlog COMMAND: note: FILE: ...").
+/// Prints the notes of how the chart was read (spectra renamed or rescaled)
+/// and of its colour ("swatchlog COMMAND: note: FILE: ...").
 void PrintColourNotes(const chartkit::Chart& chart, const chartkit::ChartColour& colour,
                       const std::string& command, std::ostream& err);
+/// Warns of each cell of the chart's colour values that holds no number
+/// ("swatchlog COMMAND: warning: FILE: line 9, column 11: ...").
+void PrintTextCells(const chartkit::Chart& chart, const chartkit::ChartColour& colour,
+                    const std::string& command, std::ostream& err);
 
 } // namespace swatchlog

@@ -6,6 +6,8 @@
 #include "chartkit/errors/result_messages.h"
 #include "chartkit/model/chart_model.h"
 #include "chartkit/model/device_space.h"
+#include "chartkit/model/rgb_scale.h"
+#include "chartkit/text/number_format.h"
 #include "chartkit/text/utf8_text.h"
 #include "cli/command_support.h"
 #include "cli/exit_status.h"
@@ -205,6 +207,10 @@ void PrintText(const Chart& chart, const ChartColour& colour, const InfoFacts& f
                 std::to_string(facts.range.count) + " values";
     }
     table.AddRow({"spectral range", range});
+    if (const std::optional<chartkit::RgbScale> scale = chartkit::FileRgbScale(chart, colour)) {
+        table.AddRow({"RGB scale", "0-" + chartkit::FormatShortest(scale->top) +
+                                       ", values as written (" + scale->reason + ")"});
+    }
     std::string colors;
     for (const auto& name : facts.processColors) {
         colors += (colors.empty() ? "" : ", ") + RepairUtf8(name);
@@ -230,6 +236,13 @@ void PrintText(const Chart& chart, const ChartColour& colour, const InfoFacts& f
     keywords.Print(list, TableFormat::Table);
     const std::string listed = list.str();
     out << listed.substr(listed.find('\n') + 1);
+    const std::vector<std::string> other = chartkit::HeaderTextLines(chart.Loaded());
+    if (!other.empty()) {
+        out << "header lines that are no keywords\n";
+        for (const std::string& line : other) {
+            out << "  " << RepairUtf8(line) << "\n";
+        }
+    }
 }
 
 void JsonStated(JsonWriter& json, const char* key, const chartkit::StatedCondition& condition) {
@@ -359,6 +372,18 @@ void PrintJson(const Chart& chart, const ChartColour& colour, const InfoFacts& f
     }
     json.EndArray();
     JsonConditions(json, colour);
+    json.Key("rgb_scale");
+    if (const std::optional<chartkit::RgbScale> scale = chartkit::FileRgbScale(chart, colour)) {
+        json.Number(scale->top);
+    } else {
+        json.Null();
+    }
+    json.Key("header_text");
+    json.BeginArray(true);
+    for (const std::string& line : chartkit::HeaderTextLines(chart.Loaded())) {
+        json.String(line);
+    }
+    json.EndArray();
     json.Key("keywords");
     json.BeginObject();
     for (const auto& [key, value] : chart.Keywords()) {

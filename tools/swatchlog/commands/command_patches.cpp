@@ -1,4 +1,8 @@
 // swatchlog patches: one row per patch with the chosen colour spaces.
+#include <cmath>
+#include <optional>
+
+#include "chartkit/checks/value_checks.h"
 #include "chartkit/conditions/chart_colour.h"
 #include "chartkit/errors/chart_error.h"
 #include "chartkit/model/chart_model.h"
@@ -25,15 +29,23 @@ using chartkit::SpaceFields;
 using chartkit::SpaceFromKey;
 
 const char* const kPatchesHelp =
-    "Usage: swatchlog patches CHART [--spaces LIST] [--format table|tsv|csv|json]\n"
+    "Usage: swatchlog patches CHART [--spaces LIST] [--fields NAMES]\n"
+    "                        [--format table|tsv|csv|json]\n"
     "                        [--table N] [--illuminant NAME] [--observer 2|10]\n\n"
     "Prints one row per patch: the sample number (its row in the file), the\n"
     "file's SAMPLE_ID when it has one and the name first, then the values\n"
     "of the chosen colour spaces. LIST is a comma-separated choice of\n"
     "  cmyk, rgb, ncolor, html, cmykogv, xyz, lab, density, spectral\n"
-    "(default: every space the chart carries except spectral). Values derived\n"
-    "rather than read from the file are marked: '*' in the table header,\n"
-    "\" (derived)\" after the field name in TSV and CSV, and \"derived\": true in JSON.\n\n"
+    "(default: every space the chart carries except spectral, none when --fields\n"
+    "is given). Values read from the file are shown as it writes them, with all\n"
+    "their decimals and on its own scale (RGB 0-255, 0-100 or 0-1 as the file has\n"
+    "it); a cell that holds no number (n/a, 12x) is empty, with a warning naming\n"
+    "its line and column on standard error. Values derived rather than read from\n"
+    "the file are marked '*' in the table header and \"derived\": true in JSON;\n"
+    "TSV and CSV column names are the field names alone, whatever the source.\n"
+    "  --fields NAMES     any columns of the file by name (comma-separated, any\n"
+    "                     case), after the spaces: each cell as the file holds\n"
+    "                     it; JSON puts them under \"fields\" (numbers as numbers)\n\n"
     "XYZ and L*a*b* are under the illuminant and observer the chart's header\n"
     "states (D50 and 2 degrees when it states none; 'swatchlog info' shows them).\n"
     "Under D50/2 degrees the XYZ derived from spectra are the library's; under\n"
@@ -78,7 +90,7 @@ std::vector<Selection> Select(const Chart& chart, const ChartColour& colour,
         if (spaces.empty()) {
             throw UsageError("--spaces names no colour space");
         }
-    } else {
+    } else if (!parsed.Has("fields")) {
         for (const auto& name : AllSpaces()) {
             if (name.space != Space::Spectral && colour.Has(name.space)) {
                 spaces.push_back(name.space);
@@ -92,8 +104,44 @@ std::vector<Selection> Select(const Chart& chart, const ChartColour& colour,
     return selection;
 }
 
+// A column of the file asked for by name.
+struct FieldChoice {
+    std::string name;  ///< as the file writes it
+    std::size_t index; ///< among the data format's fields
+    bool numeric;      ///< a field the library reads as numbers
+};
+
+std::vector<FieldChoice> ChooseFields(const Chart& chart, const chartkit::TableCells& cells,
+                                      const ParsedArguments& parsed) {
+    std::vector<FieldChoice> fields;
+    if (!parsed.Has("fields")) {
+        return fields;
+    }
+    for (const auto& name : SplitList(parsed.Value("fields"))) {
+        const std::optional<std::size_t> index = cells.FieldIndex(name);
+        if (!index) {
+            throw ChartError(chart.Name() + ": the data format has no field \"" + RepairUtf8(name) +
+                             "\"");
+        }
+        double low = 0.0, high = 0.0;
+        const bool numeric = chartkit::NumericFieldRange(cells.Fields()[*index].key, low, high);
+        fields.push_back({cells.Fields()[*index].name, *index, numeric});
+    }
+    if (fields.empty()) {
+        throw UsageError("--fields names no field");
+    }
+    return fields;
+}
+
+// The cell as the file holds it; empty where a numeric field holds text.
+std::string FieldText(const chartkit::TableCell& cell, const FieldChoice& field) {
+    return field.numeric && !cell.number ? std::string() : RepairUtf8(cell.text);
+}
+
 void PrintTable(const Chart& chart, const ChartColour& colour,
-                const std::vector<Selection>& selection, TableFormat format, std::ostream& out) {
+                const std::vector<Selection>& selection, const std::vector<FieldChoice>& fields,
+                TableFormat format, std::ostream& out) {
+    const chartkit::TableCells cells = chart.Cells();
     TextTable table;
     table.AddColumn("SAMPLE", true);
     if (chart.HasSampleIds()) {
@@ -102,15 +150,17 @@ void PrintTable(const Chart& chart, const ChartColour& colour,
     table.AddColumn("NAME", false);
     std::vector<std::string> derivedTitles;
     for (const auto& selected : selection) {
-        const std::string mark = !selected.derived              ? ""
-                                 : format == TableFormat::Table ? "*"
-                                                                : " (derived)";
+        // TSV and CSV keep the bare field names, which scripts rely on.
+        const std::string mark = selected.derived && format == TableFormat::Table ? "*" : "";
         for (const auto& field : selected.fields) {
             table.AddColumn(RepairUtf8(field) + mark, selected.space != Space::Html);
         }
         if (selected.derived) {
             derivedTitles.push_back(NameOf(selected.space).title);
         }
+    }
+    for (const FieldChoice& field : fields) {
+        table.AddColumn(RepairUtf8(field.name), field.numeric);
     }
     int sample = 1;
     for (const auto& patch : chart.Patches()) {
@@ -126,6 +176,9 @@ void PrintTable(const Chart& chart, const ChartColour& colour,
                 row.push_back(std::move(cell));
             }
         }
+        for (const FieldChoice& field : fields) {
+            row.push_back(FieldText(cells.Cell(index, field.index), field));
+        }
         table.AddRow(std::move(row));
     }
     table.Print(out, format);
@@ -139,7 +192,9 @@ void PrintTable(const Chart& chart, const ChartColour& colour,
 }
 
 void PrintJson(const Chart& chart, const ChartColour& colour,
-               const std::vector<Selection>& selection, std::ostream& out) {
+               const std::vector<Selection>& selection, const std::vector<FieldChoice>& fields,
+               std::ostream& out) {
+    const chartkit::TableCells cells = chart.Cells();
     JsonWriter json(out);
     json.BeginObject();
     json.Key("file");
@@ -195,6 +250,22 @@ void PrintJson(const Chart& chart, const ChartColour& colour,
                 json.EndArray();
             }
         }
+        if (!fields.empty()) {
+            json.Key("fields");
+            json.BeginObject();
+            for (const FieldChoice& field : fields) {
+                const chartkit::TableCell cell = cells.Cell(index, field.index);
+                json.Key(field.name);
+                if (cell.number && (field.numeric || std::isfinite(*cell.number))) {
+                    json.Number(*cell.number);
+                } else if (field.numeric) {
+                    json.Null();
+                } else {
+                    json.String(cell.text);
+                }
+            }
+            json.EndObject();
+        }
         json.EndObject();
     }
     json.EndArray();
@@ -205,8 +276,10 @@ void PrintJson(const Chart& chart, const ChartColour& colour,
 } // namespace
 
 int RunPatches(const Words& args, std::ostream& out, std::ostream& err) {
-    std::vector<OptionDefinition> options{
-        {"spaces", '\0', true}, {"format", '\0', true}, {"table", '\0', true}};
+    std::vector<OptionDefinition> options{{"spaces", '\0', true},
+                                          {"fields", '\0', true},
+                                          {"format", '\0', true},
+                                          {"table", '\0', true}};
     for (const OptionDefinition& option : ColourChoiceOptions()) {
         options.push_back(option);
     }
@@ -217,11 +290,13 @@ int RunPatches(const Words& args, std::ostream& out, std::ostream& err) {
     const Chart chart = Chart::Load(parsed.positionals[0], TableOption(parsed));
     const ChartColour colour = ChartColour::Of(chart, choice);
     const std::vector<Selection> selection = Select(chart, colour, parsed);
+    const std::vector<FieldChoice> fields = ChooseFields(chart, chart.Cells(), parsed);
     PrintColourNotes(chart, colour, "patches", err);
+    PrintTextCells(chart, colour, "patches", err);
     if (format.json) {
-        PrintJson(chart, colour, selection, out);
+        PrintJson(chart, colour, selection, fields, out);
     } else {
-        PrintTable(chart, colour, selection, format.table, out);
+        PrintTable(chart, colour, selection, fields, format.table, out);
     }
     return kExitSuccess;
 }

@@ -48,6 +48,7 @@ struct Verdict {
     bool ok = false;
     std::string message; ///< failure reason, or a summary of the chart
     std::vector<ValueFinding> findings;
+    std::vector<std::string> notes; ///< how the chart was read (spectra renamed or rescaled)
 };
 
 std::string Summary(const Chart& chart) {
@@ -85,6 +86,7 @@ std::vector<Verdict> Check(const std::string& path, bool strict) {
             for (auto& finding : chartkit::CheckTextAfterData(chart.Loaded())) {
                 verdict.findings.push_back(std::move(finding));
             }
+            verdict.notes = chart.Loaded().Notes();
             verdict.ok = !strict || verdict.findings.empty();
             verdict.message = Summary(chart);
         } catch (const ChartError& error) {
@@ -136,6 +138,10 @@ void PrintText(const std::vector<Verdict>& verdicts, bool strict, std::ostream& 
                 << " the strict checks\n";
         } else {
             err << "swatchlog validate: " << Name(verdict) << ": " << RepairUtf8(Reason(verdict))
+                << "\n";
+        }
+        for (const auto& note : verdict.notes) {
+            err << "swatchlog validate: note: " << Name(verdict) << ": " << RepairUtf8(note)
                 << "\n";
         }
         for (const auto& finding : verdict.findings) {

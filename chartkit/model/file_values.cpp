@@ -1,0 +1,137 @@
+#include "chartkit/model/file_values.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "chartkit/model/patch_values.h"
+#include "chartkit/text/utf8_text.h"
+
+namespace chartkit {
+
+namespace {
+
+// The patch's values of a space of at most four components, without the
+// copies SpaceNumbers makes: this runs on every patch of every read.
+std::size_t HeldComponents(const CColorPatch& patch, Space space, std::array<double, 4>& v) {
+    switch (space) {
+    case Space::Cmyk: {
+        const tagCMYK c = patch.GetCMYK();
+        v = {c.c, c.m, c.y, c.k};
+        return 4;
+    }
+    case Space::Rgb: {
+        const tagRGB c = patch.GetRGB();
+        v = {static_cast<double>(c.r), static_cast<double>(c.g), static_cast<double>(c.b), 0};
+        return 3;
+    }
+    case Space::Cmykogv: {
+        const tagCMYKOGV c = patch.GetCMYKOGV();
+        v = {c.o, c.g, c.v, 0};
+        return 3;
+    }
+    case Space::Xyz: {
+        const tagXYZ c = patch.GetXYZ();
+        v = {c.x, c.y, c.z, 0};
+        return 3;
+    }
+    case Space::Lab: {
+        const tagLAB c = patch.GetLAB();
+        v = {c.l, c.a, c.b, 0};
+        return 3;
+    }
+    case Space::Density: {
+        const tagDENSITY c = patch.GetDensity();
+        v = {c.red, c.green, c.blue, c.visual};
+        return 4;
+    }
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+FileValues FileValues::Of(const Chart& chart) {
+    FileValues values;
+    const TableCells cells = chart.Cells();
+    const PatchView& patches = chart.Patches();
+    const std::size_t rows = std::min(patches.size(), cells.RowCount());
+    for (const Space space : {Space::Cmyk, Space::Rgb, Space::Cmykogv, Space::NColor, Space::Xyz,
+                              Space::Lab, Space::Density}) {
+        if (!chart.Has(space) || chart.Derived(space)) {
+            continue;
+        }
+        const std::vector<std::string> fields = SpaceFields(chart, space);
+        std::vector<std::optional<std::size_t>> columns;
+        for (const std::string& field : fields) {
+            columns.push_back(cells.FieldIndex(field));
+        }
+        for (std::size_t i = 0; i < rows; ++i) {
+            if (!Chart::PatchHas(patches[i], space)) {
+                continue;
+            }
+            std::array<double, 4> fixed{};
+            const std::size_t fixedCount = HeldComponents(patches[i], space, fixed);
+            const std::vector<double> held = fixedCount > 0
+                                                 ? std::vector<double>()
+                                                 : SpaceNumbers(patches[i], space, fields.size());
+            const auto heldCount = fixedCount > 0 ? fixedCount : held.size();
+            for (std::size_t k = 0; k < columns.size() && k < heldCount; ++k) {
+                const double value = fixedCount > 0 ? fixed[k] : held[k];
+                const bool whole = std::isfinite(value) && value == std::floor(value);
+                if (!columns[k] || (space != Space::Rgb && !whole)) {
+                    continue;
+                }
+                TableCell cell = cells.Cell(i, *columns[k]);
+                if (cell.column == 0) {
+                    continue;
+                }
+                const auto key = std::make_tuple(i, static_cast<int>(space), k);
+                if (!cell.number) {
+                    values.corrections_[key] = std::numeric_limits<double>::quiet_NaN();
+                    values.textCells_.push_back({i, cells.Fields()[*columns[k]].name, cell});
+                } else if (*cell.number != value) {
+                    values.corrections_[key] = *cell.number;
+                }
+            }
+        }
+    }
+    std::sort(values.textCells_.begin(), values.textCells_.end(),
+              [](const TextCell& a, const TextCell& b) {
+                  return std::make_pair(a.cell.line, a.cell.column) <
+                         std::make_pair(b.cell.line, b.cell.column);
+              });
+    return values;
+}
+
+std::optional<double> FileValues::Correction(std::size_t index, Space space,
+                                             std::size_t component) const {
+    if (corrections_.empty()) {
+        return std::nullopt;
+    }
+    const auto found =
+        corrections_.find(std::make_tuple(index, static_cast<int>(space), component));
+    return found == corrections_.end() ? std::nullopt : std::optional<double>(found->second);
+}
+
+int WrittenDecimals(const std::string& text) {
+    const std::size_t point = text.find_first_of(".,");
+    if (point == std::string::npos) {
+        return 0;
+    }
+    int digits = 0;
+    for (std::size_t i = point + 1; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        ++digits;
+    }
+    return digits;
+}
+
+std::string DescribeTextCell(const TextCell& text) {
+    return "line " + std::to_string(text.cell.line) + ", column " +
+           std::to_string(text.cell.column) + ": " + RepairUtf8(text.field) + " of sample " +
+           std::to_string(text.patch + 1) + " holds the text \"" + RepairUtf8(text.cell.text) +
+           "\", not a number";
+}
+
+} // namespace chartkit

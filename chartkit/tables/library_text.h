@@ -1,0 +1,52 @@
+// The text the library is handed for a table whose spectra it would otherwise
+// not read, or read on the wrong scale. Argyll's spectral fields (SPEC_380 ...)
+// are renamed to the library's spelling (SPECTRAL_NM_380), and the values of
+// every spectral column are divided by a scale when they are not reflectance
+// factors (SPECTRAL_NORM "100", or values only percent can give). Everything
+// else stays byte for byte, line for line, so that line numbers and the other
+// cells are the file's.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "chartkit/tables/chart_lines.h"
+#include "chartkit/tables/table_text.h"
+
+namespace chartkit {
+
+/// The library's name for an Argyll spectral field: "SPEC_380" (any case)
+/// gives "SPECTRAL_NM_380"; nothing for any other name.
+std::optional<std::string> LibrarySpectralName(std::string_view field);
+
+/// Whether any data-format field is an Argyll spectral field.
+bool HasArgyllSpectra(const TableText& text);
+
+/// The wavelengths of the Argyll spectral fields, in their order, as the
+/// header's SPECTRAL_START_NM, SPECTRAL_END_NM and SPECTRAL_BANDS give them,
+/// when it states all three, the bands match the fields and fall on whole
+/// nanometres. Some writers put the wavelength in thousandths into the name
+/// (SPEC_300000 for 300 nm); the keywords say what it is.
+std::optional<std::vector<long>> StatedWavelengths(const TableText& text);
+
+/// The name the library reads each data-format field under, in order: the
+/// field itself, or for an Argyll spectral field its SPECTRAL_NM_ name at the
+/// stated wavelength (StatedWavelengths) or at the name's own number.
+std::vector<std::string> LibraryFieldNames(const TableText& text);
+
+/// The header's SPECTRAL_NORM (the value spectral data are divided by to give
+/// factors, as Argyll writes it) when it is stated as a positive number.
+std::optional<double> StatedSpectralNorm(const TableText& text);
+
+/// The largest reflectance factor a measured spectrum can hold (fluorescent
+/// whitening lifts paper above 1, not above 2): spectral values beyond it can
+/// only be percent.
+constexpr double kLargestFactor = 2.0;
+
+/// The table's lines with Argyll's spectral fields renamed and the spectral
+/// columns' numbers divided by `divisor` (1: left as they are).
+std::string LibraryText(const ChartLines& lines, const TableText& text, double divisor);
+
+} // namespace chartkit

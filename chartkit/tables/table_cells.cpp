@@ -1,0 +1,77 @@
+#include "chartkit/tables/table_cells.h"
+
+#include "chartkit/text/cell_number.h"
+
+namespace chartkit {
+
+TableCells::TableCells(const ChartLines& lines, const TableText& text, int firstFileLine)
+    : lines_(&lines), rowLines_(text.rowLines), firstFileLine_(firstFileLine) {
+    if (text.formatLine == kNoLine) {
+        return;
+    }
+    for (std::size_t i = text.formatLine + 1; i < lines.Count(); ++i) {
+        const auto names = SplitTokens(lines.Line(i));
+        if (!names.empty() && names.front().text == "END_DATA_FORMAT") {
+            break;
+        }
+        for (const auto& name : names) {
+            fields_.push_back({std::string(name.text), UpperAscii(name.text),
+                               static_cast<int>(i) + firstFileLine,
+                               static_cast<int>(name.offset) + 1});
+        }
+    }
+    // The reader's names are the ones ReadTableText found; they agree unless
+    // the data format is cut short, and then those count.
+    if (fields_.size() > text.fields.size()) {
+        fields_.resize(text.fields.size());
+    }
+}
+
+std::optional<std::size_t> TableCells::FieldIndex(std::string_view name) const {
+    const std::string key = UpperAscii(name);
+    for (std::size_t i = fields_.size(); i-- > 0;) {
+        if (fields_[i].key == key) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+TableCell TableCells::Cell(std::size_t row, std::size_t field) const {
+    TableCell cell;
+    if (row >= rowLines_.size()) {
+        return cell;
+    }
+    const std::size_t line = rowLines_[row];
+    cell.line = static_cast<int>(line) + firstFileLine_;
+    const std::string_view text = lines_->Line(line);
+    const std::string_view raw = TokenAt(text, field); // one walk, no list of every value
+    if (raw.empty()) {
+        return cell;
+    }
+    cell.column = static_cast<int>(raw.data() - text.data()) + 1;
+    cell.text = Unquoted(raw);
+    cell.number = CellNumber(cell.text);
+    return cell;
+}
+
+std::vector<TableCell> TableCells::Column(std::size_t field) const {
+    std::vector<TableCell> cells;
+    cells.reserve(RowCount());
+    for (std::size_t row = 0; row < RowCount(); ++row) {
+        cells.push_back(Cell(row, field));
+    }
+    return cells;
+}
+
+bool TableCells::AllNumbers(std::size_t field) const {
+    for (std::size_t row = 0; row < RowCount(); ++row) {
+        const std::string text = Unquoted(TokenAt(lines_->Line(rowLines_[row]), field));
+        if (!CellNumber(text)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace chartkit

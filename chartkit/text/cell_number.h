@@ -1,0 +1,15 @@
+// Whether a cell of a data row is a number, and which: the whole cell must be
+// one, as the reader writes numbers (sign, digits with one decimal point or
+// comma, exponent), or one of the words for a non-finite value (nan, inf).
+// "12x", "75.25.3", "n/a" and "" are not numbers. The same whatever the locale.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace chartkit {
+
+/// The value of a cell that is wholly a number; nothing otherwise.
+std::optional<double> CellNumber(std::string_view text);
+
+} // namespace chartkit

@@ -1,0 +1,160 @@
+// Argyll's spectral fields (SPEC_nnn) read as spectra, on the scale the file
+// states or the only one its values allow, against ArgyllCMS spec2cie's
+// L*a*b* of the same spectra (tests/data/spectra/reference_lab_tcs.txt).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "chartkit/conditions/chart_colour.h"
+#include "chartkit/model/chart_model.h"
+#include "temp_files.h"
+
+namespace chartkit {
+namespace {
+
+const char* const kPackagedTcs = "/usr/share/colord/ref/CIE-TCS.sp";
+
+struct Sample {
+    std::string name;
+    Lab lab;
+    std::vector<double> factors; ///< 360 to 830 nm in 5 nm steps
+};
+
+// The CIE test colour samples of the reference's 5 nm set over 360-830 nm,
+// with spec2cie's L*a*b* (D50, 1931 2 degree).
+std::vector<Sample> ReferenceSamples() {
+    std::ifstream in(std::string(REDAVUDEVA_TEST_DATA_DIR) + "/spectra/reference_lab_tcs.txt");
+    std::vector<Sample> samples;
+    bool inSet = false;
+    for (std::string line, word; std::getline(in, line);) {
+        std::istringstream words(line);
+        if (line.empty() || line[0] == '#' || !(words >> word)) {
+            continue;
+        }
+        if (word == "set") {
+            words >> word;
+            inSet = word == "5nm_360_830";
+            continue;
+        }
+        if (inSet) {
+            Sample sample{word, {}, {}};
+            words >> sample.lab.l >> sample.lab.a >> sample.lab.b;
+            for (double value = 0.0; words >> value;) {
+                sample.factors.push_back(value);
+            }
+            samples.push_back(sample);
+        }
+    }
+    return samples;
+}
+
+// An Argyll measurement file of the samples, each factor times `scale`.
+std::string ArgyllFile(const std::vector<Sample>& samples, double scale, const std::string& norm) {
+    std::string text = "CTI3\n\nDESCRIPTOR \"Argyll Calibration Target chart information 3\"\n"
+                       "KEYWORD \"SPECTRAL_BANDS\"\nSPECTRAL_BANDS \"95\"\n"
+                       "KEYWORD \"SPECTRAL_START_NM\"\nSPECTRAL_START_NM \"360.000000\"\n"
+                       "KEYWORD \"SPECTRAL_END_NM\"\nSPECTRAL_END_NM \"830.000000\"\n";
+    if (!norm.empty()) {
+        text += "KEYWORD \"SPECTRAL_NORM\"\nSPECTRAL_NORM \"" + norm + "\"\n";
+    }
+    text += "\nNUMBER_OF_FIELDS 96\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
+    for (int nm = 360; nm <= 830; nm += 5) {
+        text += " SPEC_" + std::to_string(nm);
+    }
+    text +=
+        "\nEND_DATA_FORMAT\n\nNUMBER_OF_SETS " + std::to_string(samples.size()) + "\nBEGIN_DATA\n";
+    for (const Sample& sample : samples) {
+        std::ostringstream row;
+        row << sample.name;
+        for (const double factor : sample.factors) {
+            row << ' ' << factor * scale;
+        }
+        text += row.str() + "\n";
+    }
+    return text + "END_DATA\n";
+}
+
+// Largest and mean dE*ab of the chart's L*a*b* against the reference.
+void ExpectReferenceLab(const Chart& chart, const std::vector<Sample>& samples,
+                        const std::string& what) {
+    ASSERT_TRUE(chart.Has(Space::Spectral)) << what;
+    const ChartColour colour = ChartColour::Of(chart);
+    ASSERT_EQ(chart.Patches().size(), samples.size()) << what;
+    double sum = 0.0, largest = 0.0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const Lab lab = colour.LabOf(i);
+        const double dE = std::hypot(lab.l - samples[i].lab.l, lab.a - samples[i].lab.a,
+                                     lab.b - samples[i].lab.b);
+        sum += dE;
+        largest = std::max(largest, dE);
+    }
+    EXPECT_LE(largest, 0.5) << what;
+    EXPECT_LE(sum / static_cast<double>(samples.size()), 0.1) << what;
+}
+
+bool Mentions(const std::vector<std::string>& notes, const std::string& text) {
+    return std::any_of(notes.begin(), notes.end(), [&text](const std::string& note) {
+        return note.find(text) != std::string::npos;
+    });
+}
+
+TEST(ArgyllSpectra, PackagedTestColourSamplesGiveSpec2cieLab) {
+    if (!std::filesystem::exists(kPackagedTcs)) {
+        GTEST_SKIP() << kPackagedTcs << " is not installed (Debian package colord-data)";
+    }
+    const std::vector<Sample> samples = ReferenceSamples();
+    ASSERT_EQ(samples.size(), 15u);
+    const Chart chart = Chart::Load(kPackagedTcs);
+    EXPECT_EQ(chart.SpectralFields().size(), 95u);
+    EXPECT_EQ(chart.SampleId(0), "TCS01");
+    ExpectReferenceLab(chart, samples, kPackagedTcs);
+    EXPECT_FALSE(Mentions(chart.Loaded().Notes(), "percent"));
+}
+
+TEST(ArgyllSpectra, PercentIsReadAsPercentWhetherStatedOrNot) {
+    const std::vector<Sample> samples = ReferenceSamples();
+    ASSERT_EQ(samples.size(), 15u);
+    const test_support::TempDir dir;
+
+    const Chart stated =
+        Chart::Load(dir.write("stated.ti3", ArgyllFile(samples, 100.0, "100.0")).u8string());
+    ExpectReferenceLab(stated, samples, "SPECTRAL_NORM 100");
+    EXPECT_TRUE(Mentions(stated.Loaded().Notes(), "SPECTRAL_NORM 100"));
+    EXPECT_FALSE(Mentions(stated.Loaded().Notes(), "only percent"));
+
+    // Without SPECTRAL_NORM, values above 2 cannot be factors.
+    const Chart unstated =
+        Chart::Load(dir.write("unstated.ti3", ArgyllFile(samples, 100.0, "")).u8string());
+    ExpectReferenceLab(unstated, samples, "percent without SPECTRAL_NORM");
+    EXPECT_TRUE(Mentions(unstated.Loaded().Notes(), "only percent"));
+    EXPECT_EQ(unstated.Loaded().SpectralDivisor(), 100.0);
+
+    // Factors stay factors; a norm of 1 changes nothing.
+    const Chart factors =
+        Chart::Load(dir.write("factors.ti3", ArgyllFile(samples, 1.0, "1.0")).u8string());
+    ExpectReferenceLab(factors, samples, "factors");
+    EXPECT_EQ(factors.Loaded().SpectralDivisor(), 1.0);
+}
+
+TEST(ArgyllSpectra, TheFileKeepsItsOwnNamesAndCells) {
+    const std::vector<Sample> samples = ReferenceSamples();
+    const test_support::TempDir dir;
+    const Chart chart =
+        Chart::Load(dir.write("percent.ti3", ArgyllFile(samples, 100.0, "")).u8string());
+    const TableCells cells = chart.Cells();
+    ASSERT_EQ(cells.Fields().size(), 96u);
+    EXPECT_EQ(cells.Fields()[1].name, "SPEC_360");
+    // The cell as written, whatever the library was handed.
+    const TableCell first = cells.Cell(0, 1);
+    ASSERT_TRUE(first.number);
+    EXPECT_DOUBLE_EQ(*first.number, samples[0].factors[0] * 100.0);
+}
+
+} // namespace
+} // namespace chartkit

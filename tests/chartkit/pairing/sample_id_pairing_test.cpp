@@ -1,0 +1,72 @@
+// Sample ids under the spellings instrument software writes, and ids paired
+// by value when they are whole numbers, by text otherwise.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chartkit/pairing/patch_pairing.h"
+#include "temp_files.h"
+
+namespace chartkit {
+namespace {
+
+std::string LabChart(const std::string& idField, const std::vector<std::string>& rows) {
+    std::string text = "CGATS.17\nNUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\n" + idField +
+                       " LAB_L LAB_A LAB_B\nEND_DATA_FORMAT\nNUMBER_OF_SETS " +
+                       std::to_string(rows.size()) + "\nBEGIN_DATA\n";
+    for (const auto& row : rows) {
+        text += row + "\n";
+    }
+    return text + "END_DATA\n";
+}
+
+TEST(SampleIdKey, WholeNumbersByValueOthersByText) {
+    EXPECT_EQ(SampleIdKey("0001"), "1");
+    EXPECT_EQ(SampleIdKey("1"), "1");
+    EXPECT_EQ(SampleIdKey("000"), "0");
+    EXPECT_EQ(SampleIdKey("A01"), "A01");
+    EXPECT_EQ(SampleIdKey("01A"), "01A");
+    EXPECT_EQ(SampleIdKey("1.0"), "1.0");
+    EXPECT_EQ(SampleIdKey("-1"), "-1");
+}
+
+TEST(SampleIdPairing, VendorSpellingsAreIdsAndZeroPaddedIdsPairByValue) {
+    const test_support::TempDir dir;
+    const Chart reference = Chart::Load(
+        dir.write("ref.it8", LabChart("SAMPLE_ID", {"1 50 0 0", "2 60 10 0", "10 70 0 10"}))
+            .u8string());
+    for (const std::string spelling : {"SampleID", "SAMPLEID", "Sample_ID", "sample-id"}) {
+        // Shuffled, zero-padded: only the ids can pair these rows.
+        const Chart measured = Chart::Load(
+            dir.write("meas.it8",
+                      LabChart(spelling, {"0010 70 0 10", "0001 50 0 0", "0002 60 10 0"}))
+                .u8string());
+        ASSERT_TRUE(measured.HasSampleIds()) << spelling;
+        EXPECT_EQ(measured.SampleId(0), "0010");
+        const Pairing pairing = PairPatches(reference, measured, PairBy::Auto);
+        EXPECT_EQ(pairing.by, PairBy::Id) << spelling;
+        ASSERT_EQ(pairing.pairs.size(), 3u);
+        EXPECT_EQ(pairing.pairs[0].second, 1u);
+        EXPECT_EQ(pairing.pairs[1].second, 2u);
+        EXPECT_EQ(pairing.pairs[2].second, 0u);
+    }
+}
+
+TEST(SampleIdPairing, TextIdsPairByTextAndOneValueTwiceIsRefused) {
+    const test_support::TempDir dir;
+    const Chart reference = Chart::Load(
+        dir.write("ref.it8", LabChart("SAMPLE_ID", {"A01 50 0 0", "A1 60 0 0"})).u8string());
+    const Chart measured = Chart::Load(
+        dir.write("meas.it8", LabChart("SampleID", {"A1 60 0 0", "A01 50 0 0"})).u8string());
+    const Pairing pairing = PairPatches(reference, measured, PairBy::Id);
+    ASSERT_EQ(pairing.pairs.size(), 2u);
+    EXPECT_EQ(pairing.pairs[0].second, 1u);
+
+    const Chart twice = Chart::Load(
+        dir.write("twice.it8", LabChart("SAMPLE_ID", {"1 50 0 0", "001 60 0 0"})).u8string());
+    EXPECT_THROW(PairPatches(reference, twice, PairBy::Id), ChartError);
+}
+
+} // namespace
+} // namespace chartkit

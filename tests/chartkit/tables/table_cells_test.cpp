@@ -1,0 +1,97 @@
+// Fields and cells as the file holds them: names as written in file order,
+// cell text, numbers only where the whole cell is one, and where each stands.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "chartkit/model/chart_model.h"
+#include "chartkit/text/cell_number.h"
+#include "temp_files.h"
+
+namespace chartkit {
+namespace {
+
+TEST(CellNumber, WholeCellsOnly) {
+    EXPECT_EQ(CellNumber("12.5"), 12.5);
+    EXPECT_EQ(CellNumber("-0,25"), -0.25);
+    EXPECT_EQ(CellNumber("+1e2"), 100.0);
+    EXPECT_EQ(CellNumber(".5"), 0.5);
+    EXPECT_EQ(CellNumber("0001"), 1.0);
+    EXPECT_TRUE(std::isnan(*CellNumber("NaN")));
+    EXPECT_EQ(CellNumber("-inf"), -HUGE_VAL);
+    for (const char* text : {"", "n/a", "abc", "12x", "?", "75.25.3", "1e", "-", ".", "1e+"}) {
+        EXPECT_FALSE(CellNumber(text)) << text;
+    }
+}
+
+const std::string kVendorChart = "CGATS.17\n"                            // 1
+                                 "NUMBER_OF_FIELDS 5\n"                  // 2
+                                 "BEGIN_DATA_FORMAT\n"                   // 3
+                                 "SampleID SAMPLE_NAME\n"                // 4
+                                 "  RGB_R RGB_G RGB_B\n"                 // 5
+                                 "END_DATA_FORMAT\n"                     // 6
+                                 "NUMBER_OF_SETS 2\n"                    // 7
+                                 "BEGIN_DATA\n"                          // 8
+                                 "A01 \"Paper_white\" 99.9 12.5 0.333\n" // 9
+                                 "A02 Red n/a 12x ?\n"                   // 10
+                                 "END_DATA\n";                           // 11
+
+TEST(TableCells, FieldsAsWrittenAndCellsWhereTheyStand) {
+    const test_support::TempDir dir;
+    const auto path = dir.write("vendor.txt", kVendorChart);
+    const Chart chart = Chart::Load(path.u8string());
+    const TableCells cells = chart.Cells();
+
+    ASSERT_EQ(cells.Fields().size(), 5u);
+    EXPECT_EQ(cells.Fields()[0].name, "SampleID");
+    EXPECT_EQ(cells.Fields()[0].key, "SAMPLEID");
+    EXPECT_EQ(cells.Fields()[2].name, "RGB_R");
+    EXPECT_EQ(cells.Fields()[2].line, 5);
+    EXPECT_EQ(cells.Fields()[2].column, 3);
+    EXPECT_EQ(cells.FieldIndex("sampleid"), 0u);
+    EXPECT_FALSE(cells.FieldIndex("SAMPLE_LOC"));
+    ASSERT_EQ(cells.RowCount(), 2u);
+
+    const TableCell name = cells.Cell(0, 1);
+    EXPECT_EQ(name.text, "Paper_white");
+    EXPECT_FALSE(name.number);
+    EXPECT_EQ(cells.Cell(0, 2).number, 99.9);
+    EXPECT_EQ(cells.Cell(0, 4).text, "0.333");
+
+    const TableCell text = cells.Cell(1, 2);
+    EXPECT_EQ(text.text, "n/a");
+    EXPECT_FALSE(text.number);
+    EXPECT_EQ(text.line, 10);
+    EXPECT_EQ(text.column, 9);
+    EXPECT_FALSE(cells.Cell(1, 3).number); // "12x" is not 12
+    EXPECT_FALSE(cells.Cell(1, 4).number);
+    const TableCell missing = cells.Cell(1, 5); // beyond the row
+    EXPECT_EQ(missing.column, 0);
+    EXPECT_EQ(missing.text, "");
+
+    EXPECT_TRUE(cells.AllNumbers(3) == false);
+    EXPECT_FALSE(cells.AllNumbers(0));
+    const auto column = cells.Column(2);
+    ASSERT_EQ(column.size(), 2u);
+    EXPECT_EQ(column[0].number, 99.9);
+    EXPECT_FALSE(column[1].number);
+}
+
+TEST(TableCells, TableOfSeveralCountsFileLines) {
+    const test_support::TempDir dir;
+    const std::string second =
+        "CAL\nNUMBER_OF_FIELDS 2\nBEGIN_DATA_FORMAT\nRGB_I RGB_R\n"
+        "END_DATA_FORMAT\nNUMBER_OF_SETS 1\nBEGIN_DATA\n0.5 0.25\nEND_DATA\n";
+    const auto path = dir.write("two.ti3", kVendorChart + second);
+    const Chart chart = Chart::Load(path.u8string(), 2);
+    const TableCells cells = chart.Cells();
+    ASSERT_EQ(cells.Fields().size(), 2u);
+    EXPECT_EQ(cells.Fields()[1].line, 15);
+    EXPECT_TRUE(cells.AllNumbers(1));
+    const TableCell cell = cells.Cell(0, 1);
+    EXPECT_EQ(cell.number, 0.25);
+    EXPECT_EQ(cell.line, 19);
+}
+
+} // namespace
+} // namespace chartkit

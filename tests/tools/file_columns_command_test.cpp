@@ -1,0 +1,110 @@
+// What patches shows of the columns real files carry: values with the file's
+// decimals, cells that hold no number left empty and named, any column by
+// name, CSV headers that do not depend on where values came from, and
+// Argyll's spectra.
+#include <filesystem>
+
+#include "tool_runner.h"
+
+namespace tool_test {
+namespace {
+
+// Lines 8 and 9 are the data rows; the library takes SAMPLE_LOC as the name.
+const std::string kVendorChart = "CGATS.17\n"
+                                 "NUMBER_OF_FIELDS 8\n"
+                                 "BEGIN_DATA_FORMAT\n"
+                                 "SampleID SAMPLE_LOC RGB_R RGB_G RGB_B LAB_L LAB_A LAB_B\n"
+                                 "END_DATA_FORMAT\n"
+                                 "NUMBER_OF_SETS 2\n"
+                                 "BEGIN_DATA\n"
+                                 "0001 A1 99.9 12.5 33.333 50.5 n/a 1\n"
+                                 "0002 B1 0.5 1 0 12.25 3.125 -4\n"
+                                 "END_DATA\n";
+
+TEST_F(ToolTest, PatchesShowValuesAsWrittenAndTextCellsEmptyWithAWarning) {
+    dir.write("vendor.txt", kVendorChart);
+    const RunResult run = Tool({"patches", "vendor.txt", "--spaces", "rgb,lab", "--format", "csv"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "SAMPLE,SAMPLE_ID,NAME,RGB_R,RGB_G,RGB_B,LAB_L,LAB_A,LAB_B\n"
+                       "1,0001,A1,99.9,12.5,33.333,50.50,,1.00\n"
+                       "2,0002,B1,0.5,1,0,12.25,3.125,-4.00\n");
+    ExpectIn(run.err, {"swatchlog patches: warning: vendor.txt: line 8, column 31: LAB_A of "
+                       "sample 1 holds the text \"n/a\", not a number; it is left empty"});
+}
+
+TEST_F(ToolTest, PatchesFieldsShowsAnyColumnByNameAndCsvNamesStayBare) {
+    dir.write("vendor.txt", kVendorChart);
+    EXPECT_EQ(Ok({"patches", "vendor.txt", "--fields", "sample_loc,LAB_A", "--format", "tsv"}),
+              "SAMPLE\tSAMPLE_ID\tNAME\tSAMPLE_LOC\tLAB_A\n"
+              "1\t0001\tA1\tA1\t\n"
+              "2\t0002\tB1\tB1\t3.125\n");
+    // XYZ derived from L*a*b*: the CSV name is XYZ_X all the same.
+    ExpectIn(Ok({"patches", "vendor.txt", "--spaces", "xyz", "--format", "csv"}),
+             {"SAMPLE,SAMPLE_ID,NAME,XYZ_X,XYZ_Y,XYZ_Z\n"});
+    REQUIRE_JQ();
+    ExpectJson(Ok({"patches", "vendor.txt", "--spaces", "xyz", "--fields", "SAMPLE_LOC,LAB_A",
+                   "--format", "json"}),
+               {".spaces[0].derived == true", "[.patches[].fields.SAMPLE_LOC] == [\"A1\", \"B1\"]",
+                "[.patches[].fields.LAB_A] == [null, 3.125]"});
+    const RunResult missing = Tool({"patches", "vendor.txt", "--fields", "STDEV_L"});
+    EXPECT_EQ(missing.status, 1);
+    ExpectIn(missing.err, {"the data format has no field \"STDEV_L\""});
+}
+
+TEST_F(ToolTest, ArgyllSpectraAreSpectraForInfoAndPatches) {
+    const std::string file = "/usr/share/colord/ref/CIE-TCS.sp";
+    if (!std::filesystem::exists(file)) {
+        GTEST_SKIP() << file << " is not installed (Debian package colord-data)";
+    }
+    ExpectIn(Ok({"info", file}), {"spectral range   360-830 nm in 5 nm steps, 95 values"});
+    const RunResult run = Tool({"patches", file, "--spaces", "lab", "--format", "tsv"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    // TCS01 under D50/2 degrees; ArgyllCMS spec2cie gives 62.1002 18.698 12.9573.
+    ExpectIn(run.out, {"\n1\tTCS01\t\t62.10\t18.7"});
+    ExpectIn(run.err, {"the spectral fields SPEC_nnn are read as spectra"});
+}
+
+TEST_F(ToolTest, InfoTellsTheRgbScaleAndKeepsOtherHeaderLinesAsText) {
+    dir.write("calibration.txt", "CGATS.17\nCREATED \"11/14/2014\" # Time: 16:45\n-qh\n"
+                                 "NUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\nSAMPLE_ID RGB_R RGB_G "
+                                 "RGB_B\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n"
+                                 "1 0.25 0.5 1\n2 0 0 0.125\nEND_DATA\n");
+    const std::string info = Ok({"info", "calibration.txt"});
+    ExpectIn(info, {"RGB scale        0-1, values as written (the largest value is 1",
+                    "\"11/14/2014\"\n", "header lines that are no keywords\n  -qh\n"});
+    ExpectIn(Tsv("calibration.txt", "rgb"), {"\n1\t1\t\t0.25\t0.5\t1\n"});
+}
+
+// An Argyll measurement of two flat patches in percent (50 and 87.5), the
+// second with a text cell at 730 nm; line 9 is its row.
+std::string PercentArgyllFile() {
+    std::string text = "CTI3\nNUMBER_OF_FIELDS 37\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
+    std::string first = "1", second = "2";
+    for (int nm = 380; nm <= 730; nm += 10) {
+        text += " SPEC_" + std::to_string(nm);
+        first += " 50";
+        second += nm == 730 ? " n/a" : " 87.5";
+    }
+    return text + "\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n" + first + "\n" + second +
+           "\nEND_DATA\n";
+}
+
+TEST_F(ToolTest, PercentArgyllSpectraAreNotedValidatedAndConvertedAsFactors) {
+    dir.write("percent.ti3", PercentArgyllFile());
+    // A flat 50 % reflector: L* = 116 * 0.5^(1/3) - 16 = 76.07.
+    ExpectIn(Tsv("percent.ti3", "lab"), {"\n1\t1\t\t76.07\t0.00\t0.00\n"});
+    const RunResult validate = Tool({"validate", "percent.ti3"});
+    EXPECT_EQ(validate.status, 0);
+    ExpectIn(validate.out, {"percent.ti3: ok, 2 patches (spectra), 1 warning"});
+    ExpectIn(validate.err, {"note: percent.ti3: the spectral values reach 87.5, which only "
+                            "percent can give; they are read as percent (divided by 100)",
+                            "SPEC_730 of sample 2 holds the text \"n/a\""});
+    const RunResult convert = Tool({"convert", "percent.ti3", "-o", "factors.it8"});
+    EXPECT_EQ(convert.status, 0) << convert.err;
+    ExpectIn(convert.err, {"the spectral values are written as factors, divided by 100"});
+    EXPECT_EQ(convert.err.find("no columns for"), std::string::npos) << convert.err;
+    ExpectIn(Read("factors.it8"), {"SPECTRAL_NM_380", "\t0.50000\t"});
+}
+
+} // namespace
+} // namespace tool_test
