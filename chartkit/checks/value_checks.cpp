@@ -293,11 +293,15 @@ std::vector<ValueFinding> CheckValues(const Chart& chart) {
             }
             const std::optional<double> value = LibraryValue(chart, patch, known);
             ValueFinding finding = place(column, field, cell);
-            if (IsNonFiniteWord(cell) || (value && !std::isfinite(*value))) {
+            // Text comes before the value read from it: a spectral text cell is
+            // handed to the library as nan, and is text all the same.
+            const std::size_t prefix = NumberPrefix(cell);
+            if (IsNonFiniteWord(cell) ||
+                (prefix == cell.size() && value && !std::isfinite(*value))) {
                 finding.problem = "not finite";
                 finding.message =
                     who + " is " + Quoted(cell) + ", not a finite number" + Reads(value);
-            } else if (const std::size_t prefix = NumberPrefix(cell); prefix == 0) {
+            } else if (prefix == 0) {
                 finding.problem = "text";
                 finding.message = who + " holds the text " + Quoted(cell) + Reads(value);
             } else if (prefix < cell.size()) {

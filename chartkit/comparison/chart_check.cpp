@@ -36,8 +36,16 @@ void CheckConditions(bool force, ChartCheck& check) {
     for (const auto& [chart, colour] :
          {std::pair<const Chart*, const ChartColour*>{&check.reference, &check.referenceColour},
           {&check.measured, &check.measuredColour}}) {
+        for (const std::string& note : chart->Loaded().Notes()) {
+            check.notes.push_back(RepairUtf8(chart->Name()) + ": " + note);
+        }
         for (const std::string& note : colour->Notes()) {
             check.notes.push_back(RepairUtf8(chart->Name()) + ": " + note);
+        }
+        for (const TextCell& cell : colour->FromFile().TextCells()) {
+            check.notes.push_back(RepairUtf8(chart->Name()) + ": " + DescribeTextCell(cell) +
+                                  "; its pair has no difference and takes no part in the "
+                                  "statistics");
         }
     }
 }

@@ -105,6 +105,9 @@ public:
     std::vector<std::string> SpectralFields() const;
     /// n-colour channel names of the first patch with channels, by position.
     std::vector<std::string> NColorNames() const;
+    /// The spectral cells that hold no number; the library was handed them
+    /// as "nan" (see SpectralTextCells), so those spectra give no colour.
+    const std::vector<TextCell>& SpectralTextCells() const { return spectralText_; }
     /// Whether the data format has a sample-id field (SampleIdFields).
     bool HasSampleIds() const { return !sampleIds_.empty(); }
     /// The data-format name (upper case) the sample ids come from; empty
@@ -128,6 +131,7 @@ private:
     std::array<bool, kSpaceCount> carried_{}; ///< Has() of each space, by its value
     std::vector<std::string> sampleIds_;
     std::string sampleIdField_;
+    std::vector<TextCell> spectralText_;
 };
 
 } // namespace chartkit

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "chartkit/model/patch_values.h"
+#include "chartkit/tables/library_text.h"
 #include "chartkit/text/utf8_text.h"
 
 namespace chartkit {
@@ -97,6 +98,9 @@ FileValues FileValues::Of(const Chart& chart) {
             }
         }
     }
+    for (const TextCell& cell : chart.SpectralTextCells()) {
+        values.textCells_.push_back(cell);
+    }
     std::sort(values.textCells_.begin(), values.textCells_.end(),
               [](const TextCell& a, const TextCell& b) {
                   return std::make_pair(a.cell.line, a.cell.column) <
@@ -113,6 +117,35 @@ std::optional<double> FileValues::Correction(std::size_t index, Space space,
     const auto found =
         corrections_.find(std::make_tuple(index, static_cast<int>(space), component));
     return found == corrections_.end() ? std::nullopt : std::optional<double>(found->second);
+}
+
+std::vector<TextCell> SpectralTextCells(const Chart& chart, const std::vector<std::size_t>& rows) {
+    std::vector<TextCell> found;
+    if (rows.empty()) {
+        return found;
+    }
+    const std::vector<std::string> names = LibraryFieldNames(chart.Loaded().Text());
+    std::vector<std::size_t> columns;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        if (IsLibrarySpectralField(names[k])) {
+            columns.push_back(k);
+        }
+    }
+    const TableCells cells = chart.Cells();
+    for (const std::size_t row : rows) {
+        for (const std::size_t column : columns) {
+            TableCell cell = cells.Cell(row, column);
+            if (cell.column != 0 && !cell.number) {
+                found.push_back({row, cells.Fields()[column].name, std::move(cell)});
+            }
+        }
+    }
+    return found;
+}
+
+bool IsSpectralTextCell(const TextCell& cell) {
+    const std::optional<std::string> argyll = LibrarySpectralName(cell.field);
+    return IsLibrarySpectralField(argyll ? *argyll : UpperAscii(cell.field));
 }
 
 int WrittenDecimals(const std::string& text) {

@@ -20,13 +20,6 @@
 
 namespace chartkit {
 
-/// A cell of a numeric field that holds no number.
-struct TextCell {
-    std::size_t patch = 0; ///< 0-based patch index
-    std::string field;     ///< the field name as written
-    TableCell cell;
-};
-
 class FileValues {
 public:
     /// The values of `chart`'s file-supplied CMYK, RGB, CMYKOGV, n-colour,
@@ -49,9 +42,17 @@ private:
     std::vector<TextCell> textCells_;
 };
 
+/// The cells of the chart's spectral columns in `rows` (0-based data rows,
+/// such as SpectralScan's suspect rows) that hold no number, which the library
+/// would read as 0.
+std::vector<TextCell> SpectralTextCells(const Chart& chart, const std::vector<std::size_t>& rows);
+
 /// The digits after the decimal point of a number as written ("99.90": 2,
 /// "1e-3": 0).
 int WrittenDecimals(const std::string& text);
+
+/// Whether the cell stands in a spectral column.
+bool IsSpectralTextCell(const TextCell& cell);
 
 /// "line 9, column 11: LAB_A of sample 2 holds the text "n/a", not a number"
 std::string DescribeTextCell(const TextCell& cell);

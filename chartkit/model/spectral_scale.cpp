@@ -5,30 +5,38 @@
 
 namespace chartkit {
 
-double LargestSpectralValue(const std::map<int, CColorPatch>& patches) {
-    double largest = 0.0;
-    const auto take = [&largest](double value) {
-        if (std::isfinite(value) && value <= kLargestPercent) {
-            largest = std::max(largest, value);
-        }
-    };
-    for (const auto& entry : patches) {
-        const CColorPatch& patch = entry.second;
+SpectralScan ScanSpectra(const std::map<int, CColorPatch>& patches) {
+    SpectralScan scan;
+    std::size_t row = 0;
+    for (auto at = patches.begin(); at != patches.end(); ++at, ++row) {
+        const CColorPatch& patch = at->second;
         if (!patch.IsSpectralPresent()) {
             continue;
         }
         // The grid form holds a regular spectrum of up to 50 values without
         // copying a map; longer or irregular spectra leave it empty.
         const SpectralDataStruct grid = patch.GetSpectralDataStruct();
+        bool suspect = grid.count <= 0;
+        const auto take = [&scan, &suspect](double value) {
+            if (!std::isfinite(value) || value == std::floor(value)) {
+                suspect = true;
+            }
+            if (std::isfinite(value) && value <= kLargestPercent) {
+                scan.largest = std::max(scan.largest, value);
+            }
+        };
         if (grid.count > 0) {
             std::for_each(grid.values, grid.values + grid.count, take);
-            continue;
+        } else {
+            for (const auto& value : patch.GetSpectralData()) {
+                take(value.second);
+            }
         }
-        for (const auto& value : patch.GetSpectralData()) {
-            take(value.second);
+        if (suspect) {
+            scan.suspectRows.push_back(row);
         }
     }
-    return largest;
+    return scan;
 }
 
 } // namespace chartkit

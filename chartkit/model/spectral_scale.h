@@ -1,10 +1,14 @@
-// Whether a chart's spectra are reflectance factors: a measured reflectance
-// factor stays below kLargestFactor (chartkit/tables/library_text.h), so
-// larger values up to kLargestPercent can only be percent. Values beyond that
-// are neither (a broken cell, 1e39) and decide nothing.
+// What a chart's spectra look like before anything is derived from them:
+// whether they are reflectance factors (a measured reflectance factor stays
+// below kLargestFactor, chartkit/tables/library_text.h, so larger values up
+// to kLargestPercent can only be percent; values beyond that are neither, a
+// broken cell or 1e39, and decide nothing), and which patches may hold a
+// spectral cell of text (the library reads text as 0, a whole number).
 #pragma once
 
+#include <cstddef>
 #include <map>
+#include <vector>
 
 #include <redavudeva/redavudeva.h>
 
@@ -13,8 +17,15 @@ namespace chartkit {
 /// The largest percent a measured reflectance reaches, fluorescence included.
 constexpr double kLargestPercent = 200.0;
 
-/// The largest spectral value of any patch that is at most kLargestPercent;
-/// 0 when none has one.
-double LargestSpectralValue(const std::map<int, CColorPatch>& patches);
+struct SpectralScan {
+    /// The largest spectral value of any patch that is at most kLargestPercent; 0 when none.
+    double largest = 0.0;
+    /// Patches (0-based) whose spectrum holds a whole number or a non-finite
+    /// value, or that the grid form cannot show: the ones whose cells to look at.
+    std::vector<std::size_t> suspectRows;
+};
+
+/// One walk over the patches' spectra.
+SpectralScan ScanSpectra(const std::map<int, CColorPatch>& patches);
 
 } // namespace chartkit

@@ -323,7 +323,13 @@ void LoadedTable::HandLibrary(const std::string& text) {
 void LoadedTable::RescaleSpectra(double divisor, const std::string& why) {
     spectralDivisor_ *= divisor;
     notes_.push_back(why);
-    HandLibrary(LibraryText(*lines_, text_, spectralDivisor_));
+    HandLibrary(LibraryText(*lines_, text_, spectralDivisor_, spectralTextAsNan_));
+    ReadIntoLibrary(where_, tableNumber_);
+}
+
+void LoadedTable::SpectralTextAsNan() {
+    spectralTextAsNan_ = true;
+    HandLibrary(LibraryText(*lines_, text_, spectralDivisor_, true));
     ReadIntoLibrary(where_, tableNumber_);
 }
 

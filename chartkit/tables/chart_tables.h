@@ -156,6 +156,9 @@ public:
     /// Has the library read the table again with its spectral values divided
     /// by `divisor` more, noting why; for values that can only be percent.
     void RescaleSpectra(double divisor, const std::string& why);
+    /// Has the library read the table again with every spectral cell that
+    /// holds no number handed over as "nan" rather than read as 0.
+    void SpectralTextAsNan();
 
 private:
     friend LoadedTable LoadTable(const std::shared_ptr<const ChartFile>& file, int number,
@@ -176,6 +179,7 @@ private:
     std::unique_ptr<CSwatchlogBase> chart_;
     std::vector<std::string> notes_;
     double spectralDivisor_ = 1.0;
+    bool spectralTextAsNan_ = false;
     std::string where_; ///< the file and table, for errors of a later read
     int tableNumber_ = 0;
 };

@@ -126,7 +126,12 @@ std::vector<std::string> LibraryFieldNames(const TableText& text) {
     return names;
 }
 
-std::string LibraryText(const ChartLines& lines, const TableText& text, double divisor) {
+bool IsLibrarySpectralField(const std::string& field) {
+    return IsLibrarySpectral(field);
+}
+
+std::string LibraryText(const ChartLines& lines, const TableText& text, double divisor,
+                        bool textAsNan) {
     std::vector<bool> spectral(text.fields.size(), false);
     for (std::size_t k = 0; k < text.fields.size(); ++k) {
         const std::optional<std::string> renamed = LibrarySpectralName(text.fields[k]);
@@ -157,17 +162,20 @@ std::string LibraryText(const ChartLines& lines, const TableText& text, double d
                 nameIndex += 1;
                 return renamed;
             });
-        } else if (isRow[i] && divisor != 1.0) {
+        } else if (isRow[i] && (divisor != 1.0 || textAsNan)) {
             result += Rewritten(
                 lines, i, [&](std::size_t k, std::string_view cell) -> std::optional<std::string> {
                     if (k >= spectral.size() || !spectral[k]) {
                         return std::nullopt;
                     }
-                    const std::optional<double> value = CellNumber(cell);
+                    const std::optional<double> value = CellNumber(Unquoted(cell));
                     if (!value) {
-                        return std::nullopt;
+                        // Text is no value: never the 0 the library would read.
+                        return std::optional<std::string>("nan");
                     }
-                    return FormatShortest(*value / divisor);
+                    return divisor == 1.0
+                               ? std::nullopt
+                               : std::optional<std::string>(FormatShortest(*value / divisor));
                 });
         } else {
             result += LineWithEnd(lines, i);

@@ -45,8 +45,14 @@ std::optional<double> StatedSpectralNorm(const TableText& text);
 /// only be percent.
 constexpr double kLargestFactor = 2.0;
 
+/// Whether the library reads a field (by the name it is handed) as spectral.
+bool IsLibrarySpectralField(const std::string& field);
+
 /// The table's lines with Argyll's spectral fields renamed and the spectral
-/// columns' numbers divided by `divisor` (1: left as they are).
-std::string LibraryText(const ChartLines& lines, const TableText& text, double divisor);
+/// columns' numbers divided by `divisor` (1: left as they are). Where data rows
+/// are rewritten (a divisor other than 1, or `textAsNan`), a spectral cell
+/// that holds no number is handed over as "nan".
+std::string LibraryText(const ChartLines& lines, const TableText& text, double divisor,
+                        bool textAsNan = false);
 
 } // namespace chartkit

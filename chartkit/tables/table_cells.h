@@ -30,6 +30,13 @@ struct TableCell {
     int column = 0;               ///< 1-based byte column; 0 when the row lacks the cell
 };
 
+/// A cell of a numeric field that holds no number.
+struct TextCell {
+    std::size_t patch = 0; ///< 0-based patch index (data row)
+    std::string field;     ///< the field name as written
+    TableCell cell;
+};
+
 class TableCells {
 public:
     /// The cells of `text`'s data rows in `lines`, whose first line is line

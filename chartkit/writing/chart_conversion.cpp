@@ -241,8 +241,9 @@ void HandListsToStore(const Chart& chart, const KeywordList& keywords,
 void RestoreSampleIds(const Chart& chart, PendingOutput& pending) {
     const ChartLines lines(pending.Text());
     const TableText table = ReadTableText(lines, 0, lines.Count() - 1);
-    const auto ids = chart.Loaded().ColumnText("SAMPLE_ID");
-    const int column = FieldColumn(chart.Loaded().Text(), "SAMPLE_ID");
+    // The ids under whichever spelling the file uses (SampleID ...).
+    const auto& ids = chart.SampleIds();
+    const int column = FieldColumn(chart.Loaded().Text(), chart.SampleIdField());
     if (ids.size() != table.rowLines.size() || column < 0) {
         throw ChartError(chart.Name() + ": the sample ids cannot be kept: the written file has " +
                          std::to_string(table.rowLines.size()) + " rows");

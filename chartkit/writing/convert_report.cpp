@@ -153,6 +153,11 @@ std::vector<ConvertChange> CompareConvertedData(const Chart& source, const Chart
             std::find(dropped.begin(), dropped.end(), field) != dropped.end()) {
             continue;
         }
+        if (field == source.SampleIdField() && output.FileHasField("SAMPLE_ID")) {
+            changes.push_back({"changed", "the sample ids of " + RepairUtf8(field) +
+                                              " are written as SAMPLE_ID"});
+            continue;
+        }
         if (field == "SAMPLE_LOC" && !source.FileHasField("SAMPLE_NAME") &&
             output.FileHasField("SAMPLE_NAME")) {
             changes.push_back({"changed", "SAMPLE_LOC is written as SAMPLE_NAME"});

@@ -77,3 +77,11 @@ def test_keyword_values_without_comments_and_other_lines_no_keywords(write_chart
         'CREATED "11/14/2014" # Time: 16:45\n-qh')))
     assert chart.keywords["CREATED"] == '"11/14/2014"'
     assert "-qh" not in chart.keywords
+
+
+def test_a_spectral_cell_that_holds_no_number_is_nan_and_gives_no_colour(write_chart):
+    text = spectral_chart([0.5, 0.25]).replace("\n2 " + "0.25 " * 35 + "0.25", "\n2 " + "0.25 " * 35 + "n/a")
+    with pytest.warns(UserWarning, match="SPEC_730 of sample 2 holds the text \"n/a\""):
+        chart = redavudeva.read(write_chart(text))
+    assert np.isnan(chart.spectra[1, 35]) and chart.spectra[1, 34] == 0.25
+    assert np.isnan(chart.lab[1]).all() and np.isfinite(chart.lab[0]).all()

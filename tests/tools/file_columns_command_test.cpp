@@ -75,6 +75,34 @@ TEST_F(ToolTest, InfoTellsTheRgbScaleAndKeepsOtherHeaderLinesAsText) {
     ExpectIn(Tsv("calibration.txt", "rgb"), {"\n1\t1\t\t0.25\t0.5\t1\n"});
 }
 
+TEST_F(ToolTest, ArgyllRgbRunsToAHundred) {
+    const std::string file = "/usr/share/colord/ti1/display-short.ti1";
+    if (!std::filesystem::exists(file)) {
+        GTEST_SKIP() << file << " is not installed (Debian package colord)";
+    }
+    ExpectIn(Ok({"info", file}), {"RGB scale        0-100, values as written (the largest value "
+                                  "is 100 in an Argyll CTI1 file, whose RGB runs to 100)"});
+}
+
+TEST_F(ToolTest, ConvertKeepsIdsOfAVendorSpelling) {
+    dir.write("vendor.txt", kVendorChart);
+    const RunResult run = Tool({"convert", "vendor.txt", "-o", "kept.it8", "--keep-ids"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    ExpectIn(run.err, {"changed: the sample ids of SAMPLEID are written as SAMPLE_ID"});
+    ExpectIn(Read("kept.it8"), {"\n0001\t", "\n0002\t"});
+}
+
+TEST_F(ToolTest, CompareNamesATextCellItLeavesOutOfTheStatistics) {
+    const std::string lab = "CGATS.17\nNUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\nSAMPLE_ID LAB_L "
+                            "LAB_A LAB_B\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n";
+    dir.write("ref.it8", lab + "1 50 1 2\n2 60 3 4\nEND_DATA\n");
+    dir.write("meas.it8", lab + "1 50 1 2\n2 60 n/a 4\nEND_DATA\n");
+    const RunResult run = Tool({"compare", "ref.it8", "meas.it8"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    ExpectIn(run.err, {"note: meas.it8: line 9, column 6: LAB_A of sample 2 holds the text "
+                       "\"n/a\", not a number; its pair has no difference"});
+}
+
 // An Argyll measurement of two flat patches in percent (50 and 87.5), the
 // second with a text cell at 730 nm; line 9 is its row.
 std::string PercentArgyllFile() {

@@ -109,8 +109,12 @@ TEST(ChartTables, TheLibraryReadsAPrivateCopyOfTheBytesReadOnce) {
         // What the library read is exactly the table's lines, and the file
         // itself may go meanwhile: nothing reads it by name again.
         std::filesystem::remove(path);
+#if !defined(_WIN32)
+        // (On Windows the copy is a delete-on-close file, which a stream cannot
+        // open since it does not share deletion; the library's reader does.)
         EXPECT_EQ(test_support::ReadBytes(std::filesystem::path(table.LibraryPath())),
                   kTwoTables.substr(kTwoTables.find("CAL")));
+#endif
         EXPECT_EQ(table.File().Lines().Text(), kTwoTables);
     }
     // Nothing of it was left in the temporary folder.

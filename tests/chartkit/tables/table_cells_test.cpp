@@ -93,5 +93,24 @@ TEST(TableCells, TableOfSeveralCountsFileLines) {
     EXPECT_EQ(cell.line, 19);
 }
 
+TEST(SpectralTextCells, AreNanForTheLibraryNeverZero) {
+    const test_support::TempDir dir;
+    const std::string text = "CGATS.17\nNUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\n"
+                             "SAMPLE_ID SPECTRAL_NM_400 SPECTRAL_NM_500 SPECTRAL_NM_600\n"
+                             "END_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n"
+                             "1 0.5 0.5 0.5\n2 0.5 abc 0.5\nEND_DATA\n";
+    const Chart chart = Chart::Load(dir.write("text.it8", text).u8string());
+    ASSERT_EQ(chart.SpectralTextCells().size(), 1u);
+    const TextCell& cell = chart.SpectralTextCells()[0];
+    EXPECT_EQ(cell.patch, 1u);
+    EXPECT_EQ(cell.field, "SPECTRAL_NM_500");
+    EXPECT_EQ(cell.cell.line, 9);
+    EXPECT_EQ(cell.cell.column, 7);
+    const auto spectrum = chart.Patches()[1].GetSpectralData();
+    EXPECT_TRUE(std::isnan(spectrum.at("SPECTRAL_NM_500")));
+    EXPECT_FALSE(chart.Patches()[1].IsLABPresent()); // no colour from a spectrum with a gap
+    EXPECT_TRUE(chart.Patches()[0].IsLABPresent());
+}
+
 } // namespace
 } // namespace chartkit

@@ -123,7 +123,10 @@ void PrintTextCells(const chartkit::Chart& chart, const chartkit::ChartColour& c
                     const std::string& command, std::ostream& err) {
     for (const chartkit::TextCell& cell : colour.FromFile().TextCells()) {
         err << "swatchlog " << command << ": warning: " << RepairUtf8(chart.Name()) << ": "
-            << chartkit::DescribeTextCell(cell) << "; it is left empty\n";
+            << chartkit::DescribeTextCell(cell)
+            << (chartkit::IsSpectralTextCell(cell)
+                    ? "; it is read as nan, so that spectrum gives no colour\n"
+                    : "; it is left empty\n");
     }
 }
 

@@ -1,0 +1,60 @@
+// The text the library is handed for Argyll's spectral fields: names it reads
+// as spectra at the wavelengths the header states, values divided by a scale,
+// text handed over as nan, every other byte and line as it was.
+#include <gtest/gtest.h>
+
+#include "chartkit/tables/library_text.h"
+
+namespace chartkit {
+namespace {
+
+TableText Walk(const ChartLines& lines) {
+    return ReadTableText(lines, 0, lines.Count() - 1);
+}
+
+TEST(LibraryText, ArgyllNamesBecomeTheLibrarysAndLinesStayWhereTheyWere) {
+    EXPECT_EQ(LibrarySpectralName("SPEC_380"), "SPECTRAL_NM_380");
+    EXPECT_EQ(LibrarySpectralName("spec_400"), "SPECTRAL_NM_400");
+    EXPECT_FALSE(LibrarySpectralName("SPECTRAL_NM_380"));
+    EXPECT_FALSE(LibrarySpectralName("SPEC_"));
+    EXPECT_FALSE(LibrarySpectralName("SPECIAL"));
+
+    const ChartLines lines("CTI3\r\n# comment\r\nBEGIN_DATA_FORMAT\r\nSAMPLE_ID SPEC_400\r\n"
+                           "\tSPEC_500\r\nEND_DATA_FORMAT\r\nBEGIN_DATA\r\nA1 50 \"n/a\"\r\n"
+                           "A2 25.5 100\r\nEND_DATA\r\n");
+    const TableText text = Walk(lines);
+    EXPECT_TRUE(HasArgyllSpectra(text));
+    EXPECT_EQ(LibraryText(lines, text, 1.0),
+              "CTI3\r\n# comment\r\nBEGIN_DATA_FORMAT\r\nSAMPLE_ID SPECTRAL_NM_400\r\n"
+              "\tSPECTRAL_NM_500\r\nEND_DATA_FORMAT\r\nBEGIN_DATA\r\nA1 50 \"n/a\"\r\n"
+              "A2 25.5 100\r\nEND_DATA\r\n");
+    // Divided by 100; the text cell is no 0 but nan; the ids stay.
+    EXPECT_EQ(LibraryText(lines, text, 100.0),
+              "CTI3\r\n# comment\r\nBEGIN_DATA_FORMAT\r\nSAMPLE_ID SPECTRAL_NM_400\r\n"
+              "\tSPECTRAL_NM_500\r\nEND_DATA_FORMAT\r\nBEGIN_DATA\r\nA1 0.5 nan\r\n"
+              "A2 0.255 1\r\nEND_DATA\r\n");
+}
+
+TEST(LibraryText, WavelengthsFromTheHeaderWhenTheNamesHoldThousandths) {
+    // colord writes 300.000 nm as SPEC_300000.
+    const ChartLines lines("SPECT\nSPECTRAL_START_NM 300.0\nSPECTRAL_END_NM 302.0\n"
+                           "SPECTRAL_BANDS 3\nSPECTRAL_NORM \"100.0\"\nBEGIN_DATA_FORMAT\n"
+                           "SPEC_300000 SPEC_301000 SPEC_302000\nEND_DATA_FORMAT\n"
+                           "BEGIN_DATA\n1 2 3\nEND_DATA\n");
+    const TableText text = Walk(lines);
+    EXPECT_EQ(StatedWavelengths(text), (std::vector<long>{300, 301, 302}));
+    EXPECT_EQ(LibraryFieldNames(text),
+              (std::vector<std::string>{"SPECTRAL_NM_300", "SPECTRAL_NM_301", "SPECTRAL_NM_302"}));
+    EXPECT_EQ(StatedSpectralNorm(text), 100.0);
+
+    // Bands that do not match the fields, or fall between whole nanometres, are not used.
+    const ChartLines other("SPECT\nSPECTRAL_START_NM 380\nSPECTRAL_END_NM 385\nSPECTRAL_BANDS 3\n"
+                           "BEGIN_DATA_FORMAT\nSPEC_380 SPEC_382 SPEC_385\nEND_DATA_FORMAT\n"
+                           "BEGIN_DATA\n1 2 3\nEND_DATA\n");
+    EXPECT_FALSE(StatedWavelengths(Walk(other)));
+    EXPECT_EQ(LibraryFieldNames(Walk(other))[1], "SPECTRAL_NM_382");
+    EXPECT_FALSE(StatedSpectralNorm(Walk(other)));
+}
+
+} // namespace
+} // namespace chartkit
