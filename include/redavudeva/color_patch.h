@@ -169,8 +169,9 @@ private:
     /// How the spectral field names are held: 0 when m_spectralData holds them
     /// with their values; otherwise a spelling (spectral_name_pattern::Form)
     /// whose names, m_spectralNameDigits digits wide, follow m_spectral's grid,
-    /// and m_spectralData stays empty. Both sit in what was padding after m_RGB,
-    /// so the object's size and the other members' places are as before.
+    /// and m_spectralData holds only the values beyond the grid's 50. Both sit
+    /// in what was padding after m_RGB, so the object's size and the other
+    /// members' places are as before.
     std::uint8_t m_spectralNameForm = 0;
     std::uint16_t m_spectralNameDigits = 0;
     tagCMYKOG m_CMYKOG;

@@ -50,7 +50,8 @@ SWL_CMYKO CColorPatch::GetCMYKO() const {
 std::string CColorPatch::GetLabel() const {
     return m_label;
 }
-// A patch whose names follow a pattern builds the map its names and grid values give.
+// A patch whose names follow a pattern builds the map its names and grid
+// values give; values beyond the grid are in m_spectralData with their names.
 std::map<std::string, double> CColorPatch::GetSpectralData() const {
     if (m_spectralNameForm == 0) {
         return m_spectralData;
@@ -65,6 +66,9 @@ std::map<std::string, double> CColorPatch::GetSpectralData() const {
     for (int i = 0; i < m_spectral.count; ++i) {
         spectral.emplace_hint(spectral.end(), spectral_name_pattern::NameAt(pattern, i),
                               m_spectral.values[i]);
+    }
+    for (const auto& entry : m_spectralData) {
+        spectral.emplace_hint(spectral.end(), entry);
     }
     return spectral;
 }

@@ -122,8 +122,9 @@ private:
 /// grid's values pass unchanged; otherwise every name is read (marker
 /// chosen from the greatest name, as the patch reads its grid) and the points are resampled. A name
 /// whose wavelength cannot be read makes the spectrum unusable (false). With
-/// `namesOnGrid` the names are a pattern of the grid (spectral_name_pattern) and
-/// the grid's wavelengths are the ones they name.
+/// `namesOnGrid` the names are a pattern of the grid (spectral_name_pattern): the
+/// grid's wavelengths are the ones they name, and `spectral` holds the values
+/// beyond the grid, which continue it in the same steps.
 bool FromPatchSpectrum(const std::map<std::string, double>& spectral,
                        const SpectralDataStruct& grid, bool onEngineGrid, bool namesOnGrid,
                        EngineSpectrum& out);

@@ -57,13 +57,19 @@ bool FromPatchSpectrum(const std::map<std::string, double>& spectral,
         return true;
     }
     if (namesOnGrid) {
-        if (grid.count < 2) {
+        // The names continue the grid's wavelengths beyond it, in the same steps.
+        const std::size_t count = static_cast<std::size_t>(grid.count) + spectral.size();
+        if (count < 2) {
             return false;
         }
         std::vector<Sample> samples;
-        samples.reserve(static_cast<std::size_t>(grid.count));
+        samples.reserve(count);
         for (int i = 0; i < grid.count; ++i) {
             samples.push_back(Sample{grid.startNm + grid.stepNm * i, grid.values[i]});
+        }
+        for (const auto& entry : spectral) {
+            const auto i = static_cast<int>(samples.size());
+            samples.push_back(Sample{grid.startNm + grid.stepNm * i, entry.second});
         }
         return Resample(std::move(samples), out);
     }

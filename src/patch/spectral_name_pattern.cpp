@@ -1,5 +1,6 @@
 #include "patch/spectral_name_pattern.h"
 
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -59,7 +60,7 @@ std::optional<int> DigitsBetween(std::string_view name, const Spelling& spelling
 } // namespace
 
 Matcher::Matcher(const std::string& first, const std::string& last, int count) {
-    if (count < 1 || count > kMaxCount || first.size() != last.size()) {
+    if (count < 1 || first.size() != last.size()) {
         return;
     }
     for (const Spelling& spelling : kSpellings) {
@@ -103,14 +104,18 @@ std::string NameAt(const Pattern& pattern, int index) {
     if (spelling == nullptr) {
         return std::string();
     }
-    const std::string number =
-        std::to_string(std::int64_t{pattern.startNm} + std::int64_t{pattern.stepNm} * index);
-    std::string name(spelling->lead);
-    if (number.size() < pattern.digits) {
-        name.append(pattern.digits - number.size(), '0');
-    }
-    name += number;
-    name += spelling->tail;
+    char digits[24];
+    const auto written =
+        std::to_chars(digits, digits + sizeof digits,
+                      std::int64_t{pattern.startNm} + std::int64_t{pattern.stepNm} * index);
+    const auto count = static_cast<std::size_t>(written.ptr - digits);
+    const std::size_t zeros = count < pattern.digits ? pattern.digits - count : 0;
+    std::string name;
+    name.reserve(spelling->lead.size() + zeros + count + spelling->tail.size());
+    name.append(spelling->lead);
+    name.append(zeros, '0');
+    name.append(digits, count);
+    name.append(spelling->tail);
     return name;
 }
 

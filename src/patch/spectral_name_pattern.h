@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,13 +32,14 @@ struct Pattern {
     int count = 0;
 };
 
-/// The largest number of names a patch's grid holds.
-inline constexpr int kMaxCount =
+/// The largest number of values a patch's grid holds; a patch keeps the
+/// values of names beyond them, with their names, in its map.
+inline constexpr int kGridCapacity =
     static_cast<int>(sizeof(SpectralDataStruct::values) / sizeof(double));
 
 /// The pattern of `names` (the keys in their map order), when every one of
-/// them is exactly the name the pattern gives at its position and the grid
-/// holds them all; nothing otherwise.
+/// them is exactly the name the pattern gives at its position; nothing
+/// otherwise.
 template <typename Value>
 std::optional<Pattern> Recognise(const std::map<std::string, Value>& names);
 
@@ -66,7 +68,7 @@ private:
 
 template <typename Value>
 std::optional<Pattern> Recognise(const std::map<std::string, Value>& names) {
-    if (names.empty() || names.size() > static_cast<std::size_t>(kMaxCount)) {
+    if (names.empty() || names.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         return std::nullopt;
     }
     Matcher matcher(names.begin()->first, names.rbegin()->first, static_cast<int>(names.size()));

@@ -91,7 +91,6 @@ struct RowRecords {
     tagLAB lab;
     tagRGB rgb{0, 0, 0};
     std::map<std::string, double> spectral;
-    double spectralValues[spectral_name_pattern::kMaxCount] = {}; // in name order, by pattern
     tagHTMLCOLOR html;
     std::map<int, tagNCLR> nColors;
     tagDENSITY density;
@@ -114,9 +113,10 @@ bool ColumnsWithin(const Columns& columns, std::size_t count) {
 // spectrum, HTML colour, n-colour channels, densities): a shared token is read
 // the second time in the form the first reading left it. The spectral and
 // n-colour fields are taken in name order. With `namesByPattern` the spectral
-// values go to spectralValues instead of a map of names.
+// values go to `spectralValues` (one per spectral field) instead of a map of names.
 RowRecords ReadRecords(const it8::RowLayout& layout, const Columns& spectralColumns,
-                       bool namesByPattern, const Columns& nColorColumns, RowValues& row) {
+                       bool namesByPattern, std::vector<double>& spectralValues,
+                       const Columns& nColorColumns, RowValues& row) {
     RowRecords r;
     if (layout.label >= 0) {
         r.label = std::string(row.Text(layout.label));
@@ -149,7 +149,7 @@ RowRecords ReadRecords(const it8::RowLayout& layout, const Columns& spectralColu
     if (namesByPattern) {
         std::size_t i = 0;
         for (const auto& entry : spectralColumns) {
-            r.spectralValues[i++] = row.Number(entry.second);
+            spectralValues[i++] = row.Number(entry.second);
         }
     } else {
         for (const auto& [name, column] : spectralColumns) {
@@ -191,15 +191,17 @@ int CIT8ReaderWriter::ReadDataRows() {
     const it8::RowLayout layout =
         it8::ResolveRowLayout(fieldColumns, !spectralColumns.empty(), !nColorColumns.empty());
     // Every patch carries its own copy of each n-colour field name, and of each
-    // spectral one unless the names follow a pattern (below). A row must hold at least one value
-    // per such name, so that the copies grow with the rows' length and never with the number of
-    // rows times a long format (data formats that map several names onto one column).
+    // spectral one unless the names follow a pattern (below). A row must hold
+    // at least one value per such name, so that the copies grow with the rows'
+    // length and never with the number of rows times a long format (data
+    // formats that map several names onto one column).
     const std::size_t namesPerPatch = spectralColumns.size() + nColorColumns.size();
     // Spectral names that follow a pattern are not copied at all: the patch
     // holds them as the pattern.
     const auto namePattern = spectral_name_pattern::Recognise(spectralColumns);
     const bool namesOnEngineGrid =
         namePattern && spectral_name_pattern::NamesOnEngineGrid(*namePattern);
+    std::vector<double> spectralValues(namePattern ? spectralColumns.size() : 0);
     bool endSeen = false;
     std::vector<it8::LineSpan> tokens;
     it8::LineSpan line;
@@ -223,8 +225,8 @@ int CIT8ReaderWriter::ReadDataRows() {
             return 8; // more rows than sample numbers
         } else {
             RowValues row(tokens);
-            RowRecords records =
-                ReadRecords(layout, spectralColumns, namePattern.has_value(), nColorColumns, row);
+            RowRecords records = ReadRecords(layout, spectralColumns, namePattern.has_value(),
+                                             spectralValues, nColorColumns, row);
             // The patch is built in its place in the store; a second data block
             // replaces the patch of the same sample number.
             // Rows come in rising sample order, so the store's last patch tells
@@ -247,7 +249,7 @@ int CIT8ReaderWriter::ReadDataRows() {
                                 std::move(records.label));
             }
             if (namePattern) {
-                PatchSpectrumByName::Adopt(stored->second, *namePattern, records.spectralValues,
+                PatchSpectrumByName::Adopt(stored->second, *namePattern, spectralValues.data(),
                                            namesOnEngineGrid);
             }
             stored->second.SetMissingColorSpace(records.mask);
