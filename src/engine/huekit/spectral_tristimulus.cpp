@@ -2,7 +2,6 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <mutex>
 
 #include "d50_cie1931_table.h"
 #include "huekit_engine.h"
@@ -52,79 +51,49 @@ constexpr bool TableIsOnItsGrid() {
 }
 static_assert(TableIsOnItsGrid(), "illuminant and observer rows out of order");
 
-// The most values a supplied spectrum has: 380..780 nm in 10 nm steps.
-constexpr int kMostValues = (kHighestNm - kLowestNm) / kSpectrumStepNm + 1;
-
-// The tristimulus weights folded onto the supplied points of one grid: X, Y
-// and Z are then each one weighted sum of the supplied values.
-struct GridWeights {
-    std::array<std::array<double, kMostValues>, 3> axis{};
-};
-
-// Adds `share` of every table point's weights to supplied point `index`.
-void AddShare(GridWeights& grid, std::size_t j, int index, double share) {
-    for (std::size_t a = 0; a < 3; ++a) {
-        grid.axis[a][static_cast<std::size_t>(index)] += kWeights.weights[a][j] * share;
+// Supplied value `index`, the end values standing in beyond both ends.
+double SuppliedValue(const float* spectrum, int count, int index) {
+    if (index < 0) {
+        return spectrum[0];
     }
+    if (index >= count) {
+        return spectrum[count - 1];
+    }
+    return spectrum[index];
 }
 
-// The reflectance at each table wavelength is the Catmull-Rom curve between
-// supplied points (the end values standing in for the neighbours beyond both
-// ends), the first value up to the first point and the last from the last
-// point on: a cubic keeps the curvature of 10 nm data that a straight line
-// between points would flatten (worth up to about 0.4 dE*ab on saturated
-// colours). Each table point's weights go to the points of its curve.
-void BuildGridWeights(int startNm, int count, GridWeights& grid) {
-    for (std::size_t j = 0; j < kTableCount; ++j) {
-        const int offset = kTableStartNm + kTableStepNm * static_cast<int>(j) - startNm;
-        const int index = offset / kSpectrumStepNm;
-        if (offset <= 0) {
-            AddShare(grid, j, 0, 1.0);
-        } else if (index >= count - 1) {
-            AddShare(grid, j, count - 1, 1.0);
-        } else {
-            const double t = static_cast<double>(offset % kSpectrumStepNm) / kSpectrumStepNm;
-            AddShare(grid, j, index > 0 ? index - 1 : 0, 0.5 * t * (-1.0 + t * (2.0 - t)));
-            AddShare(grid, j, index, 1.0 + 0.5 * t * t * (-5.0 + 3.0 * t));
-            AddShare(grid, j, index + 1, 0.5 * t * (1.0 + t * (4.0 - 3.0 * t)));
-            AddShare(grid, j, index + 2 < count ? index + 2 : count - 1, 0.5 * t * t * (-1.0 + t));
-        }
+// Reflectance at `nm`: cubic (Catmull-Rom) between supplied points, the end value
+// beyond them. A cubic keeps the curvature of 10 nm data that a straight line
+// between points would flatten (worth up to about 0.4 dE*ab on saturated colours).
+double ReflectanceAt(const float* spectrum, int startNm, int count, int nm) {
+    const int offset = nm - startNm;
+    if (offset <= 0) {
+        return spectrum[0];
     }
-}
-
-// Grids that start on the 10 nm lattice from 380 nm, the usual ones, have
-// their weights worked out once, on first use; any other grid each time.
-struct LatticeGrid {
-    std::once_flag built;
-    GridWeights weights;
-};
-constexpr int kLatticeStarts = kMostValues;
-
-const GridWeights& WeightsFor(int startNm, int count, GridWeights& scratch) {
-    const int startOffset = startNm - kLowestNm;
-    if (startOffset % kSpectrumStepNm != 0) {
-        BuildGridWeights(startNm, count, scratch);
-        return scratch;
+    const int index = offset / kSpectrumStepNm;
+    if (index >= count - 1) {
+        return spectrum[count - 1];
     }
-    // Built in place on first use; never changed afterwards.
-    static std::array<LatticeGrid, kLatticeStarts * kMostValues> lattice;
-    LatticeGrid& grid = lattice[static_cast<std::size_t>(
-        startOffset / kSpectrumStepNm * kMostValues + (count - 1))];
-    std::call_once(grid.built, [&] { BuildGridWeights(startNm, count, grid.weights); });
-    return grid.weights;
+    const double t = static_cast<double>(offset % kSpectrumStepNm) / kSpectrumStepNm;
+    const double p0 = SuppliedValue(spectrum, count, index - 1);
+    const double p1 = spectrum[index];
+    const double p2 = spectrum[index + 1];
+    const double p3 = SuppliedValue(spectrum, count, index + 2);
+    return p1 + 0.5 * t *
+                    ((p2 - p0) +
+                     t * ((2.0 * p0 - 5.0 * p1 + 4.0 * p2 - p3) + t * (3.0 * (p1 - p2) + p3 - p0)));
 }
 
 } // namespace
 
 void SpectrumToXYZ(const float* spectrum, int startNm, int count, double xyz[3]) {
-    GridWeights scratch;
-    const GridWeights& grid = WeightsFor(startNm, count, scratch);
     double sums[3] = {0.0, 0.0, 0.0};
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-        const double r = spectrum[i];
-        sums[0] += grid.axis[0][i] * r;
-        sums[1] += grid.axis[1][i] * r;
-        sums[2] += grid.axis[2][i] * r;
+    for (std::size_t j = 0; j < kTableCount; ++j) {
+        const int nm = kTableStartNm + kTableStepNm * static_cast<int>(j);
+        const double r = ReflectanceAt(spectrum, startNm, count, nm);
+        sums[0] += kWeights.weights[0][j] * r;
+        sums[1] += kWeights.weights[1][j] * r;
+        sums[2] += kWeights.weights[2][j] * r;
     }
     xyz[0] = sums[0];
     xyz[1] = sums[1];
