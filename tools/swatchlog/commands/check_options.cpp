@@ -12,18 +12,6 @@ using chartkit::RepairUtf8;
 
 namespace {
 
-double DeviceToleranceOption(const ParsedArguments& parsed) {
-    const std::string text = parsed.Value("device-tolerance", "1");
-    double value = -1.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !(value >= 0.0) ||
-        value > 1e6) {
-        throw UsageError("--device-tolerance takes a number from 0, not \"" + RepairUtf8(text) +
-                         "\"");
-    }
-    return value;
-}
-
 chartkit::Formula FormulaOption(const ParsedArguments& parsed) {
     std::string error;
     const auto formula = chartkit::ParseFormula(parsed.Value("formula", "ciede2000"), error);
@@ -107,6 +95,18 @@ CheckOptions ParseCheckOptions(const ParsedArguments& parsed) {
     options.colour = ColourChoiceOption(parsed);
     ToleranceOption(parsed, options);
     return options;
+}
+
+double DeviceToleranceOption(const ParsedArguments& parsed) {
+    const std::string text = parsed.Value("device-tolerance", "1");
+    double value = -1.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value >= 0.0) ||
+        value > 1e6) {
+        throw UsageError("--device-tolerance takes a number from 0, not \"" + RepairUtf8(text) +
+                         "\"");
+    }
+    return value;
 }
 
 } // namespace swatchlog

@@ -1,11 +1,11 @@
 // swatchlog merge: the measurements of one chart put into a target file.
-#include <charconv>
 
 #include "chartkit/pairing/patch_pairing.h"
 #include "chartkit/text/utf8_text.h"
 #include "chartkit/writing/chart_writers.h"
 #include "cli/command_support.h"
 #include "cli/exit_status.h"
+#include "commands/check_options.h"
 #include "commands/commands.h"
 
 namespace swatchlog {
@@ -43,22 +43,6 @@ const char* const kMergeHelp =
     "                      first with data rows); OUT holds TARGET's table alone\n\n"
     "OUT is written whole or not at all and may not be one of the input files.\n";
 
-namespace {
-
-double ToleranceOption(const ParsedArguments& parsed) {
-    const std::string text = parsed.Value("device-tolerance", "1");
-    double value = -1.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !(value >= 0.0) ||
-        value > 1e6) {
-        throw UsageError("--device-tolerance takes a number from 0, not \"" + RepairUtf8(text) +
-                         "\"");
-    }
-    return value;
-}
-
-} // namespace
-
 int RunMerge(const Words& args, std::ostream& /*out*/, std::ostream& err) {
     const ParsedArguments parsed = ParseArguments(args, {{"output", 'o', true},
                                                          {"append-missing", '\0', false},
@@ -73,7 +57,7 @@ int RunMerge(const Words& args, std::ostream& /*out*/, std::ostream& err) {
         throw UsageError("--exact goes with --append-missing");
     }
     const PairBy by = ParsePairBy(parsed.Value("by", "auto"));
-    const double tolerance = ToleranceOption(parsed);
+    const double tolerance = DeviceToleranceOption(parsed);
     const std::string targetPath = parsed.positionals[0];
     const std::string measuredPath = parsed.positionals[1];
     const std::string output = RequireOutputPath(parsed, {targetPath, measuredPath});
