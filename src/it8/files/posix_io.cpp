@@ -99,6 +99,12 @@ Content DescriptorContent(int fd, std::uint64_t size) {
 std::error_code SyncFolder(const std::filesystem::path& folder) {
     const Descriptor dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
     if (dir.get() < 0) {
+        // A folder the caller may write and search but not read cannot be
+        // opened to sync it; the file is in place all the same, so the sync
+        // is left to the system rather than the write reported as failed.
+        if (errno == EACCES || errno == EPERM) {
+            return {};
+        }
         return SystemError();
     }
     if (fsync(dir.get()) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP) {

@@ -203,6 +203,21 @@ TEST(TargetPermissions, AnUnprivilegedUserWritesWhatItMayAndNothingElse) {
     EXPECT_EQ(info.st_uid, 0u);
     EXPECT_EQ(info.st_mode & 07777, 0664u);
 
+    // A folder nobody may write and search but not read: a new target and one
+    // replaced by rename are written and answer 0, though the folder cannot be
+    // opened to sync it.
+    const auto blind = dir.file("blind");
+    ASSERT_TRUE(fs::create_directory(blind));
+    ASSERT_EQ(chmod(blind.c_str(), 0333), 0);
+    EXPECT_EQ(WriteAsNobody(blind / "new.txt"), 0);
+    EXPECT_EQ(ReadBytes(blind / "new.txt"), HelperChartText());
+    const auto replaced = blind / "replaced.txt";
+    test_support::WriteBytes(replaced, "old");
+    ASSERT_EQ(chown(replaced.c_str(), 65534, 65534), 0);
+    EXPECT_EQ(WriteAsNobody(replaced), 0);
+    EXPECT_EQ(ReadBytes(replaced), HelperChartText());
+    ASSERT_EQ(chmod(blind.c_str(), 0755), 0); // so that the folder can be removed
+
     // Root's file that an access list lets nobody write: written, list kept.
     const auto listed = dir.write("listed.txt", "old");
     ASSERT_EQ(chmod(listed.c_str(), 0644), 0);
