@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <lcms2.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -164,6 +165,36 @@ void BM_FillAndWrite_LittleCMS(benchmark::State& state) {
 
 } // namespace
 
+// A hostile chart: a format of 10,000 spectral fields, one row, then
+// state.range(0) data blocks without rows. A block without rows must cost
+// nothing per name, so the time grows with the file, not with blocks x names.
+void BM_Read_EmptyBlocks(benchmark::State& state) {
+    const int blocks = static_cast<int>(state.range(0));
+    constexpr int kNames = 10000;
+    std::string text =
+        "CGATS.17\nNUMBER_OF_FIELDS " + std::to_string(kNames) + "\nBEGIN_DATA_FORMAT\n";
+    std::string row;
+    for (int i = 0; i < kNames; ++i) {
+        text += "NM" + std::to_string(100000 + i) + " ";
+        row += "0 ";
+    }
+    text += "\nEND_DATA_FORMAT\nNUMBER_OF_SETS 1\nBEGIN_DATA\n" + row + "\nEND_DATA\n";
+    for (int i = 0; i < blocks; ++i) {
+        text += "BEGIN_DATA\nEND_DATA\n";
+    }
+    const std::filesystem::path file = bench::ScratchFolder() / "empty_blocks.it8";
+    std::ofstream(file, std::ios::binary) << text;
+    const std::wstring path = Wide(file);
+    for (auto _ : state) {
+        CIT8ReaderWriter chart;
+        if (chart.ReadChartFile(path) != 0) {
+            state.SkipWithError("the chart did not read");
+            break;
+        }
+        benchmark::DoNotOptimize(chart.GetPatchCount());
+    }
+}
+
 BENCHMARK(BM_Read_Redavudeva)
     ->Arg(1000)
     ->Arg(10000)
@@ -181,5 +212,7 @@ BENCHMARK(BM_Write_Redavudeva)
 BENCHMARK(BM_Write_LittleCMS)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillAndWrite_Redavudeva)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillAndWrite_LittleCMS)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_Read_EmptyBlocks)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

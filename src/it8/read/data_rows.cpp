@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -197,11 +198,13 @@ int CIT8ReaderWriter::ReadDataRows() {
     // formats that map several names onto one column).
     const std::size_t namesPerPatch = spectralColumns.size() + nColorColumns.size();
     // Spectral names that follow a pattern are not copied at all: the patch
-    // holds them as the pattern.
-    const auto namePattern = spectral_name_pattern::Recognise(spectralColumns);
-    const bool namesOnEngineGrid =
-        namePattern && spectral_name_pattern::NamesOnEngineGrid(*namePattern);
-    std::vector<double> spectralValues(namePattern ? spectralColumns.size() : 0);
+    // holds them as the pattern. It is worked out at the block's first row,
+    // since the work grows with the names and a file may hold any number of
+    // data blocks without rows.
+    bool patternKnown = false;
+    std::optional<spectral_name_pattern::Pattern> namePattern;
+    bool namesOnEngineGrid = false;
+    std::vector<double> spectralValues;
     bool endSeen = false;
     std::vector<it8::LineSpan> tokens;
     it8::LineSpan line;
@@ -224,6 +227,13 @@ int CIT8ReaderWriter::ReadDataRows() {
         } else if (sampleNumber == std::numeric_limits<int>::max()) {
             return 8; // more rows than sample numbers
         } else {
+            if (!patternKnown) {
+                namePattern = spectral_name_pattern::Recognise(spectralColumns);
+                namesOnEngineGrid =
+                    namePattern && spectral_name_pattern::NamesOnEngineGrid(*namePattern);
+                spectralValues.resize(namePattern ? spectralColumns.size() : 0);
+                patternKnown = true;
+            }
             RowValues row(tokens);
             RowRecords records = ReadRecords(layout, spectralColumns, namePattern.has_value(),
                                              spectralValues, nColorColumns, row);
