@@ -103,17 +103,24 @@ FileValues FileValues::Of(const Chart& chart) {
                 }
                 if (!split) {
                     // Each row's line is cut once, whatever number of its cells is looked at.
-                    row = cells.RowValues(i);
+                    cells.RowValues(i, row);
                     split = true;
                 }
                 const std::size_t column = *read.columns[k];
                 if (column >= row.size()) {
                     continue;
                 }
-                // Every cell is compared, not only those the library could have
-                // cut short: "10.5x" reads as 10.5 there.
+                // Every cell is looked at, not only those the library could have
+                // cut short: "10.5x" reads as 10.5 there. A value with decimals
+                // from a cell written as a number is the cell's own (the
+                // library converts the whole of it), so it needs no converting.
                 const double value = fixedCount > 0 ? fixed[k] : held[k];
-                const std::optional<double> number = CellNumber(UnquotedView(row[column].text));
+                const std::string_view text = UnquotedView(row[column].text);
+                const bool whole = !std::isfinite(value) || value == std::floor(value);
+                if (!whole && IsNumberText(text)) {
+                    continue;
+                }
+                const std::optional<double> number = CellNumber(text);
                 if (number && *number == value) {
                     continue;
                 }
@@ -162,8 +169,9 @@ std::vector<TextCell> SpectralTextCells(const Chart& chart, const std::vector<st
         }
     }
     const TableCells cells = chart.Cells();
+    std::vector<LineToken> values;
     for (const std::size_t row : rows) {
-        const std::vector<LineToken> values = cells.RowValues(row);
+        cells.RowValues(row, values);
         for (const std::size_t column : columns) {
             if (column < values.size() && !CellNumber(UnquotedView(values[column].text))) {
                 found.push_back(

@@ -65,10 +65,17 @@ TableCell TableCells::Cell(std::size_t row, std::size_t field) const {
 }
 
 std::vector<LineToken> TableCells::RowValues(std::size_t row) const {
+    std::vector<LineToken> values;
+    RowValues(row, values);
+    return values;
+}
+
+void TableCells::RowValues(std::size_t row, std::vector<LineToken>& values) const {
     if (row >= rowLines_.size()) {
-        return {};
+        values.clear();
+        return;
     }
-    return SplitTokens(lines_->Line(rowLines_[row]));
+    SplitTokens(lines_->Line(rowLines_[row]), values);
 }
 
 TableCell TableCells::Cell(std::size_t row, const std::vector<LineToken>& values,

@@ -96,8 +96,9 @@ py::list Columns(const ChartObject& chart, const py::iterable& names) {
     for (auto& column : columns) {
         column.reserve(cells.RowCount());
     }
+    std::vector<chartkit::LineToken> values;
     for (std::size_t row = 0; row < cells.RowCount(); ++row) {
-        const std::vector<chartkit::LineToken> values = cells.RowValues(row);
+        cells.RowValues(row, values);
         for (std::size_t k = 0; k < fields.size(); ++k) {
             columns[k].push_back(cells.Cell(row, values, fields[k]));
         }
