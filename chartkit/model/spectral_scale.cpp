@@ -51,7 +51,7 @@ SpectralScan ScanSpectra(const std::map<int, CColorPatch>& patches) {
         const SpectralDataStruct grid = patch.GetSpectralDataStruct();
         const bool wholeGrid =
             grid.count > 0 && static_cast<std::size_t>(grid.count) < std::size(grid.values);
-        bool suspect = !wholeGrid;
+        bool suspect = grid.count <= 0;
         const auto take = [&scan, &suspect](double value) {
             if (!std::isfinite(value) || value == std::floor(value)) {
                 suspect = true;
