@@ -71,6 +71,7 @@ FileValues FileValues::Of(const Chart& chart) {
         Space space;
         std::vector<std::string> fields;
         std::vector<std::optional<std::size_t>> columns;
+        std::vector<std::size_t> slots; ///< each column's place in `wanted`
     };
     std::vector<SpaceColumns> spaces;
     for (const Space space : {Space::Cmyk, Space::Rgb, Space::Cmykogv, Space::NColor, Space::Xyz,
@@ -78,11 +79,31 @@ FileValues FileValues::Of(const Chart& chart) {
         if (!chart.Has(space) || chart.Derived(space)) {
             continue;
         }
-        SpaceColumns read{space, SpaceFields(chart, space), {}};
+        SpaceColumns read{space, SpaceFields(chart, space), {}, {}};
         for (const std::string& field : read.fields) {
             read.columns.push_back(cells.FieldIndex(field));
         }
         spaces.push_back(std::move(read));
+    }
+    // Every row's line is walked once for the cells of all spaces together.
+    std::vector<std::size_t> wanted;
+    for (const SpaceColumns& read : spaces) {
+        for (const auto& column : read.columns) {
+            if (column) {
+                wanted.push_back(*column);
+            }
+        }
+    }
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    for (SpaceColumns& read : spaces) {
+        for (const auto& column : read.columns) {
+            read.slots.push_back(
+                column
+                    ? static_cast<std::size_t>(
+                          std::lower_bound(wanted.begin(), wanted.end(), *column) - wanted.begin())
+                    : 0);
+        }
     }
     std::vector<LineToken> row;
     for (std::size_t i = 0; i < rows; ++i) {
@@ -102,12 +123,12 @@ FileValues FileValues::Of(const Chart& chart) {
                     continue;
                 }
                 if (!split) {
-                    // Each row's line is cut once, whatever number of its cells is looked at.
-                    cells.RowValues(i, row);
+                    cells.RowValues(i, wanted, row);
                     split = true;
                 }
                 const std::size_t column = *read.columns[k];
-                if (column >= row.size()) {
+                const LineToken& cell = row[read.slots[k]];
+                if (cell.text.empty()) {
                     continue;
                 }
                 // Every cell is looked at, not only those the library could have
@@ -115,7 +136,7 @@ FileValues FileValues::Of(const Chart& chart) {
                 // from a cell written as a number is the cell's own (the
                 // library converts the whole of it), so it needs no converting.
                 const double value = fixedCount > 0 ? fixed[k] : held[k];
-                const std::string_view text = UnquotedView(row[column].text);
+                const std::string_view text = UnquotedView(cell.text);
                 const bool whole = !std::isfinite(value) || value == std::floor(value);
                 if (!whole && IsNumberText(text)) {
                     continue;
@@ -128,7 +149,7 @@ FileValues FileValues::Of(const Chart& chart) {
                 if (!number) {
                     values.corrections_[key] = std::numeric_limits<double>::quiet_NaN();
                     values.textCells_.push_back(
-                        {i, cells.Fields()[column].name, cells.Cell(i, row, column)});
+                        {i, cells.Fields()[column].name, cells.Cell(i, column)});
                 } else if (!(std::isnan(*number) && std::isnan(value))) {
                     values.corrections_[key] = *number;
                 }

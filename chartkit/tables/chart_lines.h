@@ -42,6 +42,10 @@ struct LineToken {
     std::size_t offset; ///< bytes from the start of the line
 };
 
+/// Whether `c` separates values: blank, tab, CR or LF.
+inline bool IsValueSeparator(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 /// The values of a line, split at blanks, tabs, CR and LF.
 std::vector<LineToken> SplitTokens(std::string_view line);
 /// The same into `tokens`, whose room is used again from line to line.

@@ -78,6 +78,55 @@ void TableCells::RowValues(std::size_t row, std::vector<LineToken>& values) cons
     SplitTokens(lines_->Line(rowLines_[row]), values);
 }
 
+void TableCells::RowValues(std::size_t row, const std::vector<std::size_t>& wanted,
+                           std::vector<LineToken>& values) const {
+    values.assign(wanted.size(), LineToken{std::string_view(), 0});
+    if (row >= rowLines_.size() || wanted.empty()) {
+        return;
+    }
+    const std::string_view line = lines_->Line(rowLines_[row]);
+    const std::size_t count = fields_.size();
+    std::size_t split = 0; // wanted[split ...] are found from the end
+    while (split < wanted.size() && wanted[split] < count - wanted[split]) {
+        ++split;
+    }
+    std::size_t at = 0;
+    for (std::size_t n = 0, k = 0; k < split; ++n) {
+        while (at < line.size() && IsValueSeparator(line[at])) {
+            ++at;
+        }
+        const std::size_t start = at;
+        while (at < line.size() && !IsValueSeparator(line[at])) {
+            ++at;
+        }
+        if (at == start) {
+            break;
+        }
+        for (; k < split && wanted[k] == n; ++k) {
+            values[k] = {line.substr(start, at - start), start};
+        }
+    }
+    const std::size_t forwardEnd = at;
+    std::size_t end = line.size();
+    for (std::size_t n = count, k = wanted.size(); k > split && n > 0;) {
+        --n;
+        while (end > forwardEnd && IsValueSeparator(line[end - 1])) {
+            --end;
+        }
+        std::size_t start = end;
+        while (start > forwardEnd && !IsValueSeparator(line[start - 1])) {
+            --start;
+        }
+        if (start == end) {
+            break;
+        }
+        for (; k > split && wanted[k - 1] == n; --k) {
+            values[k - 1] = {line.substr(start, end - start), start};
+        }
+        end = start;
+    }
+}
+
 TableCell TableCells::Cell(std::size_t row, const std::vector<LineToken>& values,
                            std::size_t field) const {
     if (row >= rowLines_.size()) {

@@ -57,6 +57,12 @@ public:
     std::vector<LineToken> RowValues(std::size_t row) const;
     /// The same into `values`, whose room is used again from row to row.
     void RowValues(std::size_t row, std::vector<LineToken>& values) const;
+    /// Row `row`'s values of the fields `wanted` (indices into Fields(), in
+    /// ascending order) into `values`, one each, an empty text where the row
+    /// has none. A row the library read holds one value per field, so those
+    /// in the row's second half are found walking back from its end.
+    void RowValues(std::size_t row, const std::vector<std::size_t>& wanted,
+                   std::vector<LineToken>& values) const;
     /// Row `row`'s cell of field `field`, from `values` = RowValues(row).
     TableCell Cell(std::size_t row, const std::vector<LineToken>& values, std::size_t field) const;
     /// Every row's cell of field `field`.

@@ -79,6 +79,21 @@ TEST(TableCells, FieldsAsWrittenAndCellsWhereTheyStand) {
         EXPECT_EQ(std::make_pair(cut.line, cut.column), std::make_pair(one.line, one.column));
     }
     EXPECT_TRUE(cells.RowValues(2).empty());
+    // Fields of the row's first half are found from its start, the others
+    // from its end: each as the whole cut gives it.
+    const std::vector<LineToken> whole = cells.RowValues(0);
+    std::vector<LineToken> some;
+    cells.RowValues(0, {0, 1, 3, 4}, some);
+    ASSERT_EQ(some.size(), 4u);
+    std::size_t slot = 0;
+    for (const std::size_t field : {0, 1, 3, 4}) {
+        EXPECT_EQ(some[slot].text, whole[field].text) << field;
+        EXPECT_EQ(some[slot].offset, whole[field].offset) << field;
+        ++slot;
+    }
+    cells.RowValues(5, {1}, some);
+    ASSERT_EQ(some.size(), 1u);
+    EXPECT_TRUE(some[0].text.empty());
 
     EXPECT_TRUE(cells.AllNumbers(3) == false);
     EXPECT_FALSE(cells.AllNumbers(0));
