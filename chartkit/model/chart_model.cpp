@@ -62,7 +62,8 @@ Chart Chart::FromTable(LoadedTable loaded) {
     Chart chart(std::move(loaded));
     const SpectralScan scan = ScanSpectra(PatchesInPlace(chart.Store()));
     const double largest = scan.largest;
-    if (largest > kLargestFactor) {
+    if (largest > kLargestFactor &&
+        MayHoldPercent(chart.loaded_.Table().identification, chart.loaded_.Text())) {
         chart.loaded_.RescaleSpectra(100.0, "the spectral values reach " + FormatShortest(largest) +
                                                 ", which only percent can give; they are read "
                                                 "as percent (divided by 100)");

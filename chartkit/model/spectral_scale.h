@@ -10,7 +10,11 @@
 #include <map>
 #include <vector>
 
+#include <string>
+
 #include <redavudeva/redavudeva.h>
+
+#include "chartkit/tables/table_text.h"
 
 namespace chartkit {
 
@@ -25,7 +29,15 @@ struct SpectralScan {
     std::vector<std::size_t> suspectRows;
 };
 
-/// One walk over the patches' spectra.
+/// Whether a table's spectra may be percent read without saying so: never
+/// when the header states SPECTRAL_NORM (that scale alone counts), only for
+/// reflectance or transmittance data. MEAS_TYPE decides where it is stated
+/// (REFLECTIVE, TRANSMISSIVE); a display's table (DEVICE_CLASS "DISPLAY") and
+/// spectral power, colour-matching-function or display-sample files
+/// (identified SPECT, CMF, CCSS) hold no factors; other tables do.
+bool MayHoldPercent(const std::string& identification, const TableText& text);
+
+/// One walk over the patches' spectra, each one whole.
 SpectralScan ScanSpectra(const std::map<int, CColorPatch>& patches);
 
 } // namespace chartkit

@@ -302,6 +302,9 @@ LoadedTable LoadTable(const std::shared_ptr<const ChartFile>& file, int number,
     if (argyllSpectra) {
         loaded.notes_.push_back("the spectral fields SPEC_nnn are read as spectra");
     }
+    for (std::string& note : SpectralNameNotes(loaded.text_)) {
+        loaded.notes_.push_back(std::move(note));
+    }
     if (norm && *norm != 1.0) {
         loaded.spectralDivisor_ = *norm;
         loaded.notes_.push_back("the spectral values are divided by SPECTRAL_NORM " +

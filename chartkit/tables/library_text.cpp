@@ -1,6 +1,7 @@
 #include "chartkit/tables/library_text.h"
 
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "chartkit/text/cell_number.h"
@@ -9,8 +10,13 @@
 namespace chartkit {
 namespace {
 
+// The most digits a SPEC_ name may carry: thousandths of 100,000 nm, and no
+// more than the library's wavelength number holds.
+constexpr std::size_t kMostNameDigits = 9;
+
 bool IsDigits(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789.") == std::string_view::npos;
+    return !text.empty() && text.size() <= kMostNameDigits &&
+           text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 // Whether the library reads the field as spectral: a digit after its lead-in.
@@ -59,8 +65,9 @@ std::optional<std::string> LibrarySpectralName(std::string_view field) {
 }
 
 bool HasArgyllSpectra(const TableText& text) {
-    for (const std::string& field : text.fields) {
-        if (LibrarySpectralName(field)) {
+    const std::vector<std::string> names = LibraryFieldNames(text);
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        if (names[k] != text.fields[k]) {
             return true;
         }
     }
@@ -113,6 +120,13 @@ std::optional<std::vector<long>> StatedWavelengths(const TableText& text) {
 
 std::vector<std::string> LibraryFieldNames(const TableText& text) {
     const std::optional<std::vector<long>> grid = StatedWavelengths(text);
+    // A name the library reads as spectral already is not given a second time.
+    std::set<std::string> taken;
+    for (const std::string& field : text.fields) {
+        if (IsLibrarySpectral(field)) {
+            taken.insert(UpperAscii(field));
+        }
+    }
     std::vector<std::string> names;
     std::size_t argyllIndex = 0;
     for (const std::string& field : text.fields) {
@@ -121,9 +135,44 @@ std::vector<std::string> LibraryFieldNames(const TableText& text) {
             renamed = "SPECTRAL_NM_" + std::to_string((*grid)[argyllIndex]);
         }
         argyllIndex += renamed ? 1 : 0;
+        if (renamed && !taken.insert(*renamed).second) {
+            renamed.reset();
+        }
         names.push_back(renamed ? *renamed : field);
     }
     return names;
+}
+
+std::vector<std::string> SpectralNameNotes(const TableText& text) {
+    std::vector<std::string> notes;
+    const std::vector<std::string> names = LibraryFieldNames(text);
+    const std::optional<std::vector<long>> grid = StatedWavelengths(text);
+    std::size_t argyllIndex = 0;
+    std::string differ;
+    for (std::size_t k = 0; k < text.fields.size(); ++k) {
+        const std::optional<std::string> own = LibrarySpectralName(text.fields[k]);
+        if (!own) {
+            continue;
+        }
+        if (names[k] == text.fields[k]) {
+            notes.push_back("the field " + text.fields[k] + " is not read as a spectrum: " + *own +
+                            " or its wavelength is there already");
+        }
+        if (grid && argyllIndex < grid->size() && differ.empty()) {
+            const long stated = (*grid)[argyllIndex];
+            const long named = std::stol(own->substr(12));
+            if (named != stated && named != stated * 1000) {
+                differ = text.fields[k] + " stands at " + std::to_string(stated) + " nm";
+            }
+        }
+        ++argyllIndex;
+    }
+    if (!differ.empty()) {
+        notes.push_back("the spectral field names do not match the header's SPECTRAL_START_NM, "
+                        "SPECTRAL_END_NM and SPECTRAL_BANDS; the header's wavelengths are taken (" +
+                        differ + ")");
+    }
+    return notes;
 }
 
 bool IsLibrarySpectralField(const std::string& field) {
@@ -132,12 +181,11 @@ bool IsLibrarySpectralField(const std::string& field) {
 
 std::string LibraryText(const ChartLines& lines, const TableText& text, double divisor,
                         bool textAsNan) {
+    const std::vector<std::string> names = LibraryFieldNames(text);
     std::vector<bool> spectral(text.fields.size(), false);
     for (std::size_t k = 0; k < text.fields.size(); ++k) {
-        const std::optional<std::string> renamed = LibrarySpectralName(text.fields[k]);
-        spectral[k] = IsLibrarySpectral(renamed ? *renamed : text.fields[k]);
+        spectral[k] = IsLibrarySpectral(names[k]);
     }
-    const std::vector<std::string> names = LibraryFieldNames(text);
     std::size_t nameIndex = 0; // data-format names are counted across the format's lines
     std::vector<char> isRow(lines.Count(), 0);
     for (const std::size_t line : text.rowLines) {
@@ -154,9 +202,9 @@ std::string LibraryText(const ChartLines& lines, const TableText& text, double d
     result.reserve(lines.Text().size());
     for (std::size_t i = 0; i < lines.Count(); ++i) {
         if (text.formatLine != kNoLine && i > text.formatLine && i <= formatEnd) {
-            result += Rewritten(lines, i, [&](std::size_t, std::string_view name) {
+            result += Rewritten(lines, i, [&](std::size_t, std::string_view) {
                 std::optional<std::string> renamed;
-                if (LibrarySpectralName(name) && nameIndex < names.size()) {
+                if (nameIndex < names.size() && names[nameIndex] != text.fields[nameIndex]) {
                     renamed = names[nameIndex];
                 }
                 nameIndex += 1;

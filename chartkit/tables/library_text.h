@@ -18,7 +18,8 @@
 namespace chartkit {
 
 /// The library's name for an Argyll spectral field: "SPEC_380" (any case)
-/// gives "SPECTRAL_NM_380"; nothing for any other name.
+/// gives "SPECTRAL_NM_380"; nothing for any other name, nor for one whose
+/// number is more than digits alone or longer than nine digits.
 std::optional<std::string> LibrarySpectralName(std::string_view field);
 
 /// Whether any data-format field is an Argyll spectral field.
@@ -33,8 +34,16 @@ std::optional<std::vector<long>> StatedWavelengths(const TableText& text);
 
 /// The name the library reads each data-format field under, in order: the
 /// field itself, or for an Argyll spectral field its SPECTRAL_NM_ name at the
-/// stated wavelength (StatedWavelengths) or at the name's own number.
+/// stated wavelength (StatedWavelengths) or at the name's own number. A field
+/// keeps its own name where the new one is taken already: by a field the
+/// library reads as spectral in its own right, or by an earlier renamed one.
 std::vector<std::string> LibraryFieldNames(const TableText& text);
+
+/// What a reader should be told about the Argyll spectral fields: each one
+/// left out because its name is taken (LibraryFieldNames), and the names
+/// disagreeing with the header's wavelengths (neither nanometres nor
+/// thousandths of them), in which case the header's are taken.
+std::vector<std::string> SpectralNameNotes(const TableText& text);
 
 /// The header's SPECTRAL_NORM (the value spectral data are divided by to give
 /// factors, as Argyll writes it) when it is stated as a positive number.

@@ -10,6 +10,8 @@
 #include "chartkit/keywords/keyword_names.h"
 #include "chartkit/model/spectral_fields.h"
 #include "chartkit/tables/chart_lines.h"
+#include "chartkit/tables/library_text.h"
+#include "chartkit/tables/table_text.h"
 #include "chartkit/text/number_format.h"
 
 namespace chartkit {
@@ -28,23 +30,27 @@ bool HoldsSeparator(const std::string& text) {
     return text.find_first_of(" \t\r\n\"") != std::string::npos;
 }
 
-// The wavelength of a spectral field as the reader takes it (a name holding
-// "SPECTRAL" or "NM") or as a profiling tool spells it ("SPEC_380").
-std::optional<double> WavelengthOf(const std::string& field) {
-    const std::string upper = UpperAscii(field);
-    if (upper.rfind("SPEC_", 0) == 0 && upper.size() > 5) {
-        double nm = 0;
-        const char* end = upper.data() + upper.size();
-        const auto result = std::from_chars(upper.data() + 5, end, nm);
-        if (result.ec == std::errc() && result.ptr == end) {
-            return nm;
+// The wavelength of each spectral field, as the reader takes the table: under
+// the name it hands the library (a SPEC_ field at the header's wavelength when
+// the header states them, such as SPEC_300000 at 300 nm).
+std::map<double, std::string> WavelengthsOf(const TableFile& table) {
+    TableText text;
+    for (const TableHeaderLine& line : table.header) {
+        text.header.push_back({0, line.key, line.value});
+    }
+    for (const std::string& field : table.fields) {
+        text.fields.push_back(UpperAscii(field));
+    }
+    const std::vector<std::string> names = LibraryFieldNames(text);
+    std::map<double, std::string> own;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        if (IsLibrarySpectralField(names[k])) {
+            if (const auto at = FieldWavelength(names[k])) {
+                own.emplace(*at, table.fields[k]);
+            }
         }
-        return std::nullopt;
     }
-    if (upper.find("SPECTRAL") == std::string::npos && upper.find("NM") == std::string::npos) {
-        return std::nullopt;
-    }
-    return FieldWavelength(upper);
+    return own;
 }
 
 } // namespace
@@ -212,13 +218,10 @@ void CheckChannelNames(const std::vector<std::string>& names) {
 }
 
 std::vector<std::string> SpectralFieldsFor(const TableFile& table, const std::vector<double>& nm) {
-    std::map<double, std::string> own;
+    const std::map<double, std::string> own = WavelengthsOf(table);
     bool argyllSpelling = false;
-    for (const std::string& field : table.fields) {
-        if (const auto at = WavelengthOf(field)) {
-            own.emplace(*at, field);
-            argyllSpelling = argyllSpelling || UpperAscii(field).rfind("SPEC_", 0) == 0;
-        }
+    for (const auto& entry : own) {
+        argyllSpelling = argyllSpelling || LibrarySpectralName(entry.second).has_value();
     }
     std::vector<std::string> fields;
     std::set<double> seen;

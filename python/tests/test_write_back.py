@@ -171,3 +171,20 @@ def test_spectra_a_file_holds_in_percent_go_back_in_percent(tmp_path):
     chart.write(tmp_path / "out.txt")
     assert data_rows(tmp_path / "out.txt") == [["1", "50.00", "60.00", "70.00", "80.00"],
                                                 ["2", "6.25", "6.00", "7.00", "8.00"]]
+
+
+def test_spectra_named_in_thousandths_go_back_into_their_own_columns(tmp_path):
+    # SPEC_400000 is 400 nm, as the header's wavelengths say.
+    text = chart_text(["SAMPLE_ID", "SPEC_400000", "SPEC_500000", "SPEC_600000"],
+                      [[1, "0.5", "0.6", "0.7"]],
+                      header="SPECTRAL_BANDS 3\nSPECTRAL_START_NM 400.0\nSPECTRAL_END_NM 600.0")
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore")
+        chart = redavudeva.read_text(text)
+    np.testing.assert_array_equal(chart.wavelengths, [400, 500, 600])
+    chart.spectra[0, 0] = 0.25
+    chart.write(tmp_path / "out.txt")
+    lines = (tmp_path / "out.txt").read_text().splitlines()
+    assert lines[lines.index("BEGIN_DATA_FORMAT") + 1].split() == [
+        "SAMPLE_ID", "SPEC_400000", "SPEC_500000", "SPEC_600000"]
+    assert data_rows(tmp_path / "out.txt") == [["1", "0.25", "0.6", "0.7"]]

@@ -156,5 +156,74 @@ TEST(ArgyllSpectra, TheFileKeepsItsOwnNamesAndCells) {
     EXPECT_DOUBLE_EQ(*first.number, samples[0].factors[0] * 100.0);
 }
 
+// A one-patch table of `values` at 380, 390, ... nm under `identification`
+// and `header` lines.
+std::string SpectrumFile(const std::string& identification, const std::string& header,
+                         const std::vector<std::string>& values) {
+    std::string text = identification + "\n" + header + "NUMBER_OF_FIELDS " +
+                       std::to_string(values.size()) + "\nBEGIN_DATA_FORMAT\n";
+    std::string row;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        text += " SPECTRAL_NM_" + std::to_string(380 + 10 * i);
+        row += " " + values[i];
+    }
+    return text + "\nEND_DATA_FORMAT\nNUMBER_OF_SETS 1\nBEGIN_DATA\n" + row + "\nEND_DATA\n";
+}
+
+TEST(SpectralScale, EveryBandOfALongSpectrumIsLookedAt) {
+    const test_support::TempDir dir;
+    // 60 bands: the first 50 could be factors, the last ten only percent.
+    std::vector<std::string> values(50, "1.5");
+    values.resize(60, "60.5");
+    const Chart percent =
+        Chart::Load(dir.write("percent.it8", SpectrumFile("CGATS.17", "", values)).u8string());
+    EXPECT_EQ(percent.Loaded().SpectralDivisor(), 100.0);
+
+    // Text in band 56 is no value, as it would be in band 6.
+    for (const std::size_t band : {5u, 55u}) {
+        std::vector<std::string> withText(60, "0.5");
+        withText[band] = "n/a";
+        const Chart text = Chart::Load(dir.write("text" + std::to_string(band) + ".it8",
+                                                 SpectrumFile("CGATS.17", "", withText))
+                                           .u8string());
+        ASSERT_EQ(text.SpectralTextCells().size(), 1u) << band;
+        EXPECT_EQ(text.SpectralTextCells()[0].field,
+                  "SPECTRAL_NM_" + std::to_string(380 + 10 * band));
+        EXPECT_TRUE(std::isnan(text.Patches().begin()->GetSpectralData().at(
+            "SPECTRAL_NM_" + std::to_string(380 + 10 * band))));
+    }
+}
+
+TEST(SpectralScale, AStatedNormAloneCountsAndOnlyFactorsMayBePercent) {
+    const test_support::TempDir dir;
+    const std::vector<std::string> lamp{"12.5", "24.357", "46.629"};
+    const auto divisor = [&dir](const std::string& name, const std::string& identification,
+                                const std::string& header, const std::vector<std::string>& values) {
+        return Chart::Load(dir.write(name, SpectrumFile(identification, header, values)).u8string())
+            .Loaded()
+            .SpectralDivisor();
+    };
+    // A stated norm is taken once, whatever the values reach.
+    EXPECT_EQ(divisor("lamp.sp", "SPECT", "SPECTRAL_NORM \"100\"\n", {"1250", "2435.7", "4662.9"}),
+              100.0);
+    EXPECT_EQ(divisor("cmf.cmf", "CMF", "SPECTRAL_NORM 1.0\n", {"0.5", "1.2", "2.027"}), 1.0);
+    EXPECT_EQ(divisor("factors.it8", "CGATS.17", "SPECTRAL_NORM 1.0\n", lamp), 1.0);
+    // Spectral power, colour matching functions, a display's light: no factors.
+    EXPECT_EQ(divisor("power.sp", "SPECT", "", lamp), 1.0);
+    EXPECT_EQ(divisor("unnormed.cmf", "CMF", "", {"0.5", "1.2", "2.027"}), 1.0);
+    EXPECT_EQ(divisor("display.ti3", "CTI3", "DEVICE_CLASS \"DISPLAY\"\n", lamp), 1.0);
+    EXPECT_EQ(divisor("emission.sp", "SPECT", "MEAS_TYPE \"EMISSION\"\n", lamp), 1.0);
+    // Reflectance or transmittance above 2 is percent.
+    EXPECT_EQ(divisor("filter.sp", "SPECT", "MEAS_TYPE \"TRANSMISSIVE\"\n", lamp), 100.0);
+    EXPECT_EQ(divisor("print.ti3", "CTI3", "DEVICE_CLASS \"OUTPUT\"\n", lamp), 100.0);
+    EXPECT_EQ(divisor("chart.it8", "CGATS.17", "", lamp), 100.0);
+
+    const char* const packagedLamp = "/usr/share/color/argyll/ref/example121.sp";
+    if (std::filesystem::exists(packagedLamp)) {
+        // Argyll's lamp spectrum states SPECTRAL_NORM "100" and peaks at 4662.9.
+        EXPECT_EQ(Chart::Load(packagedLamp).Loaded().SpectralDivisor(), 100.0);
+    }
+}
+
 } // namespace
 } // namespace chartkit

@@ -3,6 +3,8 @@
 // text handed over as nan, every other byte and line as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "chartkit/tables/library_text.h"
 
 namespace chartkit {
@@ -18,6 +20,11 @@ TEST(LibraryText, ArgyllNamesBecomeTheLibrarysAndLinesStayWhereTheyWere) {
     EXPECT_FALSE(LibrarySpectralName("SPECTRAL_NM_380"));
     EXPECT_FALSE(LibrarySpectralName("SPEC_"));
     EXPECT_FALSE(LibrarySpectralName("SPECIAL"));
+    // Digits alone, and no more than the library's wavelength number holds.
+    EXPECT_FALSE(LibrarySpectralName("SPEC_."));
+    EXPECT_FALSE(LibrarySpectralName("SPEC_400.5"));
+    EXPECT_FALSE(LibrarySpectralName("SPEC_99999999999999999999999"));
+    EXPECT_EQ(LibrarySpectralName("SPEC_830000"), "SPECTRAL_NM_830000");
 
     const ChartLines lines("CTI3\r\n# comment\r\nBEGIN_DATA_FORMAT\r\nSAMPLE_ID SPEC_400\r\n"
                            "\tSPEC_500\r\nEND_DATA_FORMAT\r\nBEGIN_DATA\r\nA1 50 \"n/a\"\r\n"
@@ -54,6 +61,38 @@ TEST(LibraryText, WavelengthsFromTheHeaderWhenTheNamesHoldThousandths) {
     EXPECT_FALSE(StatedWavelengths(Walk(other)));
     EXPECT_EQ(LibraryFieldNames(Walk(other))[1], "SPECTRAL_NM_382");
     EXPECT_FALSE(StatedSpectralNorm(Walk(other)));
+}
+
+TEST(LibraryText, ANameTakenAlreadyStaysAndNamesTheHeaderOverrulesAreNoted) {
+    const auto mentions = [](const std::vector<std::string>& notes, const std::string& what) {
+        return std::any_of(notes.begin(), notes.end(), [&what](const std::string& note) {
+            return note.find(what) != std::string::npos;
+        });
+    };
+    // SPEC_400 would give a second SPECTRAL_NM_400.
+    const ChartLines taken("CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID SPEC_400 SPECTRAL_NM_400 "
+                           "SPEC_410\nEND_DATA_FORMAT\nBEGIN_DATA\n1 0.1 0.2 0.3\nEND_DATA\n");
+    const TableText takenText = Walk(taken);
+    EXPECT_EQ(
+        LibraryFieldNames(takenText),
+        (std::vector<std::string>{"SAMPLE_ID", "SPEC_400", "SPECTRAL_NM_400", "SPECTRAL_NM_410"}));
+    EXPECT_TRUE(mentions(SpectralNameNotes(takenText), "SPEC_400 is not read"));
+    EXPECT_EQ(LibraryText(taken, takenText, 1.0),
+              "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID SPEC_400 SPECTRAL_NM_400 "
+              "SPECTRAL_NM_410\nEND_DATA_FORMAT\nBEGIN_DATA\n1 0.1 0.2 0.3\nEND_DATA\n");
+
+    // Names of 400 and 410 nm under a header stating 500 to 510 nm.
+    const ChartLines other("CGATS.17\nSPECTRAL_BANDS 2\nSPECTRAL_START_NM 500\n"
+                           "SPECTRAL_END_NM 510\nBEGIN_DATA_FORMAT\nSPEC_400 SPEC_410\n"
+                           "END_DATA_FORMAT\nBEGIN_DATA\n0.1 0.2\nEND_DATA\n");
+    EXPECT_EQ(LibraryFieldNames(Walk(other))[0], "SPECTRAL_NM_500");
+    EXPECT_TRUE(mentions(SpectralNameNotes(Walk(other)), "SPEC_400 stands at 500 nm"));
+
+    // Nanometres or thousandths of them that agree with the header need no note.
+    const ChartLines agreeing("SPECT\nSPECTRAL_BANDS 2\nSPECTRAL_START_NM 500\n"
+                              "SPECTRAL_END_NM 510\nBEGIN_DATA_FORMAT\nSPEC_500000 SPEC_510\n"
+                              "END_DATA_FORMAT\nBEGIN_DATA\n0.1 0.2\nEND_DATA\n");
+    EXPECT_TRUE(SpectralNameNotes(Walk(agreeing)).empty());
 }
 
 } // namespace

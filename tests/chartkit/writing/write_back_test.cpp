@@ -198,6 +198,15 @@ TEST(SpectralFieldsFor, UsesTheTablesOwnFieldsAndSpelling) {
               (std::vector<std::string>{"nm380", "SPECTRAL_NM_390"}));
     EXPECT_THROW(chartkit::SpectralFieldsFor(plain, {380, 380}), WriteBackRefusal);
     EXPECT_THROW(chartkit::SpectralFieldsFor(plain, {380.5}), WriteBackRefusal);
+
+    // Names in thousandths of a nanometre stand at the header's wavelengths,
+    // as the reader takes them.
+    TableFile thousandths;
+    thousandths.header = {{"SPECTRAL_START_NM", "300.0", ""},
+                          {"SPECTRAL_END_NM", "302.0", ""},
+                          {"SPECTRAL_BANDS", "3", ""}};
+    thousandths.fields = {"SPEC_300000", "SPEC_301000", "SPEC_302000"};
+    EXPECT_EQ(chartkit::SpectralFieldsFor(thousandths, {300, 301, 302}), thousandths.fields);
 }
 
 } // namespace
