@@ -101,6 +101,10 @@ TEST_F(ToolTest, CompareFailsAPairWhoseDifferenceIsNotFinite) {
     const RunResult batch = Tool({"compare", "ref.it8", "meas.it8", "ref.it8"});
     EXPECT_EQ(batch.status, 3);
     ExpectIn(batch.out, {"fail"});
+    const RunResult report = Tool({"report", "ref.it8", "meas.it8", "-o", "check.html"});
+    EXPECT_EQ(report.status, 3) << report.err;
+    ExpectIn(Read("check.html"), {"1 pair has a colour difference that is not finite",
+                                  "<p class=\"verdict fail\">outside tolerance</p>"});
 }
 
 // Two charts of the same CMYK patches in other row orders: pairing by id meets other device
