@@ -3,8 +3,11 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 
+#include "chartkit/model/file_values.h"
 #include "chartkit/tables/library_text.h"
 #include "chartkit/text/number_format.h"
 #include "chartkit/text/utf8_text.h"
@@ -245,6 +248,13 @@ std::vector<ValueFinding> CheckValues(const Chart& chart) {
     const std::size_t columnCount = text.fields.size();
     // Argyll's spectral fields are checked as the spectra the library holds them as.
     const std::vector<std::string> libraryNames = LibraryFieldNames(text);
+    // Cells whose text the chart's readers show as no value (nan), by patch
+    // and byte column: those read as no value, not as the library's number.
+    std::set<std::pair<std::size_t, int>> shownEmpty;
+    const FileValues fileValues = FileValues::Of(chart);
+    for (const TextCell& cell : fileValues.TextCells()) {
+        shownEmpty.emplace(cell.patch, cell.cell.column);
+    }
     for (std::size_t row = 0; row < text.rowLines.size() && row < chart.Patches().size(); ++row) {
         const std::string_view line = table.Lines().Line(text.rowLines[row]);
         const auto tokens = SplitTokens(line);
@@ -292,6 +302,9 @@ std::vector<ValueFinding> CheckValues(const Chart& chart) {
                 continue;
             }
             const std::optional<double> value = LibraryValue(chart, patch, known);
+            const bool empty =
+                shownEmpty.count({row, static_cast<int>(tokens[column].offset) + 1}) > 0;
+            const std::string reads = empty ? "; it reads as no value (nan)" : Reads(value);
             ValueFinding finding = place(column, field, cell);
             // Text comes before the value read from it: a spectral text cell is
             // handed to the library as nan, and is text all the same.
@@ -303,11 +316,11 @@ std::vector<ValueFinding> CheckValues(const Chart& chart) {
                     who + " is " + Quoted(cell) + ", not a finite number" + Reads(value);
             } else if (prefix == 0) {
                 finding.problem = "text";
-                finding.message = who + " holds the text " + Quoted(cell) + Reads(value);
+                finding.message = who + " holds the text " + Quoted(cell) + reads;
             } else if (prefix < cell.size()) {
                 finding.problem = "malformed";
                 finding.message =
-                    who + " is " + Quoted(cell) + ", not a well-formed number" + Reads(value);
+                    who + " is " + Quoted(cell) + ", not a well-formed number" + reads;
             } else if (value && (*value < low || *value > high)) {
                 finding.problem = "out of range";
                 finding.message = who + " is " + RepairUtf8(cell) + ", outside " +

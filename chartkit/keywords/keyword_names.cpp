@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <set>
+#include <string>
 #include <utility>
 
 namespace chartkit {
@@ -85,12 +87,10 @@ NewFileKeywordLines(std::vector<std::pair<std::string, std::string>> keywords) {
     std::stable_partition(keywords.begin(), keywords.end(),
                           [](const auto& line) { return IsLeadingKeyword(line.first); });
     std::vector<std::pair<std::string, std::string>> out{{"CGATS.17", ""}};
-    std::vector<std::string> announced;
+    std::set<std::string> announced;
     for (auto& [key, value] : keywords) {
-        if (!IsStandardKeyword(key) &&
-            std::find(announced.begin(), announced.end(), key) == announced.end()) {
+        if (!IsStandardKeyword(key) && announced.insert(key).second) {
             out.emplace_back("KEYWORD", "\"" + key + "\"");
-            announced.push_back(key);
         }
         out.emplace_back(std::move(key), std::move(value));
     }

@@ -6,6 +6,7 @@
 
 #include "chartkit/model/patch_values.h"
 #include "chartkit/tables/library_text.h"
+#include "chartkit/text/cell_number.h"
 #include "chartkit/text/utf8_text.h"
 
 namespace chartkit {
@@ -51,6 +52,14 @@ std::size_t HeldComponents(const CColorPatch& patch, Space space, std::array<dou
     }
 }
 
+// A cell's text without one pair of enclosing double quotes, uncopied.
+std::string_view UnquotedView(std::string_view text) {
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+        return text.substr(1, text.size() - 2);
+    }
+    return text;
+}
+
 } // namespace
 
 FileValues FileValues::Of(const Chart& chart) {
@@ -58,42 +67,70 @@ FileValues FileValues::Of(const Chart& chart) {
     const TableCells cells = chart.Cells();
     const PatchView& patches = chart.Patches();
     const std::size_t rows = std::min(patches.size(), cells.RowCount());
+    struct SpaceColumns {
+        Space space;
+        std::vector<std::string> fields;
+        std::vector<std::optional<std::size_t>> columns;
+    };
+    std::vector<SpaceColumns> spaces;
     for (const Space space : {Space::Cmyk, Space::Rgb, Space::Cmykogv, Space::NColor, Space::Xyz,
                               Space::Lab, Space::Density}) {
         if (!chart.Has(space) || chart.Derived(space)) {
             continue;
         }
-        const std::vector<std::string> fields = SpaceFields(chart, space);
-        std::vector<std::optional<std::size_t>> columns;
-        for (const std::string& field : fields) {
-            columns.push_back(cells.FieldIndex(field));
+        SpaceColumns read{space, SpaceFields(chart, space), {}};
+        for (const std::string& field : read.fields) {
+            read.columns.push_back(cells.FieldIndex(field));
         }
-        for (std::size_t i = 0; i < rows; ++i) {
-            if (!Chart::PatchHas(patches[i], space)) {
+        spaces.push_back(std::move(read));
+    }
+    std::vector<LineToken> row;
+    for (std::size_t i = 0; i < rows; ++i) {
+        bool split = false;
+        for (const SpaceColumns& read : spaces) {
+            if (!Chart::PatchHas(patches[i], read.space)) {
                 continue;
             }
             std::array<double, 4> fixed{};
-            const std::size_t fixedCount = HeldComponents(patches[i], space, fixed);
-            const std::vector<double> held = fixedCount > 0
-                                                 ? std::vector<double>()
-                                                 : SpaceNumbers(patches[i], space, fields.size());
+            const std::size_t fixedCount = HeldComponents(patches[i], read.space, fixed);
+            const std::vector<double> held =
+                fixedCount > 0 ? std::vector<double>()
+                               : SpaceNumbers(patches[i], read.space, read.fields.size());
             const auto heldCount = fixedCount > 0 ? fixedCount : held.size();
-            for (std::size_t k = 0; k < columns.size() && k < heldCount; ++k) {
+            for (std::size_t k = 0; k < read.columns.size() && k < heldCount; ++k) {
+                if (!read.columns[k]) {
+                    continue;
+                }
+                if (!split) {
+                    // Each row's line is cut once, whatever number of its cells is looked at.
+                    cells.RowValues(i, row);
+                    split = true;
+                }
+                const std::size_t column = *read.columns[k];
+                if (column >= row.size()) {
+                    continue;
+                }
+                // Every cell is looked at, not only those the library could have
+                // cut short: "10.5x" reads as 10.5 there. A value with decimals
+                // from a cell written as a number is the cell's own (the
+                // library converts the whole of it), so it needs no converting.
                 const double value = fixedCount > 0 ? fixed[k] : held[k];
-                const bool whole = std::isfinite(value) && value == std::floor(value);
-                if (!columns[k] || (space != Space::Rgb && !whole)) {
+                const std::string_view text = UnquotedView(row[column].text);
+                const bool whole = !std::isfinite(value) || value == std::floor(value);
+                if (!whole && IsNumberText(text)) {
                     continue;
                 }
-                TableCell cell = cells.Cell(i, *columns[k]);
-                if (cell.column == 0) {
+                const std::optional<double> number = CellNumber(text);
+                if (number && *number == value) {
                     continue;
                 }
-                const auto key = std::make_tuple(i, static_cast<int>(space), k);
-                if (!cell.number) {
+                const auto key = std::make_tuple(i, static_cast<int>(read.space), k);
+                if (!number) {
                     values.corrections_[key] = std::numeric_limits<double>::quiet_NaN();
-                    values.textCells_.push_back({i, cells.Fields()[*columns[k]].name, cell});
-                } else if (*cell.number != value) {
-                    values.corrections_[key] = *cell.number;
+                    values.textCells_.push_back(
+                        {i, cells.Fields()[column].name, cells.Cell(i, row, column)});
+                } else if (!(std::isnan(*number) && std::isnan(value))) {
+                    values.corrections_[key] = *number;
                 }
             }
         }
@@ -132,11 +169,13 @@ std::vector<TextCell> SpectralTextCells(const Chart& chart, const std::vector<st
         }
     }
     const TableCells cells = chart.Cells();
+    std::vector<LineToken> values;
     for (const std::size_t row : rows) {
+        cells.RowValues(row, values);
         for (const std::size_t column : columns) {
-            TableCell cell = cells.Cell(row, column);
-            if (cell.column != 0 && !cell.number) {
-                found.push_back({row, cells.Fields()[column].name, std::move(cell)});
+            if (column < values.size() && !CellNumber(UnquotedView(values[column].text))) {
+                found.push_back(
+                    {row, cells.Fields()[column].name, cells.Cell(row, values, column)});
             }
         }
     }

@@ -50,20 +50,30 @@ std::size_t ChartLines::Begin(std::size_t index) const {
 
 std::vector<LineToken> SplitTokens(std::string_view line) {
     std::vector<LineToken> tokens;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && IsSeparator(line[i])) {
-            ++i;
-        }
-        const std::size_t start = i;
-        while (i < line.size() && !IsSeparator(line[i])) {
-            ++i;
-        }
-        if (i > start) {
-            tokens.push_back({line.substr(start, i - start), start});
-        }
-    }
+    SplitTokens(line, tokens);
     return tokens;
+}
+
+void SplitTokens(std::string_view line, std::vector<LineToken>& tokens) {
+    tokens.clear();
+    const char* const begin = line.data();
+    const char* const end = begin + line.size();
+    const char* at = begin;
+    for (;;) {
+        while (at != end && IsSeparator(*at)) {
+            ++at;
+        }
+        if (at == end) {
+            return;
+        }
+        const char* const start = at;
+        // Values are mostly digits and letters, above every separator.
+        while (at != end && (static_cast<unsigned char>(*at) > ' ' || !IsSeparator(*at))) {
+            ++at;
+        }
+        tokens.push_back({std::string_view(start, static_cast<std::size_t>(at - start)),
+                          static_cast<std::size_t>(start - begin)});
+    }
 }
 
 std::string_view TokenAt(std::string_view line, std::size_t index) {

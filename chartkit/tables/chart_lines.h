@@ -44,6 +44,8 @@ struct LineToken {
 
 /// The values of a line, split at blanks, tabs, CR and LF.
 std::vector<LineToken> SplitTokens(std::string_view line);
+/// The same into `tokens`, whose room is used again from line to line.
+void SplitTokens(std::string_view line, std::vector<LineToken>& tokens);
 /// Value `index` (0-based) of a line, empty when the line has fewer values.
 std::string_view TokenAt(std::string_view line, std::size_t index);
 /// The same, as strings.

@@ -37,22 +37,57 @@ std::optional<std::size_t> TableCells::FieldIndex(std::string_view name) const {
     return std::nullopt;
 }
 
-TableCell TableCells::Cell(std::size_t row, std::size_t field) const {
+namespace {
+
+TableCell CellFrom(std::string_view raw, std::size_t offset, int line) {
     TableCell cell;
-    if (row >= rowLines_.size()) {
-        return cell;
-    }
-    const std::size_t line = rowLines_[row];
-    cell.line = static_cast<int>(line) + firstFileLine_;
-    const std::string_view text = lines_->Line(line);
-    const std::string_view raw = TokenAt(text, field); // one walk, no list of every value
+    cell.line = line;
     if (raw.empty()) {
         return cell;
     }
-    cell.column = static_cast<int>(raw.data() - text.data()) + 1;
+    cell.column = static_cast<int>(offset) + 1;
     cell.text = Unquoted(raw);
     cell.number = CellNumber(cell.text);
     return cell;
+}
+
+} // namespace
+
+TableCell TableCells::Cell(std::size_t row, std::size_t field) const {
+    if (row >= rowLines_.size()) {
+        return {};
+    }
+    const std::size_t line = rowLines_[row];
+    const std::string_view text = lines_->Line(line);
+    const std::string_view raw = TokenAt(text, field); // one walk, no list of every value
+    const std::size_t offset = raw.empty() ? 0 : static_cast<std::size_t>(raw.data() - text.data());
+    return CellFrom(raw, offset, static_cast<int>(line) + firstFileLine_);
+}
+
+std::vector<LineToken> TableCells::RowValues(std::size_t row) const {
+    std::vector<LineToken> values;
+    RowValues(row, values);
+    return values;
+}
+
+void TableCells::RowValues(std::size_t row, std::vector<LineToken>& values) const {
+    if (row >= rowLines_.size()) {
+        values.clear();
+        return;
+    }
+    SplitTokens(lines_->Line(rowLines_[row]), values);
+}
+
+TableCell TableCells::Cell(std::size_t row, const std::vector<LineToken>& values,
+                           std::size_t field) const {
+    if (row >= rowLines_.size()) {
+        return {};
+    }
+    const int line = static_cast<int>(rowLines_[row]) + firstFileLine_;
+    if (field >= values.size()) {
+        return CellFrom({}, 0, line);
+    }
+    return CellFrom(values[field].text, values[field].offset, line);
 }
 
 std::vector<TableCell> TableCells::Column(std::size_t field) const {

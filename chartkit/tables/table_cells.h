@@ -52,6 +52,13 @@ public:
     std::optional<std::size_t> FieldIndex(std::string_view name) const;
     /// Row `row` (0-based) of field `field` (an index into Fields()).
     TableCell Cell(std::size_t row, std::size_t field) const;
+    /// The values of row `row`'s line, cut once for looking up many of its
+    /// cells (Cell with the row's values); empty past the last row.
+    std::vector<LineToken> RowValues(std::size_t row) const;
+    /// The same into `values`, whose room is used again from row to row.
+    void RowValues(std::size_t row, std::vector<LineToken>& values) const;
+    /// Row `row`'s cell of field `field`, from `values` = RowValues(row).
+    TableCell Cell(std::size_t row, const std::vector<LineToken>& values, std::size_t field) const;
     /// Every row's cell of field `field`.
     std::vector<TableCell> Column(std::size_t field) const;
     /// Whether every row's cell of field `field` is a number.

@@ -44,8 +44,8 @@ std::optional<double> NonFinite(std::string_view text) {
     return std::nullopt;
 }
 
-// Whether the whole text is sign, digits with at most one '.' or ',', and an
-// optional exponent with digits.
+} // namespace
+
 bool IsNumberText(std::string_view text) {
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
@@ -81,8 +81,6 @@ bool IsNumberText(std::string_view text) {
     }
     return i == text.size();
 }
-
-} // namespace
 
 std::optional<double> CellNumber(std::string_view text) {
     if (!IsNumberText(text)) {

@@ -12,4 +12,8 @@ namespace chartkit {
 /// The value of a cell that is wholly a number; nothing otherwise.
 std::optional<double> CellNumber(std::string_view text);
 
+/// Whether the whole text is written as a finite number (sign, digits with at
+/// most one '.' or ',', an exponent with digits), without converting it.
+bool IsNumberText(std::string_view text);
+
 } // namespace chartkit

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <exception>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "chartkit/conditions/chart_colour.h"
@@ -76,10 +77,10 @@ KeywordPlan PlanKeywords(const Chart& chart, bool spectraWritten) {
         keptLines.emplace_back(line->key, line->value);
     }
     plan.lines = NewFileKeywordLines(std::move(keptLines));
-    std::vector<std::string> announced;
+    std::set<std::string> announced;
     for (const auto& [key, value] : plan.lines) {
         if (key == "KEYWORD") {
-            announced.push_back(Unquoted(value));
+            announced.insert(Unquoted(value));
         }
     }
     const auto list = [](const std::vector<std::string>& items) {
@@ -105,7 +106,7 @@ KeywordPlan PlanKeywords(const Chart& chart, bool spectraWritten) {
     }
     std::vector<std::string> undeclared;
     for (const auto& name : declared) {
-        if (std::find(announced.begin(), announced.end(), name) == announced.end()) {
+        if (announced.count(name) == 0) {
             undeclared.push_back(name);
         }
     }

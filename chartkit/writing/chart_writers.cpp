@@ -200,19 +200,19 @@ void CheckAppended(const TableText& written, const Chart& target, const Chart& m
     }
 }
 
-// The target's fields the merged file lacks.
-void NoteDroppedFields(const TableFile& written, const Chart& target, const Remark& note) {
-    std::string dropped;
-    std::size_t count = 0;
-    for (const std::string& field : target.Loaded().Text().fields) {
-        if (written.FieldIndex(field) < 0) {
-            dropped += (dropped.empty() ? "" : ", ") + field;
-            ++count;
+// The fields of the target and of the measurement the merged file lacks.
+void NoteDroppedFields(const TableFile& written, const Chart& target, const Chart& measured,
+                       const Remark& note) {
+    for (const Chart* chart : {&target, &measured}) {
+        const std::vector<std::string> dropped = FieldsLeftOut(written, *chart, chart == &measured);
+        std::string names;
+        for (const std::string& field : dropped) {
+            names += (names.empty() ? "" : ", ") + RepairUtf8(field);
         }
-    }
-    if (count > 0) {
-        note("dropped: the " + RepairUtf8(dropped) + (count == 1 ? " column" : " columns") +
-             " of " + RepairUtf8(target.Name()) + ", which the merge writer does not carry");
+        if (!dropped.empty()) {
+            note("dropped: the " + names + (dropped.size() == 1 ? " column" : " columns") + " of " +
+                 RepairUtf8(chart->Name()) + ", which the merge writer does not carry");
+        }
     }
 }
 
@@ -320,7 +320,7 @@ void MergeMeasurements(const std::string& targetPath, const std::string& measure
             TableFile merged = TableFileFromText(FinishMergedText(text, target, measured, changes));
             std::vector<std::string> dropped;
             CarryIntoMerged(merged, target, measured, changes, dropped);
-            NoteDroppedFields(merged, target, note);
+            NoteDroppedFields(merged, target, measured, note);
             for (const std::string& sentence : dropped) {
                 note("not carried: " + sentence);
             }

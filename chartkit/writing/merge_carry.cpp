@@ -161,6 +161,23 @@ bool IsMeasurementKeyword(const std::string& key) {
     return std::find(std::begin(kKeys), std::end(kKeys), key) != std::end(kKeys);
 }
 
+std::vector<std::string> FieldsLeftOut(const TableFile& merged, const Chart& chart,
+                                       bool measurement) {
+    const bool hasId = merged.FieldIndex("SAMPLE_ID") >= 0;
+    std::vector<std::string> left;
+    std::set<std::string> named;
+    const TableCells cells = chart.Cells();
+    for (const TableField& field : cells.Fields()) {
+        const bool carried = merged.FieldIndex(field.name) >= 0 ||
+                             (hasId && IsIdField(field.name)) ||
+                             (measurement && HoldsColourSpace(field.name));
+        if (!carried && named.insert(field.key).second) {
+            left.push_back(field.name);
+        }
+    }
+    return left;
+}
+
 void CarryIntoMerged(TableFile& merged, const Chart& target, const Chart& measured,
                      std::vector<std::string>& changes, std::vector<std::string>& dropped) {
     const TableFile source = TableFileFromText(target.Loaded().Lines().Text());

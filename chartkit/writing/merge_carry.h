@@ -30,4 +30,11 @@ bool IsMeasurementKeyword(const std::string& key);
 void CarryIntoMerged(TableFile& merged, const Chart& target, const Chart& measured,
                      std::vector<std::string>& changes, std::vector<std::string>& dropped);
 
+/// The fields of `chart`'s table (as written, in file order) that `merged`
+/// has no column of. A sample id field counts as carried when `merged` has
+/// SAMPLE_ID; for the `measurement`, so do colour-space fields, which the
+/// writer writes from the measured values under its own names.
+std::vector<std::string> FieldsLeftOut(const TableFile& merged, const Chart& chart,
+                                       bool measurement);
+
 } // namespace chartkit

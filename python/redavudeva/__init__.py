@@ -66,9 +66,8 @@ def _to_pandas(self):
         raise ImportError("Chart.to_pandas() needs pandas (Debian: python3-pandas)") from error
     columns = {}
     if self.fields:
-        for field in self.fields:
-            if not _is_id_field(field) and field not in columns:
-                columns[field] = self.column(field)
+        names = list(dict.fromkeys(f for f in self.fields if not _is_id_field(f)))
+        columns = dict(zip(names, self._columns(names)))
     else:
         columns["SAMPLE_NAME"] = list(self.names)
         spaces = {

@@ -34,6 +34,10 @@ const char* const kColumnDoc =
     "str array of the cells' text without enclosing double quotes. KeyError\n"
     "when the table has no such field (Chart.fields lists them).";
 
+const char* const kColumnsDoc =
+    "_columns(names) -> list of numpy arrays\n\n"
+    "column() of each of `names`, the table's text read once (to_pandas() uses it).";
+
 const char* const kReadTextDoc =
     "read_text(text, table=None, *, illuminant=None, observer=None) -> Chart\n\n"
     "Read a chart from its text (str, or bytes as a file holds them) as read()\n"
@@ -56,20 +60,16 @@ private:
     chartkit::TableCells cells_;
 };
 
-py::array Column(const ChartObject& chart, const std::string& name) {
-    const SourceCells source(chart);
-    const chartkit::TableCells& cells = source.Cells();
-    const auto field = cells.FieldIndex(BytesFromText(py::str(name), "a field name"));
-    if (!field) {
-        throw py::key_error("the table has no field " + name);
-    }
-    const std::vector<chartkit::TableCell> column = cells.Column(*field);
-    if (cells.AllNumbers(*field)) {
-        FloatArray numbers(static_cast<py::ssize_t>(column.size()));
+// The cells of one field as an array: numbers when every cell is one.
+py::array ColumnArray(const std::vector<chartkit::TableCell>& column) {
+    const bool numbers = std::all_of(column.begin(), column.end(),
+                                     [](const chartkit::TableCell& cell) { return cell.number; });
+    if (numbers) {
+        FloatArray values(static_cast<py::ssize_t>(column.size()));
         for (std::size_t i = 0; i < column.size(); ++i) {
-            numbers.mutable_at(static_cast<py::ssize_t>(i)) = *column[i].number;
+            values.mutable_at(static_cast<py::ssize_t>(i)) = *column[i].number;
         }
-        return numbers;
+        return values;
     }
     std::vector<std::string> texts;
     texts.reserve(column.size());
@@ -77,6 +77,41 @@ py::array Column(const ChartObject& chart, const std::string& name) {
         texts.push_back(cell.text);
     }
     return TextArray(texts);
+}
+
+// The cells of the fields `names` (str, as Chart.fields spells them), the
+// source read once and each row cut once whatever the number of fields.
+py::list Columns(const ChartObject& chart, const py::iterable& names) {
+    const SourceCells source(chart);
+    const chartkit::TableCells& cells = source.Cells();
+    std::vector<std::size_t> fields;
+    for (const py::handle name : names) {
+        const auto field = cells.FieldIndex(BytesFromText(name, "a field name"));
+        if (!field) {
+            throw py::key_error("the table has no field " + std::string(py::repr(name)));
+        }
+        fields.push_back(*field);
+    }
+    std::vector<std::vector<chartkit::TableCell>> columns(fields.size());
+    for (auto& column : columns) {
+        column.reserve(cells.RowCount());
+    }
+    std::vector<chartkit::LineToken> values;
+    for (std::size_t row = 0; row < cells.RowCount(); ++row) {
+        cells.RowValues(row, values);
+        for (std::size_t k = 0; k < fields.size(); ++k) {
+            columns[k].push_back(cells.Cell(row, values, fields[k]));
+        }
+    }
+    py::list arrays;
+    for (const auto& column : columns) {
+        arrays.append(ColumnArray(column));
+    }
+    return arrays;
+}
+
+py::array Column(const ChartObject& chart, const py::object& name) {
+    return Columns(chart, py::make_tuple(name))[0].cast<py::array>();
 }
 
 py::tuple TableState(const chartkit::TableExtent& t) {
@@ -199,6 +234,7 @@ void RegisterChartState(py::class_<ChartObject>& chart, py::module_& module) {
         },
         kFieldsDoc);
     chart.def("column", &Column, kColumnDoc, "name"_a);
+    chart.def("_columns", &Columns, kColumnsDoc, "names"_a);
     module.def(
         "read_text",
         [](const py::object& text, const py::object& table, const py::object& illuminant,

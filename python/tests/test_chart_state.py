@@ -41,6 +41,23 @@ def test_to_pandas_is_indexed_by_sample_id():
     assert frame.loc["A02", "STDEV_L"] == 0.2
 
 
+def test_every_name_fields_lists_is_a_column():
+    # A name that is no UTF-8 is listed with its byte as a lone surrogate;
+    # column() and to_pandas() take it back as it is listed.
+    text = TEXT.encode().replace(b"STDEV_L", b"\xccTDEV_L")
+    chart = redavudeva.read_text(text)
+    name = chart.fields[-1]
+    assert name == "\udcccTDEV_L"
+    np.testing.assert_array_equal(chart.column(name), [0.1, 0.2])
+    with pytest.raises(TypeError):
+        chart.column(b"LAB_L")
+    pandas = pytest.importorskip("pandas")
+    frame = chart.to_pandas()
+    assert list(frame.columns) == list(chart.fields[1:])
+    for field in frame.columns:  # the columns read at once are those read one by one
+        assert frame[field].tolist() == chart.column(field).tolist()
+
+
 def test_text_bytes_and_file_objects_read_as_the_file_does(write_chart):
     from_file = redavudeva.read(write_chart(TEXT))
     for chart in (redavudeva.read_text(TEXT), redavudeva.read_text(TEXT.encode()),

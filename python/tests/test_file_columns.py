@@ -71,6 +71,16 @@ def test_a_cell_that_holds_no_number_is_nan_with_a_warning_naming_it(write_chart
     np.testing.assert_array_equal(chart.cmyk[0, [0, 2, 3]], [10, 30, 40])
 
 
+def test_a_number_with_text_after_it_is_nan_with_a_warning(write_chart):
+    # The library reads "10.5x" as 10.5; the cell holds no number all the same.
+    path = write_chart(chart_text(["SAMPLE_ID", "LAB_L", "LAB_A", "LAB_B"],
+                                  [[1, 30.25, -1.5, 2], [2, "10.5x", 0, 0]]))
+    with pytest.warns(UserWarning, match="LAB_L of sample 2 holds the text \"10.5x\""):
+        chart = redavudeva.read(path)
+    np.testing.assert_array_equal(chart.lab[0], [30.25, -1.5, 2])
+    assert np.isnan(chart.lab[1, 0]) and chart.lab[1, 1] == 0
+
+
 def test_keyword_values_without_comments_and_other_lines_no_keywords(write_chart):
     chart = redavudeva.read(write_chart(chart_text(
         ["SAMPLE_ID", "LAB_L", "LAB_A", "LAB_B"], [[1, 50, 0, 0]],

@@ -190,13 +190,13 @@ TEST_F(ToolTest, ValidateWarnsOfValuesThatDoNotReadAsWritten) {
     const RunResult run = Tool({"validate", "values.it8"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "values.it8: ok, 5 patches (CMYK, L*a*b*), 5 warnings\n");
-    // The values the reader takes: text reads as 0; "75.25.3" stops at the second
-    // point, then reads again with the first point as a comma, which stops at once: 75.
+    // Text and a malformed number in a colour space read as no value, as
+    // patches and Python show them (the library alone reads 0 and 75).
     EXPECT_EQ(run.err,
               "swatchlog validate: warning: values.it8: line 9, column 13: LAB_L of sample 1 holds "
-              "the text \"n/a\"; it reads as 0\n"
+              "the text \"n/a\"; it reads as no value (nan)\n"
               "swatchlog validate: warning: values.it8: line 10, column 13: LAB_L of sample 2 is "
-              "\"75.25.3\", not a well-formed number; it reads as 75\n"
+              "\"75.25.3\", not a well-formed number; it reads as no value (nan)\n"
               "swatchlog validate: warning: values.it8: line 11, column 13: LAB_L of sample 3 is "
               "\"nan\", not a finite number; it reads as nan\n"
               "swatchlog validate: warning: values.it8: line 11, column 17: LAB_A of sample 3 is "

@@ -93,11 +93,14 @@ TEST_F(ToolTest, MergeKeepsTheTargetsIdsNamesAndColumnsAndCarriesTheMeasurementC
     // 82.45) a* would be 500 (cbrt(96.4125 / 96.38) - 1) = 0.06 and b* -0.04.
     dir.write("sheet.it8", "CGATS.17\nORIGINATOR \"sheet\"\nMEASUREMENT_CONDITION \"M1\"\n"
                            "INSTRUMENTATION \"bench spectrophotometer\"\nBEGIN_DATA_FORMAT\n"
-                           "SAMPLE_ID XYZ_X XYZ_Y XYZ_Z\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\n"
-                           "BEGIN_DATA\nA02 15.1 22.4 55.3\nA01 96.4125 100 82.4986\nEND_DATA\n");
+                           "SAMPLE_ID XYZ_X XYZ_Y XYZ_Z STDEV_X\nEND_DATA_FORMAT\n"
+                           "NUMBER_OF_SETS 2\nBEGIN_DATA\nA02 15.1 22.4 55.3 0.1\n"
+                           "A01 96.4125 100 82.4986 0.2\nEND_DATA\n");
     const RunResult run = Tool({"merge", "target.it8", "sheet.it8", "-o", "merged.it8"});
     ASSERT_EQ(run.status, 0) << run.err;
-    ExpectIn(run.err, {"MEASUREMENT_CONDITION \"M1\" from sheet.it8",
+    ExpectIn(run.err, {"dropped: the STDEV_X column of sheet.it8, which the merge writer does "
+                       "not carry",
+                       "MEASUREMENT_CONDITION \"M1\" from sheet.it8",
                        "INSTRUMENTATION \"bench spectrophotometer\" from sheet.it8",
                        "not carried: the keywords of sheet.it8 that do not describe the "
                        "measurement, the target's header being kept: ORIGINATOR",
@@ -115,6 +118,16 @@ TEST_F(ToolTest, MergeKeepsTheTargetsIdsNamesAndColumnsAndCarriesTheMeasurementC
     ExpectIn(converted.err, {"L*a*b*, derived as patches shows it (the file had none)"});
     // a* 0.00 (b* may print as -0.00); the library's own would be 0.06 and -0.04.
     ExpectIn(Read("converted.it8"), {"\t96.41\t100.00\t82.50\t100.00\t0.00\t"});
+
+    // An id field in another spelling is carried as SAMPLE_ID, not dropped.
+    std::string spelled = Read("target.it8");
+    spelled.replace(spelled.find("SAMPLE_ID"), 9, "SampleID");
+    dir.write("spelled.it8", spelled);
+    const RunResult ids = Tool({"merge", "spelled.it8", "sheet.it8", "-o", "ids.it8"});
+    ASSERT_EQ(ids.status, 0) << ids.err;
+    ExpectIn(ids.err, {"the target's own SampleID in 2 rows"});
+    EXPECT_EQ(ids.err.find("SampleID column"), std::string::npos) << ids.err;
+    ExpectIn(Read("ids.it8"), {"\nA01\t\"paper\"\t1A\t"});
 }
 
 TEST_F(ToolTest, TargetKeepsCleanPatchesAndTheWhite) {

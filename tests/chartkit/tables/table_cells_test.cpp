@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "chartkit/model/chart_model.h"
+#include "chartkit/model/file_values.h"
 #include "chartkit/text/cell_number.h"
 #include "temp_files.h"
 
@@ -68,6 +69,16 @@ TEST(TableCells, FieldsAsWrittenAndCellsWhereTheyStand) {
     const TableCell missing = cells.Cell(1, 5); // beyond the row
     EXPECT_EQ(missing.column, 0);
     EXPECT_EQ(missing.text, "");
+    // A row cut once gives every cell as the one-cell look-up does.
+    const std::vector<LineToken> values = cells.RowValues(1);
+    for (std::size_t field = 0; field <= 5; ++field) {
+        const TableCell one = cells.Cell(1, field);
+        const TableCell cut = cells.Cell(1, values, field);
+        EXPECT_EQ(cut.text, one.text);
+        EXPECT_EQ(cut.number, one.number);
+        EXPECT_EQ(std::make_pair(cut.line, cut.column), std::make_pair(one.line, one.column));
+    }
+    EXPECT_TRUE(cells.RowValues(2).empty());
 
     EXPECT_TRUE(cells.AllNumbers(3) == false);
     EXPECT_FALSE(cells.AllNumbers(0));
@@ -110,6 +121,38 @@ TEST(SpectralTextCells, AreNanForTheLibraryNeverZero) {
     EXPECT_TRUE(std::isnan(spectrum.at("SPECTRAL_NM_500")));
     EXPECT_FALSE(chart.Patches()[1].IsLABPresent()); // no colour from a spectrum with a gap
     EXPECT_TRUE(chart.Patches()[0].IsLABPresent());
+}
+
+// A number with text after it ("10.5x") reads as 10.5 in the library; the
+// cell is no number all the same, whole or not, and cleanly written values
+// are left as read.
+TEST(FileValues, EveryColourCellWithTextIsNoValue) {
+    const test_support::TempDir dir;
+    const std::string text = "CGATS.17\nNUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\n"
+                             "SAMPLE_ID LAB_L LAB_A LAB_B\nEND_DATA_FORMAT\n"
+                             "NUMBER_OF_SETS 3\nBEGIN_DATA\n"
+                             "1 30.25 -1.5 2\n2 10.5x 0 0\n3 20 \"-3.5e\" 12x\nEND_DATA\n";
+    const Chart chart = Chart::Load(dir.write("junk.it8", text).u8string());
+    const FileValues values = FileValues::Of(chart);
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_FALSE(values.Correction(0, Space::Lab, k)) << k;
+    }
+    const auto l = values.Correction(1, Space::Lab, 0);
+    ASSERT_TRUE(l);
+    EXPECT_TRUE(std::isnan(*l));
+    EXPECT_FALSE(values.Correction(1, Space::Lab, 1));
+    ASSERT_TRUE(values.Correction(2, Space::Lab, 1));
+    EXPECT_TRUE(std::isnan(*values.Correction(2, Space::Lab, 1)));
+    ASSERT_TRUE(values.Correction(2, Space::Lab, 2));
+    EXPECT_TRUE(std::isnan(*values.Correction(2, Space::Lab, 2)));
+    ASSERT_EQ(values.TextCells().size(), 3u);
+    EXPECT_EQ(values.TextCells()[0].field, "LAB_L");
+    EXPECT_EQ(values.TextCells()[0].cell.text, "10.5x");
+    EXPECT_EQ(values.TextCells()[0].cell.line, 9);
+    EXPECT_EQ(values.TextCells()[0].cell.column, 3);
+    EXPECT_EQ(values.TextCells()[1].cell.text, "-3.5e");
+    EXPECT_EQ(values.TextCells()[1].cell.column, 6);
+    EXPECT_EQ(values.TextCells()[2].cell.text, "12x");
 }
 
 } // namespace
