@@ -1,9 +1,11 @@
 #include "chartkit/comparison/chart_check.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "chartkit/conditions/condition_check.h"
 #include "chartkit/errors/chart_error.h"
+#include "chartkit/text/number_format.h"
 #include "chartkit/text/utf8_text.h"
 
 namespace chartkit {
@@ -115,10 +117,32 @@ void CheckDevices(ChartCheck& check, const CheckOptions& options) {
     check.warnings.push_back(text);
 }
 
+// Pairs whose L*a*b* overflow the formulas are named: their differences may
+// be of any size, so they fail the check (and the statistics leave them out).
+void WarnNonFinite(ChartCheck& check, const CheckOptions& options) {
+    const std::vector<std::size_t> failed = NonFinitePairs(check.comparison);
+    if (failed.empty()) {
+        return;
+    }
+    std::vector<std::size_t> samples;
+    for (const std::size_t i : failed) {
+        samples.push_back(check.comparison.pairs[i].measured);
+    }
+    std::sort(samples.begin(), samples.end());
+    const ComparedPair& first = check.comparison.pairs[failed.front()];
+    const bool one = failed.size() == 1;
+    check.warnings.push_back(
+        check.measured.Name() + " " + SamplesText(samples, options.fullLists ? 0 : kShortRanges) +
+        (one ? " has" : " have") + " no finite colour difference from " + check.reference.Name() +
+        ": L*a*b* this far out overflow the formulas (" + (one ? "" : "the worst: ") + "dE*ab " +
+        FormatShortest(first.de76) + ", CIEDE2000 " + FormatShortest(first.de2000) +
+        "); the check fails, and the statistics leave " + (one ? "the pair" : "them") + " out");
+}
+
 } // namespace
 
 bool ChartCheck::WithinTolerance() const {
-    return chartkit::WithinTolerance(verdicts);
+    return NonFinitePairs(comparison).empty() && chartkit::WithinTolerance(verdicts);
 }
 
 ChartCheck CheckCharts(const std::string& referencePath, const std::string& measuredPath,
@@ -155,6 +179,7 @@ ChartCheck CheckCharts(const std::string& referencePath, const std::string& meas
                                   ") that pad its page");
         }
     }
+    WarnNonFinite(check, options);
     check.summary = SummariseComparison(check.comparison);
     check.verdicts = CheckComparison(check.comparison, options.rules, options.groupTolerance);
     return check;

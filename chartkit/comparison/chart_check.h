@@ -45,11 +45,13 @@ struct ChartCheck {
     /// Sentences for the user, without the program's name: conditions or
     /// device values that differ but were forced, one-sided conditions,
     /// stated conditions a chosen one settled, colour left out under the
-    /// condition, device values not compared, filler patches left out.
+    /// condition, device values not compared, filler patches left out, pairs
+    /// without a finite difference.
     std::vector<std::string> warnings;
     std::vector<std::string> notes;
 
-    /// Whether every rule passed; true when there are no rules.
+    /// Whether every rule passed and every pair has finite differences; with
+    /// no rules, whether every pair has finite differences.
     bool WithinTolerance() const;
 };
 

@@ -1,8 +1,10 @@
 #include "chartkit/comparison/chart_comparison.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "chartkit/difference/device_pairing.h"
+#include "chartkit/difference/statistics.h"
 #include "chartkit/errors/chart_error.h"
 #include "chartkit/model/patch_values.h"
 #include "chartkit/pairing/device_value_pairing.h"
@@ -114,9 +116,15 @@ ChartComparison CompareCharts(const Chart& reference, const ChartColour& referen
         }
         result.pairs.push_back(std::move(pair));
     }
-    std::stable_sort(
-        result.pairs.begin(), result.pairs.end(),
-        [](const ComparedPair& a, const ComparedPair& b) { return a.difference > b.difference; });
+    // Worst first: pairs whose difference overflowed, then the largest; pairs
+    // without a difference (a cell holding text) last.
+    std::stable_sort(result.pairs.begin(), result.pairs.end(),
+                     [](const ComparedPair& a, const ComparedPair& b) {
+                         if (HasDifference(a) != HasDifference(b)) {
+                             return HasDifference(a);
+                         }
+                         return WorseDifference(a.difference, b.difference);
+                     });
     if (result.device.kind != DeviceKind::None) {
         for (const ComparedPair& pair : result.pairs) {
             result.device.patches.push_back(groupsFromReference ? pair.referenceDevice
@@ -146,6 +154,33 @@ std::vector<double> FormulaDifferences(const ChartComparison& comparison) {
         values.push_back(pair.difference);
     }
     return values;
+}
+
+bool HasDifference(const ComparedPair& pair) {
+    for (const LabColor& lab : {pair.referenceLab, pair.measuredLab}) {
+        if (std::isnan(lab.l) || std::isnan(lab.a) || std::isnan(lab.b)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool HasFiniteDifferences(const ComparedPair& pair) {
+    return std::isfinite(pair.de76) && std::isfinite(pair.de2000) &&
+           std::isfinite(pair.difference) && std::isfinite(pair.components.dL) &&
+           std::isfinite(pair.components.da) && std::isfinite(pair.components.db) &&
+           std::isfinite(pair.components.dC) && std::isfinite(pair.components.dH);
+}
+
+std::vector<std::size_t> NonFinitePairs(const ChartComparison& comparison) {
+    std::vector<std::size_t> indexes;
+    for (std::size_t i = 0; i < comparison.pairs.size(); ++i) {
+        const ComparedPair& pair = comparison.pairs[i];
+        if (HasDifference(pair) && !HasFiniteDifferences(pair)) {
+            indexes.push_back(i);
+        }
+    }
+    return indexes;
 }
 
 std::string WithoutLabText(const Chart& reference, const Chart& measured,

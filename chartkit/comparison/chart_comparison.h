@@ -54,7 +54,10 @@ struct CompareOptions {
 struct ChartComparison {
     Pairing pairing;
     Formula formula;
-    std::vector<ComparedPair> pairs; ///< worst by the formula first, pairing order among equals
+    /// Worst by the formula first (a difference that could not be computed
+    /// before every number, pairs without a difference last), pairing order
+    /// among equals.
+    std::vector<ComparedPair> pairs;
     /// Paired patches (0-based) left out because they have no L*a*b*.
     std::vector<std::size_t> referenceWithoutLab;
     std::vector<std::size_t> measuredWithoutLab;
@@ -92,6 +95,19 @@ ChartComparison CompareCharts(const Chart& reference, const Chart& measured, Pai
 std::vector<double> Differences(const ChartComparison& comparison, bool de2000);
 /// The difference by the comparison's formula of every pair, in its order.
 std::vector<double> FormulaDifferences(const ChartComparison& comparison);
+
+/// Whether the pair has a difference at all: false when a side's L*a*b* holds
+/// NaN (a cell of the file holding text rather than a number, which the notes
+/// name); such a pair takes no part in the statistics or the verdicts.
+bool HasDifference(const ComparedPair& pair);
+/// Whether every difference of the pair (dE*ab, CIEDE2000, the formula's and
+/// the signed components) is finite. L*a*b* far outside any colour (1e45, say)
+/// overflow the formulas to infinity or NaN.
+bool HasFiniteDifferences(const ComparedPair& pair);
+/// Indexes into `pairs` of the pairs that have a difference but not a finite
+/// one, in its order: differences that could not be computed and may be of
+/// any size, which fail a press check.
+std::vector<std::size_t> NonFinitePairs(const ChartComparison& comparison);
 
 /// "ref.it8 samples 3, 7 and meas.it8 sample 2" for the pairs left out for
 /// want of L*a*b*; empty when there are none. Shortened (kShortRanges) unless

@@ -45,15 +45,22 @@ ComparisonSummary SummariseComparison(const ChartComparison& comparison) {
 
 std::vector<Verdict> CheckComparison(const ChartComparison& comparison,
                                      const std::vector<Rule>& rules, double groupTolerance) {
+    // Pairs without a difference (a cell holding text) are left to the notes;
+    // every other pair counts, a difference that is not finite failing its rules.
     ComparedPatches patches;
-    patches.differences = FormulaDifferences(comparison);
-    for (const ComparedPair& pair : comparison.pairs) {
+    patches.device.kind = comparison.device.kind;
+    patches.device.full = comparison.device.full;
+    for (std::size_t i = 0; i < comparison.pairs.size(); ++i) {
+        const ComparedPair& pair = comparison.pairs[i];
+        if (!HasDifference(pair)) {
+            continue;
+        }
+        patches.differences.push_back(pair.difference);
         patches.components.push_back(pair.components);
-    }
-    patches.device = comparison.device;
-    if (patches.device.kind == DeviceKind::None) {
         // No device values: every patch belongs to `all` alone.
-        patches.device.patches.assign(comparison.pairs.size(), {});
+        patches.device.patches.push_back(comparison.device.kind == DeviceKind::None
+                                             ? std::vector<double>{}
+                                             : comparison.device.patches[i]);
     }
     patches.groupTolerance = groupTolerance;
     return CheckTolerances(rules, patches);

@@ -97,20 +97,27 @@ ComponentMeans MeanComponents(const std::vector<LabComponents>& components) {
 }
 
 std::vector<std::size_t> WorstIndexes(const std::vector<double>& values, std::size_t n) {
-    std::vector<std::size_t> indexes;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (std::isfinite(values[i])) {
-            indexes.push_back(i);
-        }
-    }
+    std::vector<std::size_t> indexes(values.size());
+    std::iota(indexes.begin(), indexes.end(), std::size_t{0});
     const std::size_t keep = std::min(n, indexes.size());
-    // Largest first; on equal values the lower index first, so the order is stable.
+    // Largest first, a value that could not be computed before every number;
+    // on equal values the lower index first, so the order is stable.
     std::partial_sort(indexes.begin(), indexes.begin() + static_cast<std::ptrdiff_t>(keep),
                       indexes.end(), [&values](std::size_t x, std::size_t y) {
-                          return values[x] > values[y] || (values[x] == values[y] && x < y);
+                          return WorseDifference(values[x], values[y]) ||
+                                 (!WorseDifference(values[y], values[x]) && x < y);
                       });
     indexes.resize(keep);
     return indexes;
+}
+
+bool WorseDifference(double a, double b) {
+    const bool aNumber = std::isfinite(a);
+    const bool bNumber = std::isfinite(b);
+    if (aNumber != bNumber) {
+        return !aNumber;
+    }
+    return aNumber && a > b;
 }
 
 } // namespace chartkit

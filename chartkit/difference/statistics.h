@@ -46,8 +46,15 @@ struct ComponentMeans {
 };
 ComponentMeans MeanComponents(const std::vector<LabComponents>& components);
 
-/// Indexes of the `n` largest finite values, largest first; equal values keep
-/// their order in the list. Fewer when the list holds fewer finite values.
+/// Indexes of the `n` worst values, worst first: those that are not finite (a
+/// difference that could not be computed) before every number, then the
+/// largest; equal values keep their order in the list. Fewer when the list is
+/// shorter.
 std::vector<std::size_t> WorstIndexes(const std::vector<double>& values, std::size_t n);
+
+/// Whether difference `a` is worse than `b`: a non-finite value is worse than
+/// any number (and no worse than another non-finite one), a larger number worse
+/// than a smaller. A strict weak order, for sorting worst first.
+bool WorseDifference(double a, double b);
 
 } // namespace chartkit

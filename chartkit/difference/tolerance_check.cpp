@@ -51,6 +51,11 @@ double Value(const Rule& rule, const Statistics& s, const std::vector<double>& v
     }
 }
 
+bool FiniteComponents(const LabComponents& d) {
+    return std::isfinite(d.dL) && std::isfinite(d.da) && std::isfinite(d.db) &&
+           std::isfinite(d.dC) && std::isfinite(d.dH);
+}
+
 void CheckSizes(const std::vector<Rule>& rules, const ComparedPatches& patches) {
     const std::size_t n = patches.differences.size();
     if (!patches.components.empty() && patches.components.size() != n) {
@@ -83,19 +88,30 @@ std::vector<Verdict> CheckTolerances(const std::vector<Rule>& rules,
         }
         std::vector<double> values;
         std::vector<LabComponents> components;
+        std::size_t nonFinite = 0;
         for (const std::size_t i : members) {
-            if (std::isfinite(patches.differences[i])) {
-                values.push_back(patches.differences[i]);
-                if (!patches.components.empty()) {
-                    components.push_back(patches.components[i]);
-                }
+            const bool finite = SignedMean(rule.statistic) ? FiniteComponents(patches.components[i])
+                                                           : std::isfinite(patches.differences[i]);
+            if (!finite) {
+                ++nonFinite;
+                continue;
+            }
+            values.push_back(patches.differences[i]);
+            if (!patches.components.empty()) {
+                components.push_back(patches.components[i]);
             }
         }
         const ComponentMeans means = MeanComponents(components);
         Verdict verdict;
         verdict.rule = rule;
-        verdict.patches = SignedMean(rule.statistic) ? means.count : values.size();
-        if (verdict.patches == 0) {
+        verdict.nonFinite = nonFinite;
+        verdict.patches = values.size() + nonFinite;
+        if (nonFinite > 0) {
+            // A difference that could not be computed may be any size: the
+            // statistic is unknown and the rule is not met.
+            verdict.value = std::numeric_limits<double>::quiet_NaN();
+            verdict.outcome = Outcome::Fail;
+        } else if (verdict.patches == 0) {
             verdict.value = std::numeric_limits<double>::quiet_NaN();
             verdict.outcome = Outcome::NoPatches;
         } else {

@@ -29,13 +29,17 @@ enum class Outcome {
 
 struct Verdict {
     Rule rule;
-    std::size_t patches = 0; ///< patches of the group whose difference counts
-    double value = 0.0;      ///< the statistic over them; NaN for NoPatches
+    std::size_t patches = 0;   ///< patches of the group
+    std::size_t nonFinite = 0; ///< of them, those whose difference is not finite
+    /// The statistic over the group's differences; NaN for NoPatches and when
+    /// a difference is not finite.
+    double value = 0.0;
     Outcome outcome = Outcome::NoPatches;
 };
 
-/// One verdict per rule, in order. A patch counts in a rule's group when its
-/// difference (for signed means, all its components) is finite. Throws
+/// One verdict per rule, in order. A difference that is not finite (for signed
+/// means, any component that is not) could not be computed and may be of any
+/// size, so the rule of a group holding one fails, with its value NaN. Throws
 /// std::invalid_argument when `components` or the device values are not
 /// empty and do not hold one entry per difference, or when a rule needs what
 /// was left empty.

@@ -59,8 +59,18 @@ void Heading(std::ostringstream& html, const ChartCheck& check) {
 
 void Verdicts(std::ostringstream& html, const ChartCheck& check) {
     html << "<h2>Verdict</h2>\n";
-    if (check.verdicts.empty()) {
+    const std::size_t notFinite = NonFinitePairs(check.comparison).size();
+    if (notFinite > 0) {
+        html << "<p>" << notFinite << (notFinite == 1 ? " pair has" : " pairs have")
+             << " a colour difference that is not finite (L*a*b* that overflow the formulas): "
+                "it may be of any size, so the check fails.</p>\n";
+    }
+    if (check.verdicts.empty() && notFinite == 0) {
         html << "<p>No tolerance was given: the comparison has no verdict.</p>\n";
+        return;
+    }
+    if (check.verdicts.empty()) {
+        html << "<p class=\"verdict fail\">outside tolerance</p>\n";
         return;
     }
     const bool within = check.WithinTolerance();
@@ -224,9 +234,9 @@ void Overview(std::ostringstream& html, const std::vector<ChartCheck>& checks) {
     for (std::size_t i = 0; i < checks.size(); ++i) {
         const ChartCheck& check = checks[i];
         const DifferenceSummary& formula = check.summary.formula;
-        const char* verdict = check.verdicts.empty()    ? ""
-                              : check.WithinTolerance() ? "pass"
-                                                        : "fail";
+        const char* verdict = check.verdicts.empty() && check.WithinTolerance() ? ""
+                              : check.WithinTolerance()                         ? "pass"
+                                                                                : "fail";
         html << "<tr><td class=\"text\"><a href=\"#check-" << i + 1 << "\">"
              << XmlText(check.measured.Name()) << "</a></td><td>" << check.comparison.pairs.size()
              << "</td><td>" << Number(formula.statistics.mean) << "</td><td>" << Number(formula.p95)

@@ -48,10 +48,10 @@ const char* const kReportDoc =
     "data-de. Answers the dict compare() answers.";
 
 py::dict Summary(const chartkit::DifferenceSummary& s) {
-    return py::dict("count"_a = s.statistics.count, "mean"_a = s.statistics.mean,
-                    "median"_a = s.statistics.median, "stddev"_a = s.statistics.stddev,
-                    "min"_a = s.statistics.min, "p90"_a = s.p90, "p95"_a = s.p95, "p99"_a = s.p99,
-                    "max"_a = s.statistics.max);
+    return py::dict("count"_a = s.statistics.count, "not_finite"_a = s.statistics.skipped,
+                    "mean"_a = s.statistics.mean, "median"_a = s.statistics.median,
+                    "stddev"_a = s.statistics.stddev, "min"_a = s.statistics.min, "p90"_a = s.p90,
+                    "p95"_a = s.p95, "p99"_a = s.p99, "max"_a = s.statistics.max);
 }
 
 py::tuple Lab(const chartkit::LabColor& lab) {
@@ -85,7 +85,7 @@ py::dict Result(const chartkit::ChartCheck& check) {
                     "mean_components"_a = py::dict("dL"_a = m.dL, "da"_a = m.da, "db"_a = m.db,
                                                    "dC"_a = m.dC, "dH"_a = m.dH),
                     "verdicts"_a = verdicts,
-                    "within_tolerance"_a = check.verdicts.empty()
+                    "within_tolerance"_a = check.verdicts.empty() && check.WithinTolerance()
                                                ? py::object(py::none())
                                                : py::bool_(check.WithinTolerance()),
                     "pairs"_a = pairs);

@@ -34,6 +34,21 @@ def test_statistics_and_verdicts(write_chart):
     assert redavudeva.compare(reference, measured)["within_tolerance"] is None
 
 
+def test_a_difference_that_overflows_fails_and_is_counted(write_chart):
+    # a* 1e200 against -1e200: dE*ab overflows to infinity.
+    far = [row[:] for row in REFERENCE]
+    far[1][6] = 1e200
+    near = [row[:] for row in REFERENCE]
+    near[1][6] = -1e200
+    with pytest.warns(UserWarning, match="sample 2 has no finite colour difference"):
+        result = redavudeva.compare(write_chart(chart_text(FIELDS, far)),
+                                    write_chart(chart_text(FIELDS, near)), formula="cie76")
+    assert result["within_tolerance"] is False
+    assert result["summary"]["formula"]["count"] == 3
+    assert result["summary"]["formula"]["not_finite"] == 1
+    assert result["pairs"][0]["reference_id"] == "2"
+
+
 def test_device_values_refuse_a_pairing_and_pair_by_device(write_chart):
     reference = write_chart(chart_text(FIELDS, REFERENCE))
     # The same patches in another row order under the ids 1 to 4.

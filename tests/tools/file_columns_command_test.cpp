@@ -46,6 +46,17 @@ TEST_F(ToolTest, PatchesFieldsShowsAnyColumnByNameAndCsvNamesStayBare) {
                    "--format", "json"}),
                {".spaces[0].derived == true", "[.patches[].fields.SAMPLE_LOC] == [\"A1\", \"B1\"]",
                 "[.patches[].fields.LAB_A] == [null, 3.125]"});
+    // The text cell of A1's LAB_A is named once, whether the column is shown by
+    // its space, by name, or both.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"patches", "vendor.txt"},
+          {"patches", "vendor.txt", "--fields", "LAB_A"},
+          {"patches", "vendor.txt", "--spaces", "lab", "--fields", "LAB_A,LAB_L"}}) {
+        const std::string err = Tool(args).err;
+        const std::size_t first = err.find("LAB_A of sample 1");
+        ASSERT_NE(first, std::string::npos) << err;
+        EXPECT_EQ(err.find("LAB_A of sample 1", first + 1), std::string::npos) << err;
+    }
     const RunResult missing = Tool({"patches", "vendor.txt", "--fields", "STDEV_L"});
     EXPECT_EQ(missing.status, 1);
     ExpectIn(missing.err, {"the data format has no field \"STDEV_L\""});

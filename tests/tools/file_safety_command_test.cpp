@@ -327,6 +327,40 @@ TEST_F(FileSafetyTest, ByteOrderMarkAndControlCharactersDoNotReachTheOutputRaw) 
     }
 }
 
+// Notes, warnings and errors quote header values and cells, and info lists
+// header lines that are no keywords: none of them reaches the terminal raw.
+TEST_F(FileSafetyTest, MessagesAndInfoLinesQuotingTheFileAreEscaped) {
+    dir.write("esc.it8", "CGATS.17\nILLUMINANT \"D\x1b[31m65\"\n\x1b[2J\nNUMBER_OF_FIELDS 4\n"
+                         "BEGIN_DATA_FORMAT\nSAMPLE_ID LAB_L LAB_A LAB_B\nEND_DATA_FORMAT\n"
+                         "NUMBER_OF_SETS 2\nBEGIN_DATA\n1 5\x1b[36m 0 0\n2 60\x9b 1 1\nEND_DATA\n");
+    const auto raw = [](const std::string& text) {
+        return text.find_first_of("\x1b\x9b") != std::string::npos;
+    };
+    const RunResult info = Tool({"info", "esc.it8"});
+    EXPECT_FALSE(raw(info.out + info.err)) << info.out << info.err;
+    ExpectIn(info.out, {"header lines that are no keywords\n  \\x1b[2J\n"});
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"patches", "esc.it8"},
+                                                 {"validate", "esc.it8"},
+                                                 {"convert", "esc.it8", "-o", "out.it8"},
+                                                 {"render", "esc.it8", "-o", "out.svg"}}) {
+        const RunResult run = Tool(args);
+        EXPECT_FALSE(raw(run.err)) << args[0] << ": " << run.err;
+        ExpectIn(run.err, {"\\x1b["});
+    }
+    // The illuminant as the library spells it, the cell's text in the warning,
+    // the stray byte of the other cell as U+FFFD.
+    ExpectIn(Tool({"patches", "esc.it8"}).err,
+             {"D\\x1b[31M65", "\"5\\x1b[36m\"", "60\xEF\xBF\xBD"});
+    // An error quoting a value.
+    dir.write("err.it8", "CGATS.17\nNUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\nSAMPLE_ID LAB_L "
+                         "LAB_A LAB_B\nEND_DATA_FORMAT\nNUMBER_OF_SETS 1\nBEGIN_DATA\n"
+                         "\"\x1b[2J x\" 50 0 0\nEND_DATA\n");
+    const RunResult error = Tool({"patches", "err.it8"});
+    EXPECT_EQ(error.status, 1);
+    EXPECT_FALSE(raw(error.err)) << error.err;
+    ExpectIn(error.err, {"\"\\x1b[2J x\""});
+}
+
 // What a rewrite cut short leaves, the new text followed by the old one's
 // tail, reads as a chart to the library, which stops at END_DATA; validate
 // warns of it, and --strict fails it. Blank lines after END_DATA are fine.

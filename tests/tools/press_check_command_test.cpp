@@ -77,6 +77,36 @@ TEST_F(ToolTest, CompareStatisticsFormulasAndVerdictsWithTheirExitStatuses) {
     ExpectIn(bad.err, {"--tolerance: column 5"});
 }
 
+// L*a*b* far out of range overflow the formulas: the pair is named, listed as the
+// worst, counted apart from the statistics, and fails the check, alone or with others.
+TEST_F(ToolTest, CompareFailsAPairWhoseDifferenceIsNotFinite) {
+    dir.write("ref.it8", LabChart({"1 one 0 0 0 0 50 0 0", "2 two 0 0 0 0 50 1e200 0",
+                                   "3 three 0 0 0 0 50 0 0"}));
+    dir.write("meas.it8", LabChart({"1 one 0 0 0 0 50 0 0", "2 two 0 0 0 0 50 -1e200 0",
+                                    "3 three 0 0 0 0 51 0 0"}));
+    const RunResult run =
+        Tool({"compare", "ref.it8", "meas.it8", "--tolerance", "max<=2", "--worst", "1"});
+    EXPECT_EQ(run.status, 3) << run.err;
+    ExpectIn(run.err, {"warning: meas.it8 sample 2 has no finite colour difference from ref.it8"});
+    ExpectIn(run.out, {"not counted: 1 pair with a difference that is not finite",
+                       "max<=2           nan  fail           3", "outside tolerance: 1 of 1"});
+    // The one worst row is sample 2's.
+    const std::size_t header = run.out.find("SAMPLE  SAMPLE_ID");
+    ASSERT_NE(header, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.substr(run.out.find('\n', header) + 1, 9), "     2  2") << run.out;
+    // No rules: still not a pass.
+    const RunResult bare = Tool({"compare", "ref.it8", "meas.it8"});
+    EXPECT_EQ(bare.status, 3);
+    ExpectIn(bare.out, {"outside tolerance: a pair without a finite difference"});
+    const RunResult batch = Tool({"compare", "ref.it8", "meas.it8", "ref.it8"});
+    EXPECT_EQ(batch.status, 3);
+    ExpectIn(batch.out, {"fail"});
+    const RunResult report = Tool({"report", "ref.it8", "meas.it8", "-o", "check.html"});
+    EXPECT_EQ(report.status, 3) << report.err;
+    ExpectIn(Read("check.html"), {"1 pair has a colour difference that is not finite",
+                                  "<p class=\"verdict fail\">outside tolerance</p>"});
+}
+
 // Two charts of the same CMYK patches in other row orders: pairing by id meets other device
 // values, pairing by device values finds every patch.
 TEST_F(ToolTest, CompareChecksDeviceValuesOfEveryPairAndPairsByThem) {

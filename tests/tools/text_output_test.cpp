@@ -7,6 +7,7 @@
 #include "comma_locale.h"
 #include "formats/json_writer.h"
 #include "formats/text_table.h"
+#include "formats/visible_lines.h"
 
 namespace swatchlog {
 namespace {
@@ -23,6 +24,21 @@ TEST(JsonNumbers, PointWhateverTheLocaleNullForInfinity) {
         writer.EndArray();
     }
     EXPECT_EQ(json.str(), "[2.5, 12.35, null]");
+}
+
+// Message lines are escaped a whole line at a time, so that a character
+// written in pieces is still recognised; tabs and newlines stay.
+TEST(MessageLines, EscapedLineByLineWhateverTheWrites) {
+    std::ostringstream target;
+    {
+        VisibleLines lines(target);
+        std::ostream err(&lines);
+        err << "a\tb\x1b[2J" << '\xC2';
+        err << "\x9b\n";
+        EXPECT_EQ(target.str(), "a\tb\\x1b[2J\\u009b\n");
+        err << "\r\xFF last";
+    }
+    EXPECT_EQ(target.str(), "a\tb\\x1b[2J\\u009b\n\\x0d\xEF\xBF\xBD last");
 }
 
 // Control characters become visible escapes; separators each format owns

@@ -2,9 +2,11 @@
 // first, and the pairs left out for want of L*a*b*.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "chartkit/comparison/chart_check.h"
 #include "chartkit/comparison/chart_comparison.h"
 #include "chartkit/errors/chart_error.h"
 #include "temp_files.h"
@@ -79,6 +81,54 @@ TEST(ChartComparison, PairsWorstFirstAndNamesThePatchesWithoutLab) {
     EXPECT_TRUE(comparison.referenceWithoutLab.empty());
     EXPECT_EQ(comparison.measuredWithoutLab, (std::vector<std::size_t>{1}));
     EXPECT_EQ(WithoutLabText(reference, measured, comparison), measuredPath + " sample 2");
+}
+
+std::string LabRows(const std::string& rows) {
+    return "CGATS.17\nNUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\nSAMPLE_ID LAB_L LAB_A "
+           "LAB_B\nEND_DATA_FORMAT\nNUMBER_OF_SETS 3\nBEGIN_DATA\n" +
+           rows + "END_DATA\n";
+}
+
+TEST(ChartComparison, APairWithoutAFiniteDifferenceIsWorstNamedAndFailsTheCheck) {
+    const test_support::TempDir dir;
+    // A2's a* of 1e45: dE*ab is 1e45, but CIEDE2000 raises the mean chroma to
+    // the 7th power, which overflows, and comes out NaN. A3 differs by dL* 1:
+    // dE*ab 1, CIEDE2000 1 / SL with SL = 1 + 0.015 * 0.5^2 / sqrt(20 + 0.5^2)
+    // = 1.000833 at L' 50.5: 0.999167.
+    const std::string reference =
+        dir.write("ref.it8", LabRows("A1 50 0 0\nA2 50 1e45 0\nA3 50 0 0\n")).u8string();
+    const std::string measured =
+        dir.write("meas.it8", LabRows("A1 50 0 0\nA2 50 0 0\nA3 51 0 0\n")).u8string();
+    CheckOptions options;
+    options.rules = ParseRules("max<=2");
+    const ChartCheck check = CheckCharts(reference, measured, options);
+    const auto& pairs = check.comparison.pairs;
+    ASSERT_EQ(pairs.size(), 3u);
+    EXPECT_EQ(pairs[0].referenceId, "A2");
+    EXPECT_TRUE(std::isnan(pairs[0].de2000));
+    EXPECT_DOUBLE_EQ(pairs[0].de76, 1e45);
+    EXPECT_EQ(pairs[1].referenceId, "A3");
+    EXPECT_NEAR(pairs[1].de2000, 0.999167, 1e-6);
+    EXPECT_EQ(NonFinitePairs(check.comparison), (std::vector<std::size_t>{0}));
+    // Counted, left out of the statistics, failing the rule and the check.
+    EXPECT_EQ(check.summary.de2000.statistics.count, 2u);
+    EXPECT_EQ(check.summary.de2000.statistics.skipped, 1u);
+    ASSERT_EQ(check.verdicts.size(), 1u);
+    EXPECT_EQ(check.verdicts[0].outcome, Outcome::Fail);
+    EXPECT_EQ(check.verdicts[0].nonFinite, 1u);
+    EXPECT_FALSE(check.WithinTolerance());
+    ASSERT_EQ(check.warnings.size(), 1u);
+    EXPECT_NE(check.warnings[0].find(measured + " sample 2 has no finite colour difference"),
+              std::string::npos)
+        << check.warnings[0];
+
+    // With no rules the check still fails; once A2 is in range, it passes.
+    EXPECT_FALSE(CheckCharts(reference, measured, CheckOptions{}).WithinTolerance());
+    const std::string mended =
+        dir.write("mended.it8", LabRows("A1 50 0 0\nA2 50 1 0\nA3 50 0 0\n")).u8string();
+    const ChartCheck good = CheckCharts(mended, measured, options);
+    EXPECT_TRUE(good.WithinTolerance());
+    EXPECT_TRUE(good.warnings.empty());
 }
 
 TEST(ChartComparison, AChartWithoutLabIsRefused) {

@@ -56,11 +56,17 @@ TEST(Statistics, EmptyListsAndValuesThatCouldNotBeComputed) {
 }
 
 TEST(Statistics, WorstPatchesAndSignedMeans) {
-    const std::vector<double> values{5, 7, 7, 1, kNaN, 9};
-    // Largest first, the two 7s in list order, the NaN never listed.
-    EXPECT_EQ(WorstIndexes(values, 3), (std::vector<std::size_t>{5, 1, 2}));
-    EXPECT_EQ(WorstIndexes(values, 10), (std::vector<std::size_t>{5, 1, 2, 0, 3}));
+    const std::vector<double> values{5, 7, 7, 1, kNaN, 9, kInf};
+    // A difference that could not be computed is worse than any number (the NaN
+    // and the infinity in list order), then the largest first, the two 7s in
+    // list order.
+    EXPECT_EQ(WorstIndexes(values, 4), (std::vector<std::size_t>{4, 6, 5, 1}));
+    EXPECT_EQ(WorstIndexes(values, 10), (std::vector<std::size_t>{4, 6, 5, 1, 2, 0, 3}));
     EXPECT_TRUE(WorstIndexes(values, 0).empty());
+    EXPECT_TRUE(WorseDifference(kNaN, 1e300));
+    EXPECT_FALSE(WorseDifference(1e300, kNaN));
+    EXPECT_FALSE(WorseDifference(kNaN, kInf));
+    EXPECT_FALSE(WorseDifference(kInf, kNaN));
 
     // (1 + 3) / 2, (2 - 2) / 2 ...; the entry with a NaN is left out.
     const ComponentMeans means =

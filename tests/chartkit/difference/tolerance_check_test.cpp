@@ -87,28 +87,47 @@ TEST(ToleranceCheck, VerdictsPerGroupWithCountsAndEmptyGroups) {
                    "solids:mean-dL>0"),
         patches);
     ASSERT_EQ(verdicts.size(), 6u);
-    // The mean of 1, 2, 3, 6 (the NaN is not a patch with a difference).
-    EXPECT_EQ(verdicts[0].patches, 4u);
-    EXPECT_DOUBLE_EQ(verdicts[0].value, 3);
-    EXPECT_EQ(verdicts[0].outcome, Outcome::Pass);
+    // Patch 4's difference could not be computed and may be of any size: every
+    // rule over a group holding it fails, its statistic unknown.
+    EXPECT_EQ(verdicts[0].patches, 5u);
+    EXPECT_EQ(verdicts[0].nonFinite, 1u);
+    EXPECT_TRUE(std::isnan(verdicts[0].value));
+    EXPECT_EQ(verdicts[0].outcome, Outcome::Fail);
     EXPECT_EQ(verdicts[1].outcome, Outcome::Fail); // paper: 1 > 0.5
     EXPECT_EQ(verdicts[1].patches, 1u);
-    // Solids are patches 1, 2 and 4; 4 has no difference: max of 2 and 3.
-    EXPECT_EQ(verdicts[2].patches, 2u);
-    EXPECT_DOUBLE_EQ(verdicts[2].value, 3);
-    EXPECT_EQ(verdicts[2].outcome, Outcome::Pass);
+    EXPECT_DOUBLE_EQ(verdicts[1].value, 1);
+    // Solids are patches 1, 2 and 4.
+    EXPECT_EQ(verdicts[2].patches, 3u);
+    EXPECT_EQ(verdicts[2].nonFinite, 1u);
+    EXPECT_EQ(verdicts[2].outcome, Outcome::Fail);
     EXPECT_EQ(verdicts[3].outcome, Outcome::Pass); // 6 >= 6
+    EXPECT_EQ(verdicts[3].nonFinite, 0u);
     // No black tint: said so, and not a pass.
     EXPECT_EQ(verdicts[4].outcome, Outcome::NoPatches);
     EXPECT_EQ(verdicts[4].patches, 0u);
     EXPECT_TRUE(std::isnan(verdicts[4].value));
-    // Signed mean lightness of the solids: (1 - 3) / 2 = -1, not above 0.
-    EXPECT_DOUBLE_EQ(verdicts[5].value, -1);
-    EXPECT_EQ(verdicts[5].outcome, Outcome::Fail);
+    // Signed means look at the components, all finite for the solids:
+    // lightness (1 - 3 + 9) / 3 = 7/3, above 0.
+    EXPECT_DOUBLE_EQ(verdicts[5].value, 7.0 / 3.0);
+    EXPECT_EQ(verdicts[5].outcome, Outcome::Pass);
     EXPECT_FALSE(WithinTolerance(verdicts));
 
-    EXPECT_TRUE(WithinTolerance(CheckTolerances(ParseRules("max<=6,solids:max<=3"), patches)));
+    // Without patch 4's group the rules see finite differences alone.
+    EXPECT_TRUE(
+        WithinTolerance(CheckTolerances(ParseRules("paper:max<=1,overprints:max<=6"), patches)));
+    EXPECT_FALSE(WithinTolerance(CheckTolerances(ParseRules("max<=1000000"), patches)));
     EXPECT_FALSE(WithinTolerance(CheckTolerances(ParseRules("k-tints:max<=100"), patches)));
+    // (1 + 2 + 3 + 6 + 0) / 5 once patch 4's difference is known to be 0.
+    patches.differences[4] = 0;
+    const std::vector<Verdict> known = CheckTolerances(ParseRules("mean<=2.4"), patches);
+    EXPECT_DOUBLE_EQ(known[0].value, 12.0 / 5.0);
+    EXPECT_EQ(known[0].outcome, Outcome::Pass);
+    // A component that is not finite fails a signed mean over its group.
+    patches.components[1].dL = std::numeric_limits<double>::infinity();
+    const std::vector<Verdict> signedMean =
+        CheckTolerances(ParseRules("solids:mean-dL<=100"), patches);
+    EXPECT_EQ(signedMean[0].nonFinite, 1u);
+    EXPECT_EQ(signedMean[0].outcome, Outcome::Fail);
 }
 
 TEST(ToleranceCheck, RefusesRulesWithoutTheValuesTheyNeed) {

@@ -8,6 +8,7 @@
 #include "cli/arguments.h"
 #include "cli/exit_status.h"
 #include "commands/commands.h"
+#include "formats/visible_lines.h"
 
 #ifndef SWATCHLOG_VERSION
 #define SWATCHLOG_VERSION "0.0.0"
@@ -76,7 +77,12 @@ std::string ToolHelp() {
     return text;
 }
 
-int RunTool(const Words& args, std::ostream& out, std::ostream& err) {
+int RunTool(const Words& args, std::ostream& out, std::ostream& rawErr) {
+    // Every note, warning and error line the commands write goes through here,
+    // so that text quoted from a chart cannot drive the terminal.
+    VisibleLines visibleErr(rawErr);
+    std::ostream err(&visibleErr);
+    err.imbue(rawErr.getloc());
     if (args.empty()) {
         err << ToolHelp();
         return kExitUsageError;

@@ -96,7 +96,8 @@ const char* const kCompareHelp =
     "per file is printed in the order given (FILE, PAIRED, BY, MEAN, MEDIAN, P95,\n"
     "MAX of the formula, VERDICT; a file that cannot be compared says why).\n\n"
     "Exit status: 0 compared (and within tolerance), 1 a chart or file error (with\n"
-    "several files: any file), 2 usage error, 3 outside tolerance (with several\n"
+    "several files: any file), 2 usage error, 3 outside tolerance or a pair whose\n"
+    "difference is not finite (L*a*b* that overflow the formulas; with several\n"
     "files: any file, none in error).\n";
 
 namespace {

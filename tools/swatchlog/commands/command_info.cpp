@@ -14,6 +14,7 @@
 #include "commands/commands.h"
 #include "formats/json_writer.h"
 #include "formats/text_table.h"
+#include "formats/visible_text.h"
 
 namespace swatchlog {
 
@@ -240,7 +241,7 @@ void PrintText(const Chart& chart, const ChartColour& colour, const InfoFacts& f
     if (!other.empty()) {
         out << "header lines that are no keywords\n";
         for (const std::string& line : other) {
-            out << "  " << RepairUtf8(line) << "\n";
+            out << "  " << VisibleText(RepairUtf8(line), "\t") << "\n";
         }
     }
 }

@@ -82,8 +82,8 @@ std::string VerdictText(const FileResult& result) {
     if (!result.error.empty()) {
         return "error";
     }
-    if (result.verdicts.empty()) {
-        return "-";
+    if (result.verdicts.empty() && result.within) {
+        return "-"; // no rules and nothing that fails by itself
     }
     return result.within ? "pass" : "fail";
 }
@@ -165,7 +165,7 @@ void PrintJson(const std::string& reference, const chartkit::CheckOptions& optio
         }
         json.EndArray();
         json.Key("within_tolerance");
-        if (!r.error.empty() || r.verdicts.empty()) {
+        if (!r.error.empty() || (r.verdicts.empty() && r.within)) {
             json.Null();
         } else {
             json.Bool(r.within);

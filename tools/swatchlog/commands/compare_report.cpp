@@ -111,10 +111,18 @@ void PrintCheckTable(const ChartCheck& check, const ReportOptions& options, std:
         SummaryRow(summary, chartkit::FormulaLabel(comparison.formula), check.summary.formula);
     }
     summary.Print(out, TableFormat::Table);
+    const std::size_t notFinite = chartkit::NonFinitePairs(comparison).size();
+    if (notFinite > 0) {
+        out << "not counted: " << notFinite << (notFinite == 1 ? " pair" : " pairs")
+            << " with a difference that is not finite (see the warning)\n";
+    }
     const auto& means = check.summary.components.mean;
     out << "\nmean dL* " << FormatFixed(means.dL, 2) << "  da* " << FormatFixed(means.da, 2)
         << "  db* " << FormatFixed(means.db, 2) << "  dC* " << FormatFixed(means.dC, 2) << "  dH* "
         << FormatFixed(means.dH, 2) << "  (measured minus reference)\n";
+    if (check.verdicts.empty() && notFinite > 0) {
+        out << "\noutside tolerance: a pair without a finite difference\n";
+    }
     if (!check.verdicts.empty()) {
         out << "\n";
         TextTable verdicts;
@@ -131,9 +139,10 @@ void PrintCheckTable(const ChartCheck& check, const ReportOptions& options, std:
         const auto failed =
             std::count_if(check.verdicts.begin(), check.verdicts.end(),
                           [](const Verdict& v) { return v.outcome != chartkit::Outcome::Pass; });
-        out << (failed == 0 ? "within tolerance"
-                            : "outside tolerance: " + std::to_string(failed) + " of " +
-                                  std::to_string(check.verdicts.size()) + " rules not met")
+        out << (failed == 0 && notFinite == 0 ? "within tolerance"
+                : failed == 0 ? "outside tolerance: a pair without a finite difference"
+                              : "outside tolerance: " + std::to_string(failed) + " of " +
+                                    std::to_string(check.verdicts.size()) + " rules not met")
             << "\n";
     }
     out << "\n";
@@ -254,6 +263,8 @@ void JsonSummary(JsonWriter& json, const char* key, const DifferenceSummary& s) 
     json.BeginObject();
     json.Key("count");
     json.Integer(static_cast<long long>(s.statistics.count));
+    json.Key("not_finite");
+    json.Integer(static_cast<long long>(s.statistics.skipped));
     for (const auto& [name, value] :
          std::initializer_list<std::pair<const char*, double>>{{"mean", s.statistics.mean},
                                                                {"median", s.statistics.median},
@@ -335,7 +346,7 @@ void WriteVerdictsJson(JsonWriter& json, const ChartCheck& check) {
     }
     json.EndArray();
     json.Key("within_tolerance");
-    if (check.verdicts.empty()) {
+    if (check.verdicts.empty() && check.WithinTolerance()) {
         json.Null();
     } else {
         json.Bool(check.WithinTolerance());
