@@ -83,6 +83,10 @@ ChartColour ChartColour::Of(const Chart& chart, const ColourChoice& choice) {
         }
     }
     colour.fileValues_ = FileValues::Of(chart);
+    colour.textSource_.assign(chart.Patches().size(), false);
+    for (const TextCell& cell : colour.fileValues_.TextCells()) {
+        colour.textSource_[cell.patch] = true;
+    }
     colour.Derive(chart);
     colour.cells_.emplace(chart.Cells());
     for (const SpaceName& name : AllSpaces()) {
@@ -220,10 +224,16 @@ bool ChartColour::PatchHas(std::size_t index, Space space) const {
     case Space::Lab:
         return Present(lab_, index);
     case Space::Rgb:
-        return rgbShown_ && Chart::PatchHas(patches_[index], space);
+        return rgbShown_ && Chart::PatchHas(patches_[index], space) &&
+               !DerivedFromText(index, space);
     default:
-        return Chart::PatchHas(patches_[index], space);
+        return Chart::PatchHas(patches_[index], space) && !DerivedFromText(index, space);
     }
+}
+
+bool ChartColour::DerivedFromText(std::size_t index, Space space) const {
+    return chartDerived_[static_cast<std::size_t>(space)] && index < textSource_.size() &&
+           textSource_[index];
 }
 
 Xyz ChartColour::XyzOf(std::size_t index) const {

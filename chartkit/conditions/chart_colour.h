@@ -15,6 +15,9 @@
 // - Under a condition that cannot be computed (an illuminant without data,
 //   emitted light) nothing is derived, and Notes() says why; RGB the library
 //   derived from its D50/2° XYZ is not shown under any other condition.
+// - A patch with a colour cell that holds no number shows none of the spaces
+//   the library derived, since it derived them from the number it read the
+//   text as (0 for "n/a", 10.5 for "10.5x").
 #pragma once
 
 #include <array>
@@ -79,6 +82,9 @@ public:
 
 private:
     void Derive(const Chart& chart);
+    /// Whether the space is one the library derived and patch `index` has a
+    /// colour cell that holds no number.
+    bool DerivedFromText(std::size_t index, Space space) const;
     /// Puts the file's values of patch `index` where the library holds others.
     void Correct(std::vector<double>& values, std::size_t index, Space space) const;
 
@@ -90,6 +96,9 @@ private:
     std::array<std::vector<std::optional<std::size_t>>, kSpaceCount> fileColumns_;
     std::array<bool, kSpaceCount> chartHas_{};     ///< Chart::Has of each space
     std::array<bool, kSpaceCount> chartDerived_{}; ///< Chart::Derived of each space
+    /// Patches with a colour cell that holds no number: what the library
+    /// derived for them came from the number it took for that text.
+    std::vector<bool> textSource_;
     MeasurementConditions stated_;
     ColourCondition condition_;
     std::optional<Xyz> white_;

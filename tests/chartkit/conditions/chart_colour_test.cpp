@@ -178,5 +178,21 @@ TEST_F(ChartColourTest, AChosenConditionLeavesOutTheFilesValuesOfAnother) {
               std::string::npos);
 }
 
+TEST_F(ChartColourTest, APatchWithATextCellShowsNothingTheLibraryDerivedFromIt) {
+    // The library reads "10.5x" as 10.5 and "n/a" as 0 and derives XYZ and RGB
+    // from those numbers; the clean patch keeps what it derived.
+    const Chart chart = Load(
+        ChartText("", "SAMPLE_ID LAB_L LAB_A LAB_B", {"1 10.5x 0 0", "2 50 n/a 0", "3 50 0 0"}));
+    const ChartColour colour = ChartColour::Of(chart);
+    ASSERT_TRUE(colour.Has(Space::Rgb));
+    for (std::size_t patch : {0u, 1u}) {
+        EXPECT_FALSE(colour.PatchHas(patch, Space::Rgb)) << patch;
+        EXPECT_TRUE(colour.Numbers(patch, Space::Rgb, 3).empty()) << patch;
+        EXPECT_TRUE(std::isnan(colour.XyzOf(patch).x)) << patch;
+    }
+    EXPECT_TRUE(colour.PatchHas(2, Space::Rgb));
+    EXPECT_FALSE(std::isnan(colour.XyzOf(2).y));
+}
+
 } // namespace
 } // namespace chartkit
