@@ -2,10 +2,9 @@
 // writes them, where the library holds another: RGB with decimals (the
 // library keeps whole numbers), and cells that are no number at all ("n/a",
 // "12x", "?"), which the library reads as 0 or as the number they start with
-// and which are none here (NaN). Every RGB cell is looked at; a cell of the
-// other spaces only when the library's value is a whole number, which every
-// cell it read from text is, so the values a read keeps with their decimals
-// cost nothing.
+// and which are none here (NaN). Every cell of those spaces is looked at (the
+// library reads "10.5x" as 10.5); a cell written as a number whose value the
+// library kept with its decimals needs no converting.
 #pragma once
 
 #include <array>
