@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "call_arguments.h"
 #include "chartkit/comparison/chart_check.h"
 #include "chartkit/output/pending_output.h"
 #include "chartkit/pictures/report_page.h"
@@ -91,35 +92,6 @@ py::dict Result(const chartkit::ChartCheck& check) {
                     "pairs"_a = pairs);
 }
 
-int Table(const py::object& table, const char* name) {
-    if (table.is_none()) {
-        return 0;
-    }
-    const auto number = table.cast<long long>();
-    if (number < 1 || number > 1000000) {
-        throw py::value_error(std::string(name) + " is a table number from 1, not " +
-                              std::to_string(number));
-    }
-    return static_cast<int>(number);
-}
-
-chartkit::PairBy By(const std::string& by) {
-    const std::pair<const char*, chartkit::PairBy> rules[] = {
-        {"auto", chartkit::PairBy::Auto},
-        {"id", chartkit::PairBy::Id},
-        {"name", chartkit::PairBy::Name},
-        {"position", chartkit::PairBy::Position},
-        {"device", chartkit::PairBy::Device}};
-    for (const auto& [key, rule] : rules) {
-        if (by == key) {
-            return rule;
-        }
-    }
-    throw py::value_error("by must be \"auto\", \"id\", \"name\", \"position\" or \"device\", "
-                          "not \"" +
-                          by + "\"");
-}
-
 chartkit::CheckOptions Options(const std::string& by, const std::string& formula,
                                const py::object& tolerance, const py::object& toleranceSet,
                                double deviceTolerance, bool allowUnpaired, bool force,
@@ -127,7 +99,7 @@ chartkit::CheckOptions Options(const std::string& by, const std::string& formula
                                const py::object& illuminant, const py::object& observer) {
     chartkit::CheckOptions options;
     options.colour = ChoiceArgument(illuminant, observer);
-    options.compare.by = By(by);
+    options.compare.by = PairByArgument(by, true);
     if (!(deviceTolerance >= 0.0 && deviceTolerance <= 1e6)) {
         throw py::value_error("device_tolerance is a number from 0");
     }
@@ -154,8 +126,8 @@ chartkit::CheckOptions Options(const std::string& by, const std::string& formula
     }
     options.allowUnpaired = allowUnpaired;
     options.force = force;
-    options.referenceTable = Table(referenceTable, "reference_table");
-    options.measuredTable = Table(measuredTable, "measured_table");
+    options.referenceTable = TableArgument(referenceTable, "reference_table");
+    options.measuredTable = TableArgument(measuredTable, "measured_table");
     return options;
 }
 

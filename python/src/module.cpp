@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "call_arguments.h"
 #include "chart_check.h"
 #include "chart_errors.h"
 #include "chart_object.h"
@@ -23,6 +24,8 @@ namespace py = pybind11;
 using namespace pybind11::literals;
 using chartkit::TableExtent;
 using redavudeva_python::ChartObject;
+using redavudeva_python::PairByArgument;
+using redavudeva_python::TableArgument;
 
 namespace {
 
@@ -203,34 +206,6 @@ void RequireSeparateOutput(const std::string& output, std::initializer_list<std:
 
 py::object Fixed(const ChartObject& chart, const char* key) {
     return chart.fixed[key];
-}
-
-// The table number argument as chartkit's functions take it (0: the default).
-int TableArgument(const py::object& table, const char* name) {
-    if (table.is_none()) {
-        return 0;
-    }
-    const auto number = table.cast<long long>();
-    if (number < 1 || number > 1000000) {
-        throw py::value_error(std::string(name) + " is a table number from 1, not " +
-                              std::to_string(number));
-    }
-    return static_cast<int>(number);
-}
-
-chartkit::PairBy PairByArgument(const std::string& by) {
-    const std::pair<const char*, chartkit::PairBy> rules[] = {
-        {"auto", chartkit::PairBy::Auto},
-        {"id", chartkit::PairBy::Id},
-        {"name", chartkit::PairBy::Name},
-        {"position", chartkit::PairBy::Position}};
-    for (const auto& [key, rule] : rules) {
-        if (by == key) {
-            return rule;
-        }
-    }
-    throw py::value_error("by must be \"auto\", \"id\", \"name\" or \"position\", not \"" + by +
-                          "\"");
 }
 
 // Runs a writer without the interpreter lock and issues the remarks it made
@@ -450,7 +425,7 @@ PYBIND11_MODULE(_redavudeva, module) {
             }
             options.appendMissing = appendMissing;
             options.exact = exact;
-            options.by = PairByArgument(by);
+            options.by = PairByArgument(by, false);
             options.allowUnpaired = allowUnpaired;
             options.deviceTolerance = deviceTolerance;
             options.targetTable = TableArgument(targetTable, "target_table");

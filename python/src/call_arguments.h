@@ -1,0 +1,23 @@
+// Arguments the module's functions share, checked and turned into what
+// chartkit's functions take.
+#pragma once
+
+#include <string>
+
+#include <pybind11/pybind11.h>
+
+#include "chartkit/pairing/patch_pairing.h"
+
+namespace redavudeva_python {
+
+namespace py = pybind11;
+
+/// A table number counted from 1, or None for chartkit's default (0);
+/// ValueError naming the argument `name` otherwise.
+int TableArgument(const py::object& table, const char* name);
+
+/// How patches are paired: "auto", "id", "name", "position", and "device"
+/// where `device` allows it; ValueError otherwise.
+chartkit::PairBy PairByArgument(const std::string& by, bool device);
+
+} // namespace redavudeva_python
