@@ -15,8 +15,9 @@
 #include "redavudeva/swatchlog_base.h"
 
 namespace it8 {
+struct BuiltText;
 struct ChartSections;
-}
+} // namespace it8
 
 class CIT8ReaderWriter : public CSwatchlogBase {
 public:
@@ -115,10 +116,10 @@ private:
     std::uint32_t CountDataFields(std::uint32_t& setCount);
     /// The field names between BEGIN_DATA_FORMAT and END_DATA_FORMAT.
     std::string FormatDataFormatLine();
-    /// The data rows of sets 0 to setCount - 1 as one entry, rows separated by line
-    /// ends; nothing when a set's spectral or n-colour names differ from the first's.
-    /// Every non-empty list must hold `setCount` entries.
-    void AppendDataRows(std::vector<std::string>& lines, std::uint32_t setCount);
+    /// The data rows of sets 0 to setCount - 1 in pieces of many rows, rows
+    /// separated by line ends; none when a set's spectral or n-colour names differ
+    /// from the first's. Every non-empty list must hold `setCount` entries.
+    void AppendDataRows(std::vector<it8::BuiltText>& pieces, std::uint32_t setCount);
     /// The template's lines with the store's columns appended: 0, 21, 23, 24.
     int AppendColumnsToFile(const std::wstring& templatePath, const std::wstring& targetPath);
     /// Reads a source chart into `source` and as plain lines: 0, 22 (not a readable

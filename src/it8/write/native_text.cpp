@@ -45,20 +45,35 @@ private:
     std::string piece_;
 };
 
+// Where the line end is a single LF, the lines' own LFs stay as they are.
+constexpr bool kLineEndIsLf = kLineEndSize == 1 && kLineEnd[0] == '\n';
+
 } // namespace
 
-std::uint64_t NativeTextSize(const std::vector<std::string>& lines) {
+std::uint64_t NativeTextSize(const std::vector<std::string_view>& lines) {
     std::uint64_t size = 0;
-    for (const std::string& line : lines) {
-        const auto breaks = static_cast<std::uint64_t>(std::count(line.begin(), line.end(), '\n'));
+    for (const std::string_view line : lines) {
+        const auto breaks =
+            kLineEndIsLf ? 0
+                         : static_cast<std::uint64_t>(std::count(line.begin(), line.end(), '\n'));
         size += line.size() - breaks + (breaks + 1) * kLineEndSize;
     }
     return size;
 }
 
-bool ForEachTextPiece(const std::vector<std::string>& lines, const files::PieceSink& sink) {
+bool ForEachTextPiece(const std::vector<std::string_view>& lines, const files::PieceSink& sink) {
     PieceBuffer buffer(sink);
-    for (const std::string& line : lines) {
+    for (const std::string_view line : lines) {
+        if (kLineEndIsLf) {
+            // A long line (a chart's block of rows) goes to the sink as it is
+            // rather than through the buffer.
+            if (!(line.size() >= kPieceSize ? buffer.Flush() && sink(line.data(), line.size())
+                                            : buffer.Append(line.data(), line.size())) ||
+                !buffer.Append(kLineEnd, kLineEndSize)) {
+                return false;
+            }
+            continue;
+        }
         // The line's own LFs, if any, are line ends as well.
         const char* rest = line.data();
         const char* const end = line.data() + line.size();
@@ -79,7 +94,7 @@ bool ForEachTextPiece(const std::vector<std::string>& lines, const files::PieceS
     return buffer.Flush();
 }
 
-files::Content NativeTextContent(const std::vector<std::string>& lines) {
+files::Content NativeTextContent(const std::vector<std::string_view>& lines) {
     return {NativeTextSize(lines),
             [&lines](const files::PieceSink& sink) { return ForEachTextPiece(lines, sink); }};
 }

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "it8/file_path.h"
@@ -41,11 +42,12 @@ std::vector<Key> KeysOf(const std::vector<std::map<Key, Value>>& list) {
 // the one before (for thousands of spectra, most of the writing time).
 constexpr std::size_t kBlockRows = 8;
 
-// The data rows are handed to the file in pieces of at least this many
+// The data rows are handed to the file in pieces of at least kRowPieceSize
 // characters (a piece ends with a whole row), each made with room for a little
-// more, so that no text is copied to grow, whatever the number of rows.
-constexpr std::size_t kRowPieceSize = std::size_t{1} << 20;
-constexpr std::size_t kRowPieceRoom = kRowPieceSize / 8 * 9;
+// more, so that no text is copied to grow, whatever the number of rows. The
+// room is a whole number of huge pages (see TextMemory).
+constexpr std::size_t kRowPieceRoom = std::size_t{4} << 20;
+constexpr std::size_t kRowPieceSize = kRowPieceRoom / 9 * 8;
 
 // The values of maps [first, first + count) of `list`, count at most
 // kBlockRows, into `values` row after row. False when a map's keys are not
@@ -189,13 +191,13 @@ std::string CIT8ReaderWriter::FormatDataFormatLine() {
 }
 
 // Every non-empty list must hold at least setCount entries (checked by
-// WriteNewChartFile before it calls this). The rows go into entries of `lines`
+// WriteNewChartFile before it calls this). The rows go into entries of `pieces`
 // of about kRowPieceSize characters each, rows within one separated by line
 // ends, so that thousands of rows cost neither a string each nor a string per
 // number, and a text of any size is never grown by copying. When a row's spectral names or n-colour
 // channels differ from the first row's, nothing is added, and
 // WriteNewChartFile refuses the chart.
-void CIT8ReaderWriter::AppendDataRows(std::vector<std::string>& lines, std::uint32_t setCount) {
+void CIT8ReaderWriter::AppendDataRows(std::vector<it8::BuiltText>& pieces, std::uint32_t setCount) {
     const std::vector<int> channels = KeysOf(nColorList);
     const std::vector<std::string> wavelengths = KeysOf(spectralList);
     const auto channelValue = [](const tagNCLR& channel) { return channel.value; };
@@ -203,7 +205,6 @@ void CIT8ReaderWriter::AppendDataRows(std::vector<std::string>& lines, std::uint
     std::vector<double> channelValues;
     std::vector<double> spectralValues;
     it8::TextBuilder text;
-    const std::size_t linesBefore = lines.size();
     for (std::size_t i = 0; i < setCount; ++i) {
         const std::size_t row = i % kBlockRows;
         if (row == 0) {
@@ -212,7 +213,7 @@ void CIT8ReaderWriter::AppendDataRows(std::vector<std::string>& lines, std::uint
                  !GatherBlock(nColorList, i, rows, channels, channelValue, channelValues)) ||
                 (!spectralList.empty() &&
                  !GatherBlock(spectralList, i, rows, wavelengths, spectralValue, spectralValues))) {
-                lines.resize(linesBefore);
+                pieces.clear();
                 return;
             }
         }
@@ -224,7 +225,7 @@ void CIT8ReaderWriter::AppendDataRows(std::vector<std::string>& lines, std::uint
         if (i != 0 && text.Size() >= kRowPieceSize) {
             // The piece ends here; the line end after it separates the rows.
             const std::size_t pieceSize = text.Size();
-            lines.push_back(text.Take());
+            pieces.push_back(text.Take());
             text.Reserve(std::min(pieceSize / 8 * 9, kRowPieceRoom));
         } else if (i != 0) {
             text.Append('\n');
@@ -264,7 +265,7 @@ void CIT8ReaderWriter::AppendDataRows(std::vector<std::string>& lines, std::uint
             }
         }
     }
-    lines.push_back(text.Take());
+    pieces.push_back(text.Take());
 }
 
 int CIT8ReaderWriter::WriteNewChartFile(const std::wstring& targetPath) {
@@ -297,14 +298,18 @@ int CIT8ReaderWriter::WriteNewChartFile(const std::wstring& targetPath) {
     lines.emplace_back("END_DATA_FORMAT");
     lines.push_back("NUMBER_OF_SETS\t" + it8::FormatInteger(setCount));
     lines.emplace_back("BEGIN_DATA");
+    std::vector<it8::BuiltText> rows;
     if (setCount != 0) {
-        const std::size_t before = lines.size();
-        AppendDataRows(lines, setCount);
-        if (lines.size() == before) {
+        AppendDataRows(rows, setCount);
+        if (rows.empty()) {
             return 24; // spectra or n-colour maps that differ from the first row's
         }
     }
-    lines.emplace_back("END_DATA");
 
-    return it8::WriteLinesToFile(it8::ToFileSystemPath(targetPath), lines) ? 0 : 23;
+    std::vector<std::string_view> text(lines.begin(), lines.end());
+    for (const it8::BuiltText& piece : rows) {
+        text.push_back(piece.View());
+    }
+    text.emplace_back("END_DATA");
+    return it8::WriteLinesToFile(it8::ToFileSystemPath(targetPath), text) ? 0 : 23;
 }

@@ -6,6 +6,11 @@
 namespace it8 {
 
 bool WriteLinesToFile(const std::filesystem::path& target, const std::vector<std::string>& lines) {
+    return WriteLinesToFile(target, std::vector<std::string_view>(lines.begin(), lines.end()));
+}
+
+bool WriteLinesToFile(const std::filesystem::path& target,
+                      const std::vector<std::string_view>& lines) {
     files::OutputTarget output;
     if (output.Open(target)) {
         return false;

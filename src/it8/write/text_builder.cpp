@@ -1,6 +1,7 @@
 #include "it8/write/text_builder.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "it8/write/number_format.h"
@@ -8,18 +9,22 @@
 namespace it8 {
 
 void TextBuilder::Reserve(std::size_t more) {
-    if (buffer_.size() - used_ < more) {
+    if (buffer_.Size() - used_ < more) {
         Grow(more);
     }
 }
 
 void TextBuilder::Grow(std::size_t more) {
-    buffer_.resize(std::max({buffer_.size() * 2, used_ + more, std::size_t{64}}));
+    TextMemory larger(std::max({buffer_.Size() * 2, used_ + more, std::size_t{64}}));
+    if (used_ != 0) {
+        std::memcpy(larger.Data(), buffer_.Data(), used_);
+    }
+    buffer_ = std::move(larger);
 }
 
 void TextBuilder::Append(const std::string& piece) {
     Reserve(piece.size());
-    std::copy(piece.begin(), piece.end(), buffer_.begin() + static_cast<std::ptrdiff_t>(used_));
+    std::copy(piece.begin(), piece.end(), buffer_.Data() + used_);
     used_ += piece.size();
 }
 
@@ -28,8 +33,8 @@ void TextBuilder::Append(const std::string& piece) {
 void TextBuilder::AppendFixed(double value, int decimals) {
     for (;;) {
         if (const char* const end =
-                FormatFixedInto(buffer_.data() + used_, buffer_.size() - used_, value, decimals)) {
-            used_ = static_cast<std::size_t>(end - buffer_.data());
+                FormatFixedInto(buffer_.Data() + used_, buffer_.Size() - used_, value, decimals)) {
+            used_ = static_cast<std::size_t>(end - buffer_.Data());
             return;
         }
         Grow(32);
@@ -39,18 +44,17 @@ void TextBuilder::AppendFixed(double value, int decimals) {
 void TextBuilder::AppendInteger(long long value) {
     for (;;) {
         if (const char* const end =
-                FormatIntegerInto(buffer_.data() + used_, buffer_.size() - used_, value)) {
-            used_ = static_cast<std::size_t>(end - buffer_.data());
+                FormatIntegerInto(buffer_.Data() + used_, buffer_.Size() - used_, value)) {
+            used_ = static_cast<std::size_t>(end - buffer_.Data());
             return;
         }
         Grow(32);
     }
 }
 
-std::string TextBuilder::Take() {
-    buffer_.resize(used_);
-    std::string text = std::move(buffer_);
-    buffer_.clear();
+BuiltText TextBuilder::Take() {
+    BuiltText text{std::move(buffer_), used_};
+    buffer_ = TextMemory();
     used_ = 0;
     return text;
 }

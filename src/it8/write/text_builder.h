@@ -3,8 +3,18 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+
+#include "it8/write/text_memory.h"
 
 namespace it8 {
+
+/// A finished text: its first `size` characters of `memory`.
+struct BuiltText {
+    TextMemory memory;
+    std::size_t size = 0;
+    std::string_view View() const { return {memory.Data(), size}; }
+};
 
 /// Collects text in one growing buffer; numbers are formatted straight into it
 /// (as FormatFixed and FormatInteger would), without a string per piece.
@@ -13,10 +23,10 @@ public:
     /// Makes room for at least `more` further characters.
     void Reserve(std::size_t more);
     void Append(char c) {
-        if (used_ == buffer_.size()) {
+        if (used_ == buffer_.Size()) {
             Grow(1);
         }
-        buffer_[used_++] = c;
+        buffer_.Data()[used_++] = c;
     }
     void Append(const std::string& piece);
     /// "%.<decimals>f" in the classic locale.
@@ -26,12 +36,12 @@ public:
     /// Characters collected so far.
     std::size_t Size() const { return used_; }
     /// The text collected; the builder is empty afterwards.
-    std::string Take();
+    BuiltText Take();
 
 private:
     void Grow(std::size_t more);
 
-    std::string buffer_;   // its size is the room; the first used_ characters are the text
+    TextMemory buffer_;    // its size is the room; the first used_ characters are the text
     std::size_t used_ = 0; // so far
 };
 

@@ -1,0 +1,173 @@
+// The new-file writer's text on its way to the file: the builder's memory, the
+// pieces of rows and the lines handed to the file, checked against texts put
+// together one string at a time.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "it8/write/native_text.h"
+#include "it8/write/text_builder.h"
+#include "it8/write/text_memory.h"
+#include "write_test_support.h"
+
+namespace {
+
+#if defined(_WIN32)
+const std::string kEnd = "\r\n";
+#else
+const std::string kEnd = "\n";
+#endif
+
+// The lines as they go to the file, each LF (also one inside a line) as the
+// platform's line end.
+std::string Expected(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        for (const char c : line) {
+            text += c == '\n' ? kEnd : std::string(1, c);
+        }
+        text += kEnd;
+    }
+    return text;
+}
+
+std::string Collected(const std::vector<std::string_view>& lines) {
+    std::string text;
+    const bool all = it8::ForEachTextPiece(lines, [&text](const char* data, std::size_t size) {
+        text.append(data, size);
+        return true;
+    });
+    EXPECT_TRUE(all);
+    return text;
+}
+
+} // namespace
+
+// Blocks from the heap and mapped ones hold what is written to every byte, and
+// moving one hands its memory over.
+TEST(TextMemory, HoldsWhatIsWrittenAndMovesIt) {
+    for (const std::size_t size :
+         {std::size_t{1}, std::size_t{100}, std::size_t{300} << 10, (std::size_t{4} << 20) + 1}) {
+        it8::TextMemory memory(size);
+        ASSERT_GE(memory.Size(), size);
+        for (std::size_t i = 0; i < size; ++i) {
+            memory.Data()[i] = static_cast<char>('a' + i % 26);
+        }
+        const char* const data = memory.Data();
+        it8::TextMemory moved(std::move(memory));
+        EXPECT_EQ(moved.Data(), data);
+        EXPECT_EQ(memory.Size(), 0U);
+        it8::TextMemory assigned(10);
+        assigned = std::move(moved);
+        EXPECT_EQ(assigned.Data(), data);
+        std::size_t wrong = 0;
+        for (std::size_t i = 0; i < size; ++i) {
+            wrong += assigned.Data()[i] != static_cast<char>('a' + i % 26) ? 1 : 0;
+        }
+        EXPECT_EQ(wrong, 0U) << size;
+    }
+}
+
+// Growing from nothing past the sizes where memory is mapped keeps the text,
+// and Take leaves an empty builder that can start again.
+TEST(TextBuilder, KeepsTheTextWhileGrowingAndAfterTake) {
+    it8::TextBuilder builder;
+    std::string expected;
+    std::mt19937 random(7);
+    while (expected.size() < (std::size_t{9} << 20)) {
+        const std::string piece(1 + random() % 5000, static_cast<char>('A' + random() % 26));
+        builder.Append(piece);
+        builder.Append('\t');
+        builder.AppendInteger(static_cast<long long>(expected.size()));
+        expected += piece + '\t' + std::to_string(expected.size());
+    }
+    ASSERT_EQ(builder.Size(), expected.size());
+    const it8::BuiltText text = builder.Take();
+    EXPECT_TRUE(text.View() == expected);
+    EXPECT_EQ(builder.Size(), 0U);
+    builder.AppendFixed(-1.005, 2); // 1.00499999999999989...
+    EXPECT_TRUE(builder.Take().View() == "-1.00");
+}
+
+// Short lines, lines of exactly and about the buffer's 64 KiB, longer ones and
+// ones with LFs inside, in every order: the same text and the size announced.
+TEST(NativeText, LinesOfEverySizeGiveTheSameText) {
+    std::mt19937 random(11);
+    const std::size_t sizes[] = {0, 1, 80, 65535, 65536, 65537, 200000, 1 << 20};
+    for (int round = 0; round < 20; ++round) {
+        std::vector<std::string> lines;
+        for (int i = 0; i < 12; ++i) {
+            std::string line(sizes[random() % std::size(sizes)], 'x');
+            for (char& c : line) {
+                c = random() % 50 == 0 ? '\n' : static_cast<char>('0' + random() % 10);
+            }
+            lines.push_back(std::move(line));
+        }
+        const std::vector<std::string_view> views(lines.begin(), lines.end());
+        const std::string expected = Expected(lines);
+        EXPECT_EQ(it8::NativeTextSize(views), expected.size());
+        EXPECT_TRUE(Collected(views) == expected) << "round " << round;
+    }
+}
+
+// A sink that stops at its first piece stops the text, also when that piece
+// is a long line handed on as it is.
+TEST(NativeText, StopsWhenTheSinkStops) {
+    const std::string longLine(1 << 20, 'y');
+    for (const std::vector<std::string_view>& lines :
+         {std::vector<std::string_view>{longLine}, std::vector<std::string_view>{"a", longLine},
+          std::vector<std::string_view>{"a", "b"}}) {
+        int calls = 0;
+        EXPECT_FALSE(it8::ForEachTextPiece(lines, [&calls](const char*, std::size_t) {
+            ++calls;
+            return false;
+        }));
+        EXPECT_EQ(calls, 1);
+    }
+}
+
+// Rows enough to fill several of the writer's pieces of rows (about 3.5 MiB
+// each): every row is there once, in order, each on its own line, and the
+// file ends as a chart file ends.
+TEST(NewChartFileRows, RowsAcrossSeveralPiecesAreWhole) {
+    test_support::TempDir dir;
+    constexpr std::size_t kSets = 50000;
+    std::vector<std::map<std::string, double>> spectra(kSets);
+    std::vector<tagLAB> lab(kSets);
+    std::string rows;
+    for (std::size_t i = 0; i < kSets; ++i) {
+        std::string row = std::to_string(i + 1) + '\t';
+        for (int band = 0; band < 16; ++band) {
+            // Two decimals of the set number and the band, written out exactly
+            // with five decimals: "123.05000".
+            const std::string name = "SPECTRAL_NM_" + std::to_string(380 + 10 * band);
+            spectra[i][name] = static_cast<double>(i) + band / 20.0;
+        }
+        for (const auto& entry : spectra[i]) {
+            const long hundredths = static_cast<long>(entry.second * 100 + 0.5);
+            row += '\t' + std::to_string(hundredths / 100) + '.' +
+                   std::to_string(hundredths % 100 / 10) + std::to_string(hundredths % 10) + "000";
+        }
+        lab[i] = tagLAB{static_cast<double>(i % 100), -0.5, 0.25};
+        row += '\t' + std::to_string(i % 100) + ".00\t-0.50\t0.25";
+        rows += row + kEnd;
+    }
+    CIT8ReaderWriter chart;
+    chart.SetSpectralDataList(spectra, false);
+    chart.SetLABList(lab);
+    const std::filesystem::path out = dir.file("rows.it8");
+    ASSERT_EQ(write_test::WriteNew(chart, out), 0);
+    const std::string text = test_support::ReadBytes(out);
+    ASSERT_GT(rows.size(), std::size_t{15} << 19); // three pieces at least
+    const std::string begin = "BEGIN_DATA" + kEnd;
+    const std::size_t start = text.find(begin);
+    ASSERT_NE(start, std::string::npos);
+    EXPECT_TRUE(text.compare(start + begin.size(), std::string::npos, rows + "END_DATA" + kEnd) ==
+                0);
+}
