@@ -1,6 +1,8 @@
 // Writing a new chart file from the store's value lists alone.
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -40,7 +42,7 @@ std::vector<Key> KeysOf(const std::vector<std::map<Key, Value>>& list) {
 // are read side by side: a map's entries lie apart in memory, and walking
 // several maps at once lets their reads overlap instead of each waiting for
 // the one before (for thousands of spectra, most of the writing time).
-constexpr std::size_t kBlockRows = 8;
+constexpr std::size_t kBlockRows = 16;
 
 // The data rows are handed to the file in pieces of at least kRowPieceSize
 // characters (a piece ends with a whole row), each made with room for a little
@@ -48,6 +50,29 @@ constexpr std::size_t kBlockRows = 8;
 // room is a whole number of huge pages (see TextMemory).
 constexpr std::size_t kRowPieceRoom = std::size_t{4} << 20;
 constexpr std::size_t kRowPieceSize = kRowPieceRoom / 9 * 8;
+
+// Whether two map keys are equal. Spectral names are short, and comparing
+// them in place, eight characters at a time, saves a library call per value.
+bool SameKey(int a, int b) {
+    return a == b;
+}
+
+bool SameKey(const std::string& a, const std::string& b) {
+    const std::size_t size = a.size();
+    if (size != b.size()) {
+        return false;
+    }
+    if (size < 8 || size > 16) {
+        return a.compare(b) == 0;
+    }
+    // The first and the last eight characters, which overlap below 16.
+    std::uint64_t words[4];
+    std::memcpy(&words[0], a.data(), 8);
+    std::memcpy(&words[1], a.data() + size - 8, 8);
+    std::memcpy(&words[2], b.data(), 8);
+    std::memcpy(&words[3], b.data() + size - 8, 8);
+    return ((words[0] ^ words[2]) | (words[1] ^ words[3])) == 0;
+}
 
 // The values of maps [first, first + count) of `list`, count at most
 // kBlockRows, into `values` row after row. False when a map's keys are not
@@ -67,7 +92,7 @@ bool GatherBlock(const std::vector<std::map<Key, Value>>& list, std::size_t firs
     values.resize(count * columns);
     for (std::size_t column = 0; column < columns; ++column) {
         for (std::size_t row = 0; row < count; ++row) {
-            if (entries[row]->first != keys[column]) {
+            if (!SameKey(entries[row]->first, keys[column])) {
                 return false;
             }
             values[row * columns + column] = number(entries[row]->second);

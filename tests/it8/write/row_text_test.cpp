@@ -171,3 +171,29 @@ TEST(NewChartFileRows, RowsAcrossSeveralPiecesAreWhole) {
     EXPECT_TRUE(text.compare(start + begin.size(), std::string::npos, rows + "END_DATA" + kEnd) ==
                 0);
 }
+
+// A later set whose spectral name differs from the first set's in any one
+// character, for names of every length around the eight and sixteen
+// characters compared at once, makes the writer refuse the chart; the same
+// names do not.
+TEST(NewChartFileRows, RefusesANameThatDiffersInAnyCharacter) {
+    test_support::TempDir dir;
+    const std::filesystem::path out = dir.file("names.it8");
+    for (std::size_t length = 1; length <= 20; ++length) {
+        const std::string full = "S" + std::string(length - 1, '5');
+        for (std::size_t at = 0; at <= length; ++at) {
+            // at == length: no character changed.
+            std::string other = full;
+            if (at < length) {
+                other[at] = other[at] == 'Z' ? 'Y' : 'Z';
+            }
+            std::vector<std::map<std::string, double>> spectra(40,
+                                                               {{full, 0.5}, {full + "~", 0.25}});
+            spectra[37] = {{other, 0.5}, {full + "~", 0.25}};
+            CIT8ReaderWriter chart;
+            chart.SetSpectralDataList(spectra, false);
+            EXPECT_EQ(write_test::WriteNew(chart, out), at < length ? 24 : 0)
+                << length << " characters, changed at " << at;
+        }
+    }
+}
