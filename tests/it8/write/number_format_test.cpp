@@ -7,6 +7,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -133,5 +134,59 @@ TEST(NewChartFileRows, ManySetsMatchRowsBuiltWithPrintf) {
         const std::size_t begin = text.find("BEGIN_DATA\n");
         ASSERT_NE(begin, std::string::npos);
         EXPECT_EQ(text.substr(begin + 11), rows + "END_DATA\n") << sets << " sets";
+    }
+}
+
+// Values where the quick way's rounding could go wrong, with texts worked out
+// from each double's exact binary value (ties go to the even digit, as printf
+// rounds).
+TEST(NumberFormat, HandPickedRoundingAndEdgeValues) {
+    struct Case {
+        double value;
+        int decimals;
+        const char* text;
+    };
+    const double infinity = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        // Exact ties: 0.125 and 0.375 are sums of powers of two.
+        {0.125, 2, "0.12"},
+        {0.375, 2, "0.38"},
+        {2.5, 0, "2"},
+        {3.5, 0, "4"},
+        {-2.5, 0, "-2"},
+        {0.5, 0, "0"},
+        // 9.99995 is 9.99995000000000011...: above the tie, carried into a new digit.
+        {9.99995, 4, "10.0000"},
+        {9.99995, 5, "9.99995"},
+        {99.995, 2, "100.00"}, // 99.99500000000000454...
+        {9.9999999, 5, "10.00000"},
+        // 99.999995 is 99.99999499999999841...: below the tie, no carry.
+        {99.999995, 5, "99.99999"},
+        {-99.999995, 5, "-99.99999"},
+        {-123456.789, 2, "-123456.79"},
+        // The sign of a negative zero and of negatives that round to zero stays.
+        {-0.0, 2, "-0.00"},
+        {-0.001, 2, "-0.00"},
+        {5e-324, 5, "0.00000"},
+        {-5e-324, 5, "-0.00000"},
+        // At and next to the quick way's limit of 2^40 = 1099511627776.
+        {1099511627776.0, 2, "1099511627776.00"},
+        {1099511627775.995, 2, "1099511627775.99"}, // 1099511627775.99499511...
+        // 1e15 + 0.3 is 1000000000000000.25 exactly: a tie at one decimal.
+        {1e15 + 0.3, 2, "1000000000000000.25"},
+        {1e15 + 0.3, 1, "1000000000000000.2"},
+        {infinity, 2, "inf"},
+        {-infinity, 5, "-inf"},
+        {std::numeric_limits<double>::quiet_NaN(), 2, "nan"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(it8::FormatFixed(c.value, c.decimals), c.text) << c.text;
+        char room[32];
+        const char* const end = it8::FormatFixedInto(room, sizeof room, c.value, c.decimals);
+        ASSERT_NE(end, nullptr) << c.text;
+        EXPECT_EQ(std::string(static_cast<const char*>(room), end), c.text);
+        // One character short of the text: refused, not cut.
+        const std::size_t length = std::strlen(c.text);
+        EXPECT_EQ(it8::FormatFixedInto(room, length - 1, c.value, c.decimals), nullptr) << c.text;
     }
 }
