@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -15,7 +16,6 @@
 #include "redavudeva/swatchlog_base.h"
 
 namespace it8 {
-struct BuiltText;
 struct ChartSections;
 } // namespace it8
 
@@ -116,10 +116,16 @@ private:
     std::uint32_t CountDataFields(std::uint32_t& setCount);
     /// The field names between BEGIN_DATA_FORMAT and END_DATA_FORMAT.
     std::string FormatDataFormatLine();
-    /// The data rows of sets 0 to setCount - 1 in pieces of many rows, rows
-    /// separated by line ends; none when a set's spectral or n-colour names differ
-    /// from the first's. Every non-empty list must hold `setCount` entries.
-    void AppendDataRows(std::vector<it8::BuiltText>& pieces, std::uint32_t setCount);
+    /// Hands the data rows of sets 0 to setCount - 1 to `piece` in pieces of many
+    /// rows, rows separated by line ends (a line end follows each piece). False
+    /// when `piece` answers false, or when a set's spectral or n-colour names
+    /// differ from the first's (`namesDiffer` is then set). Every non-empty list
+    /// must hold `setCount` entries.
+    bool AppendDataRows(std::uint32_t setCount, const std::function<bool(std::string_view)>& piece,
+                        bool& namesDiffer);
+    /// Whether the spectral and n-colour names of sets 0 to setCount - 1 are all
+    /// the first set's.
+    bool DataRowNamesMatch(std::uint32_t setCount) const;
     /// The template's lines with the store's columns appended: 0, 21, 23, 24.
     int AppendColumnsToFile(const std::wstring& templatePath, const std::wstring& targetPath);
     /// Reads a source chart into `source` and as plain lines: 0, 22 (not a readable

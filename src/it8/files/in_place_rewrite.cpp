@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "it8/files/private_file.h"
+
 namespace it8::files {
 namespace {
 
@@ -25,6 +27,24 @@ bool PutBack(RewritableFile& file, const std::string& keep, std::uint64_t oldSiz
 
 WriteResult RewriteInPlace(RewritableFile& file, std::uint64_t oldSize, bool readable,
                            const Content& content) {
+    if (content.size == kUnknownSize) {
+        // Its length decides the room reserved, so the content is made whole
+        // in a private file before the target is touched; a content that
+        // cannot be made leaves the target as it was.
+        PrivateFile whole;
+        Content measured;
+        std::error_code error = whole.Create();
+        if (!error) {
+            error = whole.Write(content);
+        }
+        if (!error) {
+            error = whole.AsContent(measured);
+        }
+        if (error) {
+            return {Outcome::Unchanged, error};
+        }
+        return RewriteInPlace(file, oldSize, readable, measured);
+    }
     const std::uint64_t newSize = content.size;
     std::error_code error;
     const auto failed = [&file, &error] {

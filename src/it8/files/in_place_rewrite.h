@@ -44,7 +44,9 @@ public:
 /// In no case is a part of the new content left. Answers Written, Unchanged,
 /// Restored or Emptied, and Uncertain where not even the length could be set
 /// back (the file then still starts with that line or, after a failed
-/// reservation, holds the old content followed by zeros).
+/// reservation, holds the old content followed by zeros). A content of
+/// kUnknownSize is made whole in a PrivateFile first; where that fails the
+/// answer is Unchanged.
 WriteResult RewriteInPlace(RewritableFile& file, std::uint64_t oldSize, bool readable,
                            const Content& content);
 

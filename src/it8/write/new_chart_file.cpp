@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -10,9 +11,10 @@
 #include <vector>
 
 #include "it8/file_path.h"
+#include "it8/files/output_target.h"
 #include "it8/it8_reader_writer.h"
+#include "it8/write/native_text.h"
 #include "it8/write/number_format.h"
-#include "it8/write/output_file.h"
 #include "it8/write/store_list_checks.h"
 #include "it8/write/text_builder.h"
 
@@ -45,10 +47,11 @@ std::vector<Key> KeysOf(const std::vector<std::map<Key, Value>>& list) {
 constexpr std::size_t kBlockRows = 16;
 
 // The data rows are handed to the file in pieces of at least kRowPieceSize
-// characters (a piece ends with a whole row), each made with room for a little
-// more, so that no text is copied to grow, whatever the number of rows. The
-// room is a whole number of huge pages (see TextMemory).
-constexpr std::size_t kRowPieceRoom = std::size_t{4} << 20;
+// characters (a piece ends with a whole row) as they are made, in one buffer
+// with room for a little more, used again for every piece: the text is never
+// held whole, and each piece is still in the caches when it is copied to the
+// file. The room is one huge page (see TextMemory).
+constexpr std::size_t kRowPieceRoom = std::size_t{2} << 20;
 constexpr std::size_t kRowPieceSize = kRowPieceRoom / 9 * 8;
 
 // Whether two map keys are equal. Spectral names are short, and comparing
@@ -97,6 +100,24 @@ bool GatherBlock(const std::vector<std::map<Key, Value>>& list, std::size_t firs
             }
             values[row * columns + column] = number(entries[row]->second);
             ++entries[row];
+        }
+    }
+    return true;
+}
+
+// Whether maps [0, count) of `list` all have the first one's keys.
+template <typename Key, typename Value>
+bool KeysMatch(const std::vector<std::map<Key, Value>>& list, std::size_t count) {
+    const std::vector<Key> keys = KeysOf(list);
+    for (std::size_t i = 0; i < count && i < list.size(); ++i) {
+        if (list[i].size() != keys.size()) {
+            return false;
+        }
+        auto key = keys.begin();
+        for (const auto& entry : list[i]) {
+            if (!SameKey(entry.first, *key++)) {
+                return false;
+            }
         }
     }
     return true;
@@ -215,14 +236,20 @@ std::string CIT8ReaderWriter::FormatDataFormatLine() {
     return line;
 }
 
+bool CIT8ReaderWriter::DataRowNamesMatch(std::uint32_t setCount) const {
+    return KeysMatch(nColorList, setCount) && KeysMatch(spectralList, setCount);
+}
+
 // Every non-empty list must hold at least setCount entries (checked by
-// WriteNewChartFile before it calls this). The rows go into entries of `pieces`
-// of about kRowPieceSize characters each, rows within one separated by line
-// ends, so that thousands of rows cost neither a string each nor a string per
-// number, and a text of any size is never grown by copying. When a row's spectral names or n-colour
-// channels differ from the first row's, nothing is added, and
-// WriteNewChartFile refuses the chart.
-void CIT8ReaderWriter::AppendDataRows(std::vector<it8::BuiltText>& pieces, std::uint32_t setCount) {
+// WriteNewChartFile before it calls this). The rows are made in pieces of
+// about kRowPieceSize characters, rows within one separated by line ends, so
+// that thousands of rows cost neither a string each nor a string per number,
+// and handed to `piece` one by one. When a row's spectral names or n-colour
+// channels differ from the first row's, the rows stop there, with
+// `namesDiffer` set, and WriteNewChartFile refuses the chart.
+bool CIT8ReaderWriter::AppendDataRows(std::uint32_t setCount,
+                                      const std::function<bool(std::string_view)>& piece,
+                                      bool& namesDiffer) {
     const std::vector<int> channels = KeysOf(nColorList);
     const std::vector<std::string> wavelengths = KeysOf(spectralList);
     const auto channelValue = [](const tagNCLR& channel) { return channel.value; };
@@ -238,8 +265,8 @@ void CIT8ReaderWriter::AppendDataRows(std::vector<it8::BuiltText>& pieces, std::
                  !GatherBlock(nColorList, i, rows, channels, channelValue, channelValues)) ||
                 (!spectralList.empty() &&
                  !GatherBlock(spectralList, i, rows, wavelengths, spectralValue, spectralValues))) {
-                pieces.clear();
-                return;
+                namesDiffer = true;
+                return false;
             }
         }
         if (i == 1) {
@@ -249,9 +276,10 @@ void CIT8ReaderWriter::AppendDataRows(std::vector<it8::BuiltText>& pieces, std::
         }
         if (i != 0 && text.Size() >= kRowPieceSize) {
             // The piece ends here; the line end after it separates the rows.
-            const std::size_t pieceSize = text.Size();
-            pieces.push_back(text.Take());
-            text.Reserve(std::min(pieceSize / 8 * 9, kRowPieceRoom));
+            if (!piece(text.View())) {
+                return false;
+            }
+            text.Clear();
         } else if (i != 0) {
             text.Append('\n');
         }
@@ -290,7 +318,7 @@ void CIT8ReaderWriter::AppendDataRows(std::vector<it8::BuiltText>& pieces, std::
             }
         }
     }
-    pieces.push_back(text.Take());
+    return piece(text.View());
 }
 
 int CIT8ReaderWriter::WriteNewChartFile(const std::wstring& targetPath) {
@@ -323,18 +351,31 @@ int CIT8ReaderWriter::WriteNewChartFile(const std::wstring& targetPath) {
     lines.emplace_back("END_DATA_FORMAT");
     lines.push_back("NUMBER_OF_SETS\t" + it8::FormatInteger(setCount));
     lines.emplace_back("BEGIN_DATA");
-    std::vector<it8::BuiltText> rows;
-    if (setCount != 0) {
-        AppendDataRows(rows, setCount);
-        if (rows.empty()) {
-            return 24; // spectra or n-colour maps that differ from the first row's
-        }
-    }
 
-    std::vector<std::string_view> text(lines.begin(), lines.end());
-    for (const it8::BuiltText& piece : rows) {
-        text.push_back(piece.View());
+    it8::files::OutputTarget output;
+    if (output.Open(it8::ToFileSystemPath(targetPath))) {
+        return DataRowNamesMatch(setCount) ? 23 : 24;
     }
-    text.emplace_back("END_DATA");
-    return it8::WriteLinesToFile(it8::ToFileSystemPath(targetPath), text) ? 0 : 23;
+    // A device or pipe takes every byte as it comes: its names are checked
+    // before the first. A file gets its rows as they are made and is left as
+    // it was when they stop.
+    if (output.Kind() == it8::files::TargetKind::Device && !DataRowNamesMatch(setCount)) {
+        return 24;
+    }
+    const std::vector<std::string_view> head(lines.begin(), lines.end());
+    bool namesDiffer = false;
+    const it8::files::Content content{
+        it8::files::kUnknownSize, [&](const it8::files::PieceSink& sink) {
+            const auto rows = [&sink](std::string_view rowsPiece) {
+                return it8::ForEachTextPiece({rowsPiece}, sink);
+            };
+            return it8::ForEachTextPiece(head, sink) &&
+                   (setCount == 0 || AppendDataRows(setCount, rows, namesDiffer)) &&
+                   it8::ForEachTextPiece({"END_DATA"}, sink);
+        }};
+    const it8::files::WriteResult result = output.Replace(content);
+    if (namesDiffer) {
+        return 24;
+    }
+    return result.outcome == it8::files::Outcome::Written ? 0 : 23;
 }

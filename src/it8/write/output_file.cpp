@@ -6,16 +6,12 @@
 namespace it8 {
 
 bool WriteLinesToFile(const std::filesystem::path& target, const std::vector<std::string>& lines) {
-    return WriteLinesToFile(target, std::vector<std::string_view>(lines.begin(), lines.end()));
-}
-
-bool WriteLinesToFile(const std::filesystem::path& target,
-                      const std::vector<std::string_view>& lines) {
     files::OutputTarget output;
     if (output.Open(target)) {
         return false;
     }
-    return output.Replace(NativeTextContent(lines)).outcome == files::Outcome::Written;
+    const std::vector<std::string_view> views(lines.begin(), lines.end());
+    return output.Replace(NativeTextContent(views)).outcome == files::Outcome::Written;
 }
 
 } // namespace it8

@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace it8 {
@@ -29,9 +28,5 @@ namespace it8 {
 /// device, pipe or descriptor of the process is written as it is. A folder is
 /// refused. In no case is part of the new text left behind.
 bool WriteLinesToFile(const std::filesystem::path& target, const std::vector<std::string>& lines);
-
-/// The same for lines held elsewhere.
-bool WriteLinesToFile(const std::filesystem::path& target,
-                      const std::vector<std::string_view>& lines);
 
 } // namespace it8

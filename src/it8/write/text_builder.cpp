@@ -52,11 +52,4 @@ void TextBuilder::AppendInteger(long long value) {
     }
 }
 
-BuiltText TextBuilder::Take() {
-    BuiltText text{std::move(buffer_), used_};
-    buffer_ = TextMemory();
-    used_ = 0;
-    return text;
-}
-
 } // namespace it8

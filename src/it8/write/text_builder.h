@@ -9,13 +9,6 @@
 
 namespace it8 {
 
-/// A finished text: its first `size` characters of `memory`.
-struct BuiltText {
-    TextMemory memory;
-    std::size_t size = 0;
-    std::string_view View() const { return {memory.Data(), size}; }
-};
-
 /// Collects text in one growing buffer; numbers are formatted straight into it
 /// (as FormatFixed and FormatInteger would), without a string per piece.
 class TextBuilder {
@@ -35,8 +28,10 @@ public:
     void AppendInteger(long long value);
     /// Characters collected so far.
     std::size_t Size() const { return used_; }
-    /// The text collected; the builder is empty afterwards.
-    BuiltText Take();
+    /// The text collected so far, valid until the next change.
+    std::string_view View() const { return {buffer_.Data(), used_}; }
+    /// Empties the builder; its room stays for the next text.
+    void Clear() { used_ = 0; }
 
 private:
     void Grow(std::size_t more);

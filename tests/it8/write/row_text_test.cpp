@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
 #include <string>
@@ -11,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "it8/files/private_file.h"
 #include "it8/write/native_text.h"
 #include "it8/write/text_builder.h"
 #include "it8/write/text_memory.h"
@@ -75,8 +78,8 @@ TEST(TextMemory, HoldsWhatIsWrittenAndMovesIt) {
 }
 
 // Growing from nothing past the sizes where memory is mapped keeps the text,
-// and Take leaves an empty builder that can start again.
-TEST(TextBuilder, KeepsTheTextWhileGrowingAndAfterTake) {
+// and Clear leaves an empty builder that starts again in the same room.
+TEST(TextBuilder, KeepsTheTextWhileGrowingAndAfterClear) {
     it8::TextBuilder builder;
     std::string expected;
     std::mt19937 random(7);
@@ -88,11 +91,11 @@ TEST(TextBuilder, KeepsTheTextWhileGrowingAndAfterTake) {
         expected += piece + '\t' + std::to_string(expected.size());
     }
     ASSERT_EQ(builder.Size(), expected.size());
-    const it8::BuiltText text = builder.Take();
-    EXPECT_TRUE(text.View() == expected);
+    EXPECT_TRUE(builder.View() == expected);
+    builder.Clear();
     EXPECT_EQ(builder.Size(), 0U);
     builder.AppendFixed(-1.005, 2); // 1.00499999999999989...
-    EXPECT_TRUE(builder.Take().View() == "-1.00");
+    EXPECT_TRUE(builder.View() == "-1.00");
 }
 
 // Short lines, lines of exactly and about the buffer's 64 KiB, longer ones and
@@ -196,4 +199,61 @@ TEST(NewChartFileRows, RefusesANameThatDiffersInAnyCharacter) {
                 << length << " characters, changed at " << at;
         }
     }
+}
+
+// The rows reach the file as they are made, so the writer cannot know the
+// text's length before: a hard-linked target, rewritten in place, gets the
+// same bytes as a new file, and a chart refused part way through its rows
+// (a set near the end with other names) leaves a new target missing and
+// existing ones, linked or not, as they were.
+TEST(NewChartFileRows, EveryKindOfTargetGetsTheWholeTextOrNothing) {
+    namespace fs = std::filesystem;
+    test_support::TempDir dir;
+    constexpr std::size_t kSets = 200000; // rows in several pieces
+    std::vector<std::map<std::string, double>> spectra(
+        kSets, {{"SPECTRAL_NM_380", 0.25}, {"SPECTRAL_NM_390", 12.5}});
+    CIT8ReaderWriter chart;
+    chart.SetSpectralDataList(spectra, false);
+    const fs::path fresh = dir.file("fresh.it8");
+    ASSERT_EQ(write_test::WriteNew(chart, fresh), 0);
+    const std::string text = test_support::ReadBytes(fresh);
+    ASSERT_GT(text.size(), std::size_t{4} << 20);
+
+    const fs::path linked = dir.file("linked.it8");
+    std::ofstream(linked, std::ios::binary) << "old text\n";
+    std::error_code ec;
+    fs::create_hard_link(linked, dir.file("second-name.it8"), ec);
+    if (ec) {
+        GTEST_SKIP() << "no hard links here: " << ec.message();
+    }
+    ASSERT_EQ(write_test::WriteNew(chart, linked), 0);
+    EXPECT_TRUE(test_support::ReadBytes(linked) == text);
+    EXPECT_TRUE(test_support::ReadBytes(dir.file("second-name.it8")) == text);
+#if !defined(_WIN32)
+    // One of the process's own descriptors is written through as it is.
+    it8::files::PrivateFile own;
+    ASSERT_FALSE(own.Create());
+    std::string bytes;
+    ASSERT_EQ(write_test::WriteNew(chart, own.Path()), 0);
+    ASSERT_FALSE(own.Read(bytes));
+    EXPECT_TRUE(bytes == text);
+#endif
+
+    spectra[kSets - 2] = {{"SPECTRAL_NM_380", 0.25}, {"SPECTRAL_NM_400", 12.5}};
+    chart.SetSpectralDataList(spectra, false);
+    const long entries = write_test::EntryCount(dir.path());
+    EXPECT_EQ(write_test::WriteNew(chart, dir.file("new.it8")), 24);
+    EXPECT_FALSE(fs::exists(dir.file("new.it8")));
+    EXPECT_EQ(write_test::WriteNew(chart, fresh), 24);
+    EXPECT_TRUE(test_support::ReadBytes(fresh) == text);
+    EXPECT_EQ(write_test::WriteNew(chart, linked), 24);
+    EXPECT_TRUE(test_support::ReadBytes(dir.file("second-name.it8")) == text);
+    EXPECT_EQ(write_test::EntryCount(dir.path()), entries); // no file left behind
+#if !defined(_WIN32)
+    // A descriptor takes each byte as it comes: not one goes out.
+    ASSERT_FALSE(own.Clear());
+    EXPECT_EQ(write_test::WriteNew(chart, own.Path()), 24);
+    ASSERT_FALSE(own.Read(bytes));
+    EXPECT_TRUE(bytes.empty());
+#endif
 }
