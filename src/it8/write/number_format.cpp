@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <system_error>
 
 namespace it8 {
@@ -75,6 +76,28 @@ template <int Count> void WriteDigitsBackwards(char* end, std::uint32_t number) 
     }
 }
 
+#if (defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__) || defined(_M_X64) ||   \
+    defined(_M_ARM64)
+constexpr bool kLittleEndian = true;
+#else
+constexpr bool kLittleEndian = false;
+#endif
+
+// The eight decimal digits of a number below 10^8, leading zeros included, as
+// characters in the bytes of one word, the first digit in the lowest byte:
+// the number is split into halves of four digits, each of those into pairs
+// and each pair into digits, every split done for all parts at once by a
+// multiplication that divides each part exactly (x * 10486 >> 20 is x / 100
+// for x below 43,699; x * 103 >> 10 is x / 10 for x below 179).
+std::uint64_t EightDigits(std::uint32_t number) {
+    std::uint64_t parts = (number / 10000) | (std::uint64_t{number % 10000} << 32);
+    const std::uint64_t hundreds = ((parts * 10486) >> 20) & 0x0000007F0000007FULL;
+    parts = hundreds | ((parts - hundreds * 100) << 16);
+    const std::uint64_t tens = ((parts * 103) >> 10) & 0x000F000F000F000FULL;
+    parts = tens | ((parts - tens * 10) << 8);
+    return parts + 0x3030303030303030ULL;
+}
+
 // The quick way for a number of decimals known when compiling, or nullptr
 // when the value needs the exact way. `fits` becomes false when the quick text
 // would not fit the room.
@@ -94,12 +117,32 @@ char* FormatFixedQuickly(char* out, std::size_t room, double value, bool& fits) 
     const std::uint64_t rounded =
         static_cast<std::uint64_t>(truncated) + (fraction > 0.5 ? 1U : 0U);
     const std::uint64_t whole = rounded / kScale;
+    // printf keeps the sign of a negative value that rounds to zero, and of -0.
+    const int sign = std::signbit(value) ? 1 : 0;
+    if constexpr (kLittleEndian && Decimals >= 1 && Decimals <= 6) {
+        // Up to seven digits, the point and a sign fit one stored word after
+        // the sign: the digits of `rounded` with its leading zeros dropped
+        // (one kept before the point) and the point put in.
+        if (rounded < PowerOfTen(7) && room >= static_cast<std::size_t>(sign) + 8) {
+            int wholeDigits = 1;
+            for (std::uint64_t power = 10 * kScale; wholeDigits < 7 - Decimals && rounded >= power;
+                 power *= 10) {
+                ++wholeDigits;
+            }
+            const int skip = 8 - Decimals - wholeDigits; // at least 1
+            std::uint64_t text = EightDigits(static_cast<std::uint32_t>(rounded)) >> (8 * skip);
+            const std::uint64_t wholeBytes = (std::uint64_t{1} << (8 * wholeDigits)) - 1;
+            text = (text & wholeBytes) | (std::uint64_t{'.'} << (8 * wholeDigits)) |
+                   ((text & ~wholeBytes) << 8);
+            out[0] = '-'; // overwritten by the digits when the value is not negative
+            std::memcpy(out + sign, &text, sizeof text);
+            return out + sign + wholeDigits + 1 + Decimals;
+        }
+    }
     // Chart values mostly have one or two digits before the point; counting
     // those without a loop keeps the branches predictable.
     const int wholeDigits = whole < 100 ? 1 + (whole >= 10 ? 1 : 0) : DigitCount(whole);
 
-    // printf keeps the sign of a negative value that rounds to zero, and of -0.
-    const int sign = std::signbit(value) ? 1 : 0;
     const auto length =
         static_cast<std::size_t>(sign + wholeDigits + (Decimals > 0 ? Decimals + 1 : 0));
     if (length > room) {
