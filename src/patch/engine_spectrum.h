@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <map>
 #include <string>
@@ -62,6 +63,55 @@ struct EngineSpectrum {
 /// one such as the 780 nm end of near-infrared data), where one value would
 /// stand for the whole range.
 bool Resample(std::vector<Sample> samples, EngineSpectrum& out);
+
+/// Resample split in two: what depends on the points' wavelengths alone (their
+/// order, the grid, which 10 nm values are fitted, the fit's normal equations
+/// and their factorisation, the curve's weights at each point) is worked out
+/// once here, so that spectra measured at the same wavelengths, such as the
+/// rows of one data block, only pay for what depends on their values.
+class ResamplePlan {
+public:
+    /// For points at `wavelengths`, in the order their values will come.
+    explicit ResamplePlan(std::vector<int> wavelengths);
+
+    /// The fit's normal equations are banded: a knot's curve weights reach
+    /// the three knots on either side, no further.
+    static constexpr std::size_t kBand = 3;
+
+    /// How many values Apply reads.
+    std::size_t PointCount() const { return given_; }
+
+    /// What Resample gives, bit for bit, for the points at the planned
+    /// wavelengths with these values (PointCount of them, in the order of the
+    /// wavelengths given).
+    bool Apply(const double* values, EngineSpectrum& out) const;
+
+private:
+    // Where a 10 nm value comes from: read off the cubic curve through the
+    // points, the first or the last measured value, or the least-squares fit.
+    enum class Source : unsigned char { Curve, FirstPoint, LastPoint, Fitted };
+
+    // The Catmull-Rom weights of one point within the fitted range.
+    struct PointWeights {
+        std::size_t point = 0; // in wavelength order
+        std::array<std::size_t, 4> index{};
+        std::array<double, 4> weight{};
+    };
+
+    void SolveFit(const double* values, std::array<double, kMaxCount>& knots) const;
+
+    std::size_t given_ = 0;
+    bool possible_ = false;
+    std::vector<int> nm_;            // ascending
+    std::vector<std::size_t> order_; // value index of each wavelength in nm_; empty when in order
+    int startNm_ = 0;
+    int count_ = 0;
+    std::array<Source, kMaxCount> source_{};
+    bool fit_ = false;
+    std::vector<PointWeights> weights_;
+    // Lower band of the Cholesky factor of the fit's normal equations.
+    std::array<std::array<double, kBand + 1>, kMaxCount> factor_{};
+};
 
 /// Whether names `first` .. `last` in byte order, `count` of them, each as long
 /// as `first` and holding digits where it does after `marker`, and all ending in
