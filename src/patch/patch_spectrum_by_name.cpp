@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 #include "patch/engine_spectrum.h"
 
@@ -30,4 +32,32 @@ void PatchSpectrumByName::Adopt(CColorPatch& patch, const spectral_name_pattern:
     patch.m_bSpectralOnEngineGrid = kept == pattern.count && namesOnEngineGrid && usable;
     patch.m_spectralNameForm = static_cast<std::uint8_t>(pattern.form);
     patch.m_spectralNameDigits = pattern.digits;
+}
+
+engine_spectrum::ResamplePlan
+PatchSpectrumByName::PlanFor(const spectral_name_pattern::Pattern& pattern) {
+    std::vector<int> wavelengths(static_cast<std::size_t>(std::max(pattern.count, 0)));
+    for (std::size_t i = 0; i < wavelengths.size(); ++i) {
+        // As FromPatchSpectrum places a pattern's values: every name's
+        // wavelength fits an int, so no step overflows.
+        wavelengths[i] = pattern.startNm + pattern.stepNm * static_cast<int>(i);
+    }
+    return engine_spectrum::ResamplePlan(std::move(wavelengths));
+}
+
+void PatchSpectrumByName::SetMissingColorSpace(CColorPatch& patch, std::uint32_t mask,
+                                               const engine_spectrum::ResamplePlan& plan,
+                                               const double* values) {
+    engine_spectrum::EngineSpectrum spectrum;
+    bool usable = false;
+    if (patch.m_bSpectral && (mask & (MISSING_CMYK | MISSING_XYZ | MISSING_DENSITY)) != 0) {
+        // Values on the engine's grid pass as they are; a patch without the
+        // pattern's names (none adopted) reads its own spectrum.
+        usable = patch.m_bSpectralOnEngineGrid || patch.m_spectralNameForm == 0
+                     ? engine_spectrum::FromPatchSpectrum(patch.m_spectralData, patch.m_spectral,
+                                                          patch.m_bSpectralOnEngineGrid,
+                                                          patch.m_spectralNameForm != 0, spectrum)
+                     : plan.Apply(values, spectrum);
+    }
+    DeriveMissing(patch, mask, usable ? &spectrum : nullptr);
 }

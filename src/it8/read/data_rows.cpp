@@ -204,6 +204,10 @@ int CIT8ReaderWriter::ReadDataRows() {
     bool patternKnown = false;
     std::optional<spectral_name_pattern::Pattern> namePattern;
     bool namesOnEngineGrid = false;
+    // With a pattern, the wavelengths are the same for every row: what bringing
+    // them onto the colour engine's grid takes apart from the values is worked
+    // out once for the block.
+    std::optional<engine_spectrum::ResamplePlan> resamplePlan;
     std::vector<double> spectralValues;
     bool endSeen = false;
     std::vector<it8::LineSpan> tokens;
@@ -232,6 +236,9 @@ int CIT8ReaderWriter::ReadDataRows() {
                 namesOnEngineGrid =
                     namePattern && spectral_name_pattern::NamesOnEngineGrid(*namePattern);
                 spectralValues.resize(namePattern ? spectralColumns.size() : 0);
+                if (namePattern && !namesOnEngineGrid) {
+                    resamplePlan.emplace(PatchSpectrumByName::PlanFor(*namePattern));
+                }
                 patternKnown = true;
             }
             RowValues row(tokens);
@@ -262,7 +269,12 @@ int CIT8ReaderWriter::ReadDataRows() {
                 PatchSpectrumByName::Adopt(stored->second, *namePattern, spectralValues.data(),
                                            namesOnEngineGrid);
             }
-            stored->second.SetMissingColorSpace(records.mask);
+            if (resamplePlan) {
+                PatchSpectrumByName::SetMissingColorSpace(stored->second, records.mask,
+                                                          *resamplePlan, spectralValues.data());
+            } else {
+                stored->second.SetMissingColorSpace(records.mask);
+            }
             if (layout.referenceSample >= 0) {
                 const int reference =
                     text_number::ParseIntLenient(std::string(row.Text(layout.referenceSample)));
