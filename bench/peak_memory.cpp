@@ -77,7 +77,7 @@ std::string WorstChart(int rows) {
     return text + "END_DATA\n";
 }
 
-// Many long n-colour names over rows of zeros: every patch holds every name.
+// Many long n-colour names over rows of zeros: the names once, 50 short values a row.
 std::string NColourChart(int rows) {
     constexpr int kChannels = 50;
     std::string text = "NUMBER_OF_SETS " + std::to_string(rows) + "\nBEGIN_DATA_FORMAT\n";

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 struct ColorPatchProbe;     // test access to the private colorimetry members
 struct PatchSpectrumByName; // the chart reader's access to a patch's spectral store
+struct PatchChannelNames;   // the chart reader's access to a patch's n-colour names
 
 /// A patch with its label, every colour record the library knows, its spectrum
 /// (as a name-to-value map and on its wavelength grid), its n-colour channels
@@ -130,10 +132,10 @@ public:
 private:
     friend struct ::ColorPatchProbe;
     friend struct ::PatchSpectrumByName;
+    friend struct ::PatchChannelNames;
 
     void SetSpectralDataStruct();
     void getXYZ(double* xyzOut, const double* spectrum, int type);
-    void computeNormWeighting();
     bool calculateXYZ();
     bool calculateDensities();
     bool convertLabToXYZ();
@@ -159,7 +161,15 @@ private:
     /// the other members' places are as before.
     bool m_bSpectralOnEngineGrid = false;
     std::uint32_t m_missingMask = 0;
-    double m_normWeighting[4] = {};
+    /// The n-colour channel names when the chart reader holds them once for the
+    /// whole data block: entry i names channel i, whose record in m_nColors then
+    /// carries no name of its own (GetNColorMap puts it back). Null when every
+    /// record carries its own name.
+    std::shared_ptr<const std::vector<std::string>> m_nColorNames;
+    /// Free. With m_nColorNames it takes the 32 bytes that held a copy of the
+    /// constant normalising sums, so the object's size and the other members'
+    /// places are as before.
+    std::uint64_t m_unused[2] = {};
     std::string m_label;
     tagCMYK m_CMYK;
     tagXYZ m_XYZ;

@@ -4,7 +4,7 @@
 #include "patch/spectral_name_pattern.h"
 
 // The default members already describe the placeholder patch: empty label,
-// zero records, RGB -1, zero norm light and weighting, empty maps, no flags.
+// zero records, RGB -1, zero norm light, empty maps, no flags.
 CColorPatch::CColorPatch() = default;
 
 CColorPatch::CColorPatch(const CColorPatch& other) = default;
@@ -75,8 +75,19 @@ std::map<std::string, double> CColorPatch::GetSpectralData() const {
 SpectralDataStruct CColorPatch::GetSpectralDataStruct() const {
     return m_spectral;
 }
+// A patch read from a chart holds its channel names in the data block's one
+// list; the copy gets them back, so callers see the names as the file had them.
 std::map<int, tagNCLR> CColorPatch::GetNColorMap() const {
-    return m_nColors;
+    std::map<int, tagNCLR> channels = m_nColors;
+    if (m_nColorNames) {
+        const std::vector<std::string>& names = *m_nColorNames;
+        for (auto& [position, channel] : channels) {
+            if (position >= 0 && static_cast<std::size_t>(position) < names.size()) {
+                channel.name = names[static_cast<std::size_t>(position)];
+            }
+        }
+    }
+    return channels;
 }
 
 // Kept for callers of the exported interface; a patch has no text form of its own.

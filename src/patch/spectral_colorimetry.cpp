@@ -41,20 +41,14 @@ void CColorPatch::getXYZ(double* xyzOut, const double* spectrum, int type) {
     if (set == nullptr) {
         return;
     }
-    const double norm =
-        m_normWeighting[static_cast<std::size_t>(colorimetry::NormWeightingIndexForType(type))];
+    const double norm = colorimetry::kNormWeighting[static_cast<std::size_t>(
+        colorimetry::NormWeightingIndexForType(type))];
     for (std::size_t axis = 0; axis < 3; ++axis) {
         double sum = 0.0;
         for (std::size_t i = 0; i < colorimetry::kGridCount; ++i) {
             sum += spectrum[i] * (*set)[axis][i];
         }
         xyzOut[axis] = 100.0 * sum / norm;
-    }
-}
-
-void CColorPatch::computeNormWeighting() {
-    for (std::size_t i = 0; i < colorimetry::kNormWeighting.size(); ++i) {
-        m_normWeighting[i] = colorimetry::kNormWeighting[i];
     }
 }
 
