@@ -173,10 +173,11 @@ private:
 /// chosen from the greatest name, as the patch reads its grid) and the points are resampled. A name
 /// whose wavelength cannot be read makes the spectrum unusable (false). With
 /// `namesOnGrid` the names are a pattern of the grid (spectral_name_pattern): the
-/// grid's wavelengths are the ones they name, and `spectral` holds the values
-/// beyond the grid, which continue it in the same steps.
+/// grid's wavelengths are the ones they name, and the `beyondCount` values at
+/// `beyond` continue it in the same steps (`spectral` is not read).
 bool FromPatchSpectrum(const std::map<std::string, double>& spectral,
-                       const SpectralDataStruct& grid, bool onEngineGrid, bool namesOnGrid,
+                       const SpectralDataStruct& grid, const double* beyond,
+                       std::size_t beyondCount, bool onEngineGrid, bool namesOnGrid,
                        EngineSpectrum& out);
 
 /// X, Y, Z (white Y = 100) through the colour engine; `xyz` changes only on success.

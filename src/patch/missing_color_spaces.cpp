@@ -27,7 +27,8 @@ void CColorPatch::SetMissingColorSpace(std::uint32_t mask) {
     engine_spectrum::EngineSpectrum spectrum;
     const bool spectrumUsable =
         m_bSpectral && (mask & (MISSING_CMYK | MISSING_XYZ | MISSING_DENSITY)) != 0 &&
-        engine_spectrum::FromPatchSpectrum(m_spectralData, m_spectral, m_bSpectralOnEngineGrid,
+        engine_spectrum::FromPatchSpectrum(m_spectralData, m_spectral, m_spectralBeyondGrid.Data(),
+                                           m_spectralBeyondGrid.Size(), m_bSpectralOnEngineGrid,
                                            m_spectralNameForm != 0, spectrum);
     PatchSpectrumByName::DeriveMissing(*this, mask, spectrumUsable ? &spectrum : nullptr);
 }

@@ -23,10 +23,7 @@ void PatchSpectrumByName::Adopt(CColorPatch& patch, const spectral_name_pattern:
     grid.stepNm = kept > 1 ? pattern.stepNm : 0;
     grid.count = kept;
     patch.m_spectralData.clear();
-    for (int i = kept; i < pattern.count; ++i) {
-        patch.m_spectralData.emplace_hint(patch.m_spectralData.end(),
-                                          spectral_name_pattern::NameAt(pattern, i), values[i]);
-    }
+    patch.m_spectralBeyondGrid.Assign(values + kept, values + pattern.count);
     patch.m_spectral = grid;
     patch.m_bSpectral = true;
     patch.m_bSpectralOnEngineGrid = kept == pattern.count && namesOnEngineGrid && usable;
@@ -54,9 +51,10 @@ void PatchSpectrumByName::SetMissingColorSpace(CColorPatch& patch, std::uint32_t
         // Values on the engine's grid pass as they are; a patch without the
         // pattern's names (none adopted) reads its own spectrum.
         usable = patch.m_bSpectralOnEngineGrid || patch.m_spectralNameForm == 0
-                     ? engine_spectrum::FromPatchSpectrum(patch.m_spectralData, patch.m_spectral,
-                                                          patch.m_bSpectralOnEngineGrid,
-                                                          patch.m_spectralNameForm != 0, spectrum)
+                     ? engine_spectrum::FromPatchSpectrum(
+                           patch.m_spectralData, patch.m_spectral,
+                           patch.m_spectralBeyondGrid.Data(), patch.m_spectralBeyondGrid.Size(),
+                           patch.m_bSpectralOnEngineGrid, patch.m_spectralNameForm != 0, spectrum)
                      : plan.Apply(values, spectrum);
     }
     DeriveMissing(patch, mask, usable ? &spectrum : nullptr);

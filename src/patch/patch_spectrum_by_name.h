@@ -14,7 +14,7 @@ struct PatchSpectrumByName {
     /// Gives `patch` (built without a spectrum) the `pattern.count` values in
     /// name order, as the map constructor would from the pattern's names with
     /// these values: those the grid holds go there only, any beyond it into the
-    /// map with their names. `namesOnEngineGrid` is
+    /// patch's list of values beyond the grid. `namesOnEngineGrid` is
     /// spectral_name_pattern::NamesOnEngineGrid of the pattern, worked out once
     /// per data block.
     static void Adopt(CColorPatch& patch, const spectral_name_pattern::Pattern& pattern,

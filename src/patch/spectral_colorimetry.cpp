@@ -56,15 +56,17 @@ void CColorPatch::getXYZ(double* xyzOut, const double* spectrum, int type) {
 // one that cannot give colour derives nothing.
 bool CColorPatch::calculateXYZ() {
     engine_spectrum::EngineSpectrum spectrum;
-    return engine_spectrum::FromPatchSpectrum(m_spectralData, m_spectral, m_bSpectralOnEngineGrid,
-                                              m_spectralNameForm != 0, spectrum) &&
+    return engine_spectrum::FromPatchSpectrum(
+               m_spectralData, m_spectral, m_spectralBeyondGrid.Data(), m_spectralBeyondGrid.Size(),
+               m_bSpectralOnEngineGrid, m_spectralNameForm != 0, spectrum) &&
            engine_spectrum::ToXYZ(spectrum, m_XYZ);
 }
 
 bool CColorPatch::calculateDensities() {
     engine_spectrum::EngineSpectrum spectrum;
-    return engine_spectrum::FromPatchSpectrum(m_spectralData, m_spectral, m_bSpectralOnEngineGrid,
-                                              m_spectralNameForm != 0, spectrum) &&
+    return engine_spectrum::FromPatchSpectrum(
+               m_spectralData, m_spectral, m_spectralBeyondGrid.Data(), m_spectralBeyondGrid.Size(),
+               m_bSpectralOnEngineGrid, m_spectralNameForm != 0, spectrum) &&
            engine_spectrum::ToDensities(spectrum, m_density);
 }
 
