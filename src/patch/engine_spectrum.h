@@ -86,6 +86,16 @@ public:
     /// wavelengths given).
     bool Apply(const double* values, EngineSpectrum& out) const;
 
+    /// How many spectra ApplyEach takes at once.
+    static constexpr std::size_t kBatch = 4;
+
+    /// Apply to each of `count` (at most kBatch) spectra: ok[b] and out[b] are
+    /// what Apply(values[b], out[b]) gives, bit for bit. The fits' solves, a
+    /// chain of dependent divisions each, run side by side, so that the
+    /// processor overlaps them.
+    void ApplyEach(const double* const* values, std::size_t count, EngineSpectrum* out,
+                   bool* ok) const;
+
 private:
     // Where a 10 nm value comes from: read off the cubic curve through the
     // points, the first or the last measured value, or the least-squares fit.
@@ -98,7 +108,13 @@ private:
         std::array<double, 4> weight{};
     };
 
-    void SolveFit(const double* values, std::array<double, kMaxCount>& knots) const;
+    using Knots = std::array<double, kMaxCount>;
+    // Apply's steps for values in wavelength order: the knots read off the
+    // curve or taken from the end points, the right-hand side of the fit's
+    // equations, and the knots handed on.
+    void HeldKnots(const double* values, Knots& knots) const;
+    void FitRight(const double* values, const Knots& knots, Knots& right) const;
+    void Deliver(const Knots& knots, EngineSpectrum& out) const;
 
     std::size_t given_ = 0;
     bool possible_ = false;

@@ -42,6 +42,11 @@ PatchSpectrumByName::PlanFor(const spectral_name_pattern::Pattern& pattern) {
     return engine_spectrum::ResamplePlan(std::move(wavelengths));
 }
 
+bool PatchSpectrumByName::ResampledByPlan(const CColorPatch& patch, std::uint32_t mask) {
+    return patch.m_bSpectral && (mask & (MISSING_CMYK | MISSING_XYZ | MISSING_DENSITY)) != 0 &&
+           !patch.m_bSpectralOnEngineGrid && patch.m_spectralNameForm != 0;
+}
+
 void PatchSpectrumByName::SetMissingColorSpace(CColorPatch& patch, std::uint32_t mask,
                                                const engine_spectrum::ResamplePlan& plan,
                                                const double* values) {
@@ -58,4 +63,41 @@ void PatchSpectrumByName::SetMissingColorSpace(CColorPatch& patch, std::uint32_t
                      : plan.Apply(values, spectrum);
     }
     DeriveMissing(patch, mask, usable ? &spectrum : nullptr);
+}
+
+PatchDerivationBatch::PatchDerivationBatch(const engine_spectrum::ResamplePlan& plan,
+                                           std::size_t valueCount)
+    : plan_(plan) {
+    for (std::vector<double>& values : values_) {
+        values.resize(valueCount);
+    }
+}
+
+void PatchDerivationBatch::Add(CColorPatch& patch, std::uint32_t mask, const double* values) {
+    // Only a spectrum that the plan resamples waits for others.
+    if (!PatchSpectrumByName::ResampledByPlan(patch, mask)) {
+        PatchSpectrumByName::SetMissingColorSpace(patch, mask, plan_, values);
+        return;
+    }
+    std::copy(values, values + values_[pending_].size(), values_[pending_].begin());
+    patches_[pending_] = &patch;
+    masks_[pending_] = mask;
+    if (++pending_ == kBatch) {
+        Flush();
+    }
+}
+
+void PatchDerivationBatch::Flush() {
+    std::array<const double*, kBatch> values{};
+    for (std::size_t b = 0; b < pending_; ++b) {
+        values[b] = values_[b].data();
+    }
+    std::array<engine_spectrum::EngineSpectrum, kBatch> spectra;
+    std::array<bool, kBatch> usable{};
+    plan_.ApplyEach(values.data(), pending_, spectra.data(), usable.data());
+    for (std::size_t b = 0; b < pending_; ++b) {
+        PatchSpectrumByName::DeriveMissing(*patches_[b], masks_[b],
+                                           usable[b] ? &spectra[b] : nullptr);
+    }
+    pending_ = 0;
 }

@@ -314,12 +314,13 @@ ResamplePlan::ResamplePlan(std::vector<int> wavelengths) : given_(wavelengths.si
     }
 }
 
-// Least-squares values of the fitted knots, the held ones' share of each point
-// taken off what the fitted ones have to make of it.
-void ResamplePlan::SolveFit(const double* values, Knots& knots) const {
+// The right-hand side of the fit's normal equations: what the fitted knots
+// have to make of each point once the held ones' share is taken off, and for a
+// held knot its value.
+void ResamplePlan::FitRight(const double* values, const Knots& knots, Knots& right) const {
     const auto n = static_cast<std::size_t>(count_);
     const auto fitted = [this](std::size_t i) { return source_[i] == Source::Fitted; };
-    Knots right{};
+    right = Knots{};
     for (const PointWeights& w : weights_) {
         double value = values[w.point];
         for (std::size_t a = 0; a < 4; ++a) {
@@ -338,7 +339,35 @@ void ResamplePlan::SolveFit(const double* values, Knots& knots) const {
             right[i] = knots[i];
         }
     }
-    SolveFactorised(factor_, right, n, knots);
+}
+
+void ResamplePlan::HeldKnots(const double* values, Knots& knots) const {
+    const Points points{nm_.data(), values, nm_.size()};
+    const KnotGrid grid{startNm_, count_};
+    knots = Knots{};
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count_); ++i) {
+        switch (source_[i]) {
+        case Source::Curve:
+            knots[i] = CurveAt(points, grid.NmOf(i));
+            break;
+        case Source::FirstPoint:
+            knots[i] = values[0];
+            break;
+        case Source::LastPoint:
+            knots[i] = values[given_ - 1];
+            break;
+        case Source::Fitted:
+            break;
+        }
+    }
+}
+
+void ResamplePlan::Deliver(const Knots& knots, EngineSpectrum& out) const {
+    out.startNm = startNm_;
+    out.count = count_;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count_); ++i) {
+        out.values[i] = static_cast<float>(knots[i]);
+    }
 }
 
 bool ResamplePlan::Apply(const double* values, EngineSpectrum& out) const {
@@ -357,33 +386,63 @@ bool ResamplePlan::Apply(const double* values, EngineSpectrum& out) const {
         }
         values = sorted.data();
     }
-    const Points points{nm_.data(), values, nm_.size()};
-    const KnotGrid grid{startNm_, count_};
-    Knots knots{};
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count_); ++i) {
-        switch (source_[i]) {
-        case Source::Curve:
-            knots[i] = CurveAt(points, grid.NmOf(i));
-            break;
-        case Source::FirstPoint:
-            knots[i] = values[0];
-            break;
-        case Source::LastPoint:
-            knots[i] = values[given_ - 1];
-            break;
-        case Source::Fitted:
-            break;
+    Knots knots;
+    HeldKnots(values, knots);
+    if (fit_) {
+        Knots right;
+        FitRight(values, knots, right);
+        SolveFactorised(factor_, right, static_cast<std::size_t>(count_), knots);
+    }
+    Deliver(knots, out);
+    return true;
+}
+
+void ResamplePlan::ApplyEach(const double* const* values, std::size_t count, EngineSpectrum* out,
+                             bool* ok) const {
+    if (!fit_ || !order_.empty() || count > kBatch) {
+        for (std::size_t b = 0; b < count; ++b) {
+            ok[b] = Apply(values[b], out[b]);
+        }
+        return;
+    }
+    std::array<Knots, kBatch> knots{};
+    std::array<Knots, kBatch> right{};
+    for (std::size_t b = 0; b < count; ++b) {
+        ok[b] = std::none_of(values[b], values[b] + given_,
+                             [](double value) { return !IsUsableValue(value); });
+        if (ok[b]) {
+            HeldKnots(values[b], knots[b]);
+            FitRight(values[b], knots[b], right[b]);
         }
     }
-    if (fit_) {
-        SolveFit(values, knots);
+    // SolveFactorised for every spectrum, a row of each in turn: the same
+    // operations on each, in the same order.
+    const auto n = static_cast<std::size_t>(count_);
+    const auto at = [this](std::size_t i, std::size_t j) { return factor_[i][i - j]; };
+    std::array<Knots, kBatch> y{};
+    for (std::size_t i = 0; i < n; ++i) { // L * y = right
+        for (std::size_t b = 0; b < count; ++b) {
+            double sum = right[b][i];
+            for (std::size_t k = FirstInBand(i); k < i; ++k) {
+                sum -= at(i, k) * y[b][k];
+            }
+            y[b][i] = sum / at(i, i);
+        }
     }
-    out.startNm = startNm_;
-    out.count = count_;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count_); ++i) {
-        out.values[i] = static_cast<float>(knots[i]);
+    for (std::size_t i = n; i-- > 0;) { // L^T * x = y
+        for (std::size_t b = 0; b < count; ++b) {
+            double sum = y[b][i];
+            for (std::size_t k = i + 1; k < n && k <= i + kBand; ++k) {
+                sum -= at(k, i) * y[b][k];
+            }
+            y[b][i] = sum / at(i, i);
+        }
     }
-    return true;
+    for (std::size_t b = 0; b < count; ++b) {
+        if (ok[b]) {
+            Deliver(y[b], out[b]);
+        }
+    }
 }
 
 bool Resample(std::vector<Sample> samples, EngineSpectrum& out) {

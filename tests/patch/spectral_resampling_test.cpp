@@ -179,6 +179,28 @@ TEST(SpectralResampling, OnePlanServesEverySpectrumAtItsWavelengths) {
         }
     }
 
+    // Several spectra at once: each answers as alone, the one with a value no
+    // float holds refused, the others not.
+    std::vector<std::vector<double>> batch;
+    for (const auto* knots : {&slope, &peak, &slope}) {
+        batch.emplace_back();
+        for (const Sample& point : FiveNmOnCurve(*knots)) {
+            batch.back().push_back(point.value);
+        }
+    }
+    batch[1][40] = 1e39;
+    const double* values[] = {batch[0].data(), batch[1].data(), batch[2].data()};
+    EngineSpectrum each[3];
+    bool usable[3] = {};
+    plan.ApplyEach(values, 3, each, usable);
+    EXPECT_EQ((std::vector<bool>(usable, usable + 3)), (std::vector<bool>{true, false, true}));
+    for (const std::size_t b : {0u, 2u}) {
+        EngineSpectrum alone;
+        ASSERT_TRUE(plan.Apply(values[b], alone));
+        EXPECT_EQ((std::vector<float>(each[b].values.begin(), each[b].values.begin() + 41)),
+                  (std::vector<float>(alone.values.begin(), alone.values.begin() + 41)));
+    }
+
     // Values come in the order of the wavelengths given (here descending, 10 nm
     // apart: every value is one the engine takes as it is); a value that is
     // not finite refuses that spectrum only.

@@ -214,6 +214,9 @@ int CIT8ReaderWriter::ReadDataRows() {
     // them onto the colour engine's grid takes apart from the values is worked
     // out once for the block.
     std::optional<engine_spectrum::ResamplePlan> resamplePlan;
+    // The patches it resamples are derived a few at a time; every patch of
+    // the block is derived before the block's rows are done.
+    std::optional<PatchDerivationBatch> derivations;
     std::vector<double> spectralValues;
     // The block's n-colour names, shared by all its patches, and their leading numbers.
     std::shared_ptr<const std::vector<std::string>> channelNames;
@@ -247,6 +250,7 @@ int CIT8ReaderWriter::ReadDataRows() {
                 spectralValues.resize(namePattern ? spectralColumns.size() : 0);
                 if (namePattern && !namesOnEngineGrid) {
                     resamplePlan.emplace(PatchSpectrumByName::PlanFor(*namePattern));
+                    derivations.emplace(*resamplePlan, spectralValues.size());
                 }
                 if (!nColorColumns.empty()) {
                     std::vector<std::string> names;
@@ -291,9 +295,8 @@ int CIT8ReaderWriter::ReadDataRows() {
                 PatchSpectrumByName::Adopt(stored->second, *namePattern, spectralValues.data(),
                                            namesOnEngineGrid);
             }
-            if (resamplePlan) {
-                PatchSpectrumByName::SetMissingColorSpace(stored->second, records.mask,
-                                                          *resamplePlan, spectralValues.data());
+            if (derivations) {
+                derivations->Add(stored->second, records.mask, spectralValues.data());
             } else {
                 stored->second.SetMissingColorSpace(records.mask);
             }
@@ -308,6 +311,9 @@ int CIT8ReaderWriter::ReadDataRows() {
         if (chartStream.AtEnd()) {
             break;
         }
+    }
+    if (derivations) {
+        derivations->Flush();
     }
     if (!endSeen) {
         return 7;

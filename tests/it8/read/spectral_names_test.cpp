@@ -157,8 +157,9 @@ TEST(SpectralNames, EverySpellingGivesTheFileNamesValuesAndColour) {
 
 TEST(SpectralNames, EveryRowOfABlockGetsTheColourOfItsOwnValues) {
     // What resampling takes apart from the values is worked out once per data
-    // block; each row still derives the colour of its own values, a row with a
-    // value no float holds derives none, and the rows after it their own.
+    // block, and rows are resampled a few at a time; each row still derives
+    // the colour of its own values, a row with a value no float holds derives
+    // none, and the rows after it their own, the last ones of the block too.
     TempDir dir;
     const auto range = [](int from, int to, int step) {
         std::vector<int> nms;
@@ -171,7 +172,7 @@ TEST(SpectralNames, EveryRowOfABlockGetsTheColourOfItsOwnValues) {
          {range(380, 780, 5), range(380, 730, 5), range(400, 700, 2), range(385, 775, 5)}) {
         const std::string what =
             "from " + std::to_string(grid.front()) + " to " + std::to_string(grid.back()) + " nm";
-        constexpr int kRows = 4;
+        constexpr int kRows = 7;
         constexpr int kUnusableRow = 3;
         std::string text =
             "NUMBER_OF_SETS " + std::to_string(kRows) + "\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
