@@ -101,9 +101,12 @@ private:
     // points, the first or the last measured value, or the least-squares fit.
     enum class Source : unsigned char { Curve, FirstPoint, LastPoint, Fitted };
 
-    // The Catmull-Rom weights of one point within the fitted range.
+    // The Catmull-Rom weights of one point within the fitted range: first
+    // those of the `held` knots that keep their values, then those of fitted
+    // ones, each in the curve's order.
     struct PointWeights {
         std::size_t point = 0; // in wavelength order
+        std::size_t held = 0;
         std::array<std::size_t, 4> index{};
         std::array<double, 4> weight{};
     };

@@ -283,7 +283,22 @@ ResamplePlan::ResamplePlan(std::vector<int> wavelengths) : given_(wavelengths.si
             continue;
         }
         const CurveWeights w = CatmullRomAt(grid, nm_[p]);
-        weights_.push_back(PointWeights{p, w.index, w.weight});
+        PointWeights terms;
+        terms.point = p;
+        std::size_t next = 0;
+        for (const bool held : {true, false}) {
+            for (std::size_t a = 0; a < 4; ++a) {
+                if (fitted[w.index[a]] != held) {
+                    terms.index[next] = w.index[a];
+                    terms.weight[next] = w.weight[a];
+                    ++next;
+                }
+            }
+            if (held) {
+                terms.held = next;
+            }
+        }
+        weights_.push_back(terms);
         for (std::size_t a = 0; a < 4; ++a) {
             if (!fitted[w.index[a]]) {
                 continue;
@@ -319,23 +334,18 @@ ResamplePlan::ResamplePlan(std::vector<int> wavelengths) : given_(wavelengths.si
 // held knot its value.
 void ResamplePlan::FitRight(const double* values, const Knots& knots, Knots& right) const {
     const auto n = static_cast<std::size_t>(count_);
-    const auto fitted = [this](std::size_t i) { return source_[i] == Source::Fitted; };
     right = Knots{};
     for (const PointWeights& w : weights_) {
         double value = values[w.point];
-        for (std::size_t a = 0; a < 4; ++a) {
-            if (!fitted(w.index[a])) {
-                value -= w.weight[a] * knots[w.index[a]];
-            }
+        for (std::size_t a = 0; a < w.held; ++a) {
+            value -= w.weight[a] * knots[w.index[a]];
         }
-        for (std::size_t a = 0; a < 4; ++a) {
-            if (fitted(w.index[a])) {
-                right[w.index[a]] += w.weight[a] * value;
-            }
+        for (std::size_t a = w.held; a < 4; ++a) {
+            right[w.index[a]] += w.weight[a] * value;
         }
     }
     for (std::size_t i = 0; i < n; ++i) {
-        if (!fitted(i)) {
+        if (source_[i] != Source::Fitted) {
             right[i] = knots[i];
         }
     }
