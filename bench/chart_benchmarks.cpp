@@ -40,6 +40,22 @@ void BM_Read_Redavudeva(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * patches);
 }
 
+// The same read of the chart with its spectra at 5 nm (71 values per patch).
+void BM_Read_Redavudeva_FiveNm(benchmark::State& state) {
+    const int patches = static_cast<int>(state.range(0));
+    const std::wstring path = Wide(bench::FiveNmChartFile(bench::ScratchFolder(), patches));
+    for (auto _ : state) {
+        CIT8ReaderWriter chart;
+        const int code = chart.ReadChartFile(path);
+        if (code != 0 || chart.GetPatchCount() != patches) {
+            state.SkipWithError("the chart did not read");
+            break;
+        }
+        benchmark::DoNotOptimize(chart.GetPatchCount());
+    }
+    state.SetItemsProcessed(state.iterations() * patches);
+}
+
 // Little CMS's read: load the file and take every cell as a double.
 void BM_Read_LittleCMS(benchmark::State& state) {
     const int patches = static_cast<int>(state.range(0));
@@ -201,6 +217,7 @@ BENCHMARK(BM_Read_Redavudeva)
     ->Arg(100000)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Read_Redavudeva_FiveNm)->Arg(10000)->Unit(benchmark::kMillisecond);
 // Little CMS refuses the 100,000-patch chart ("AllocateDataSet: too much data").
 BENCHMARK(BM_Read_LittleCMS)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write_Redavudeva)

@@ -1,11 +1,13 @@
 #include "generated_chart.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace bench {
 
@@ -140,6 +142,34 @@ std::filesystem::path ChartFile(const std::filesystem::path& folder, int patches
     if (!std::filesystem::exists(path)) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << ChartText(GenerateTable(patches));
+    }
+    return path;
+}
+
+std::string FiveNmChartText(int patches) {
+    ChartTable table = GenerateTable(patches);
+    for (auto& spectrum : table.spectra) {
+        std::map<std::string, double> fine;
+        const std::pair<const std::string, double>* previous = nullptr;
+        for (const auto& entry : spectrum) {
+            const int nm = std::atoi(entry.first.c_str() + 12);
+            if (previous != nullptr) {
+                const double halfway = std::round((previous->second + entry.second) * 5e4) / 1e5;
+                fine["SPECTRAL_NM_" + std::to_string(nm - 5)] = halfway;
+            }
+            fine[entry.first] = entry.second;
+            previous = &entry;
+        }
+        spectrum = std::move(fine);
+    }
+    return ChartText(table);
+}
+
+std::filesystem::path FiveNmChartFile(const std::filesystem::path& folder, int patches) {
+    const auto path = folder / ("chart_5nm_" + std::to_string(patches) + ".it8");
+    if (!std::filesystem::exists(path)) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << FiveNmChartText(patches);
     }
     return path;
 }

@@ -36,6 +36,14 @@ std::string ChartText(const ChartTable& table);
 /// process) and answers its path.
 std::filesystem::path ChartFile(const std::filesystem::path& folder, int patches);
 
+/// The chart of `patches` patches with its spectra at 5 nm: a value halfway
+/// between each two spectral ones (71 values, 380..730 nm, 5 decimals).
+std::string FiveNmChartText(int patches);
+
+/// Writes the 5 nm chart of `patches` patches into `folder` (once per count
+/// and process) and answers its path.
+std::filesystem::path FiveNmChartFile(const std::filesystem::path& folder, int patches);
+
 /// A scratch folder of this process, removed at exit.
 const std::filesystem::path& ScratchFolder();
 

@@ -19,14 +19,11 @@
 #include <lcms2.h>
 #include <sys/resource.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
-#include <utility>
 
 #include "generated_chart.h"
 #include "it8/it8_reader_writer.h"
@@ -80,28 +77,7 @@ std::string WorstChart(int rows) {
     return text + "END_DATA\n";
 }
 
-// The benchmark chart with a value halfway between each two spectral ones, so
-// that the same spectra come at 5 nm.
-std::string FiveNmChart(int patches) {
-    bench::ChartTable table = bench::GenerateTable(patches);
-    for (auto& spectrum : table.spectra) {
-        std::map<std::string, double> fine;
-        const std::pair<const std::string, double>* previous = nullptr;
-        for (const auto& entry : spectrum) {
-            const int nm = std::atoi(entry.first.c_str() + 12);
-            if (previous != nullptr) {
-                const double halfway = std::round((previous->second + entry.second) * 5e4) / 1e5;
-                fine["SPECTRAL_NM_" + std::to_string(nm - 5)] = halfway;
-            }
-            fine[entry.first] = entry.second;
-            previous = &entry;
-        }
-        spectrum = std::move(fine);
-    }
-    return bench::ChartText(table);
-}
-
-// Many long n-colour names over rows of zeros: every patch holds every name.
+// Many long n-colour names over rows of zeros: the names once, 50 short values a row.
 std::string NColourChart(int rows) {
     constexpr int kChannels = 50;
     std::string text = "NUMBER_OF_SETS " + std::to_string(rows) + "\nBEGIN_DATA_FORMAT\n";
@@ -132,7 +108,7 @@ int main(int argc, char** argv) {
         std::ofstream out(argv[3], std::ios::binary | std::ios::trunc);
         out << (mode == "generate"     ? bench::ChartText(bench::GenerateTable(count))
                 : mode == "long-names" ? LongNameChart(count)
-                : mode == "five-nm"    ? FiveNmChart(count)
+                : mode == "five-nm"    ? bench::FiveNmChartText(count)
                 : mode == "n-colour"   ? NColourChart(count)
                                        : WorstChart(count));
         return out ? 0 : 1;

@@ -1,8 +1,10 @@
 // CColorPatch: one measured or device colour patch of a chart.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 
 struct ColorPatchProbe;     // test access to the private colorimetry members
 struct PatchSpectrumByName; // the chart reader's access to a patch's spectral store
+struct PatchChannelNames;   // the chart reader's access to a patch's n-colour names
 
 /// A patch with its label, every colour record the library knows, its spectrum
 /// (as a name-to-value map and on its wavelength grid), its n-colour channels
@@ -130,10 +133,10 @@ public:
 private:
     friend struct ::ColorPatchProbe;
     friend struct ::PatchSpectrumByName;
+    friend struct ::PatchChannelNames;
 
     void SetSpectralDataStruct();
     void getXYZ(double* xyzOut, const double* spectrum, int type);
-    void computeNormWeighting();
     bool calculateXYZ();
     bool calculateDensities();
     bool convertLabToXYZ();
@@ -159,7 +162,47 @@ private:
     /// the other members' places are as before.
     bool m_bSpectralOnEngineGrid = false;
     std::uint32_t m_missingMask = 0;
-    double m_normWeighting[4] = {};
+    /// The n-colour channel names when the chart reader holds them once for the
+    /// whole data block: entry i names channel i, whose record in m_nColors then
+    /// carries no name of its own (GetNColorMap puts it back). Null when every
+    /// record carries its own name.
+    std::shared_ptr<const std::vector<std::string>> m_nColorNames;
+    /// Values held apart from the patch, one pointer wide: empty, or a list of
+    /// its own that a copy of the patch copies.
+    class HeldValues {
+    public:
+        HeldValues() = default;
+        HeldValues(const HeldValues& other)
+            : values_(other.values_ ? std::make_unique<std::vector<double>>(*other.values_)
+                                    : nullptr) {}
+        HeldValues& operator=(const HeldValues& other) {
+            if (this != &other) {
+                values_ =
+                    other.values_ ? std::make_unique<std::vector<double>>(*other.values_) : nullptr;
+            }
+            return *this;
+        }
+        HeldValues(HeldValues&& other) noexcept = default;
+        HeldValues& operator=(HeldValues&& other) noexcept = default;
+        ~HeldValues() = default;
+
+        /// Holds [first, last); nothing for an empty range.
+        void Assign(const double* first, const double* last) {
+            values_ = first == last ? nullptr : std::make_unique<std::vector<double>>(first, last);
+        }
+        const double* Data() const { return values_ ? values_->data() : nullptr; }
+        std::size_t Size() const { return values_ ? values_->size() : 0; }
+
+    private:
+        std::unique_ptr<std::vector<double>> values_;
+    };
+    /// With spectral names that follow a pattern (m_spectralNameForm not 0):
+    /// the values beyond the grid's 50, in name order; empty otherwise.
+    HeldValues m_spectralBeyondGrid;
+    /// Free. With m_nColorNames and m_spectralBeyondGrid it takes the 32 bytes
+    /// that held a copy of the constant normalising sums, so the object's size
+    /// and the other members' places are as before.
+    std::uint64_t m_unused[1] = {};
     std::string m_label;
     tagCMYK m_CMYK;
     tagXYZ m_XYZ;
@@ -168,8 +211,9 @@ private:
     tagRGB m_RGB;
     /// How the spectral field names are held: 0 when m_spectralData holds them
     /// with their values; otherwise a spelling (spectral_name_pattern::Form)
-    /// whose names, m_spectralNameDigits digits wide, follow m_spectral's grid,
-    /// and m_spectralData holds only the values beyond the grid's 50. Both sit
+    /// whose names, m_spectralNameDigits digits wide, follow m_spectral's grid
+    /// and go on in its steps for the values beyond the grid's 50, held in
+    /// m_spectralBeyondGrid; m_spectralData is then empty. Both sit
     /// in what was padding after m_RGB, so the object's size and the other
     /// members' places are as before.
     std::uint8_t m_spectralNameForm = 0;

@@ -4,7 +4,7 @@
 #include "patch/spectral_name_pattern.h"
 
 // The default members already describe the placeholder patch: empty label,
-// zero records, RGB -1, zero norm light and weighting, empty maps, no flags.
+// zero records, RGB -1, zero norm light, empty maps, no flags.
 CColorPatch::CColorPatch() = default;
 
 CColorPatch::CColorPatch(const CColorPatch& other) = default;
@@ -16,6 +16,9 @@ CColorPatch::CColorPatch(CColorPatch&& other) noexcept = default;
 CColorPatch& CColorPatch::operator=(CColorPatch&& other) noexcept = default;
 
 CColorPatch::~CColorPatch() = default;
+
+// Hosts rely on the object's size; spare words take new members.
+static_assert(sizeof(void*) != 8 || sizeof(CColorPatch) == 968, "CColorPatch changed size");
 
 tagCMYK CColorPatch::GetCMYK() const {
     return m_CMYK;
@@ -50,8 +53,9 @@ SWL_CMYKO CColorPatch::GetCMYKO() const {
 std::string CColorPatch::GetLabel() const {
     return m_label;
 }
-// A patch whose names follow a pattern builds the map its names and grid
-// values give; values beyond the grid are in m_spectralData with their names.
+// A patch whose names follow a pattern builds the map its names and values
+// give: the grid's values, then those beyond it, whose names go on in the
+// grid's steps.
 std::map<std::string, double> CColorPatch::GetSpectralData() const {
     if (m_spectralNameForm == 0) {
         return m_spectralData;
@@ -61,22 +65,36 @@ std::map<std::string, double> CColorPatch::GetSpectralData() const {
     pattern.digits = m_spectralNameDigits;
     pattern.startNm = m_spectral.startNm;
     pattern.stepNm = m_spectral.stepNm;
-    pattern.count = m_spectral.count;
     std::map<std::string, double> spectral;
     for (int i = 0; i < m_spectral.count; ++i) {
         spectral.emplace_hint(spectral.end(), spectral_name_pattern::NameAt(pattern, i),
                               m_spectral.values[i]);
     }
-    for (const auto& entry : m_spectralData) {
-        spectral.emplace_hint(spectral.end(), entry);
+    const double* beyond = m_spectralBeyondGrid.Data();
+    for (std::size_t k = 0; k < m_spectralBeyondGrid.Size(); ++k) {
+        spectral.emplace_hint(
+            spectral.end(),
+            spectral_name_pattern::NameAt(pattern, m_spectral.count + static_cast<int>(k)),
+            beyond[k]);
     }
     return spectral;
 }
 SpectralDataStruct CColorPatch::GetSpectralDataStruct() const {
     return m_spectral;
 }
+// A patch read from a chart holds its channel names in the data block's one
+// list; the copy gets them back, so callers see the names as the file had them.
 std::map<int, tagNCLR> CColorPatch::GetNColorMap() const {
-    return m_nColors;
+    std::map<int, tagNCLR> channels = m_nColors;
+    if (m_nColorNames) {
+        const std::vector<std::string>& names = *m_nColorNames;
+        for (auto& [position, channel] : channels) {
+            if (position >= 0 && static_cast<std::size_t>(position) < names.size()) {
+                channel.name = names[static_cast<std::size_t>(position)];
+            }
+        }
+    }
+    return channels;
 }
 
 // Kept for callers of the exported interface; a patch has no text form of its own.

@@ -37,6 +37,5 @@ CColorPatch::CColorPatch(tagCMYK cmyk, tagXYZ xyz, tagLAB lab, tagRGB rgb, tagCM
       m_LAB(lab), m_RGB(rgb), m_CMYKOG(cmykog), m_CMYKRGB(cmykrgb), m_CMYKOGV(cmykogv),
       m_HTMLCOLOR(html), m_density(density), m_spectralData(std::move(spectral)),
       m_nColors(std::move(nColors)) {
-    computeNormWeighting();
     SetSpectralDataStruct();
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <map>
 #include <string>
@@ -62,6 +63,74 @@ struct EngineSpectrum {
 /// one such as the 780 nm end of near-infrared data), where one value would
 /// stand for the whole range.
 bool Resample(std::vector<Sample> samples, EngineSpectrum& out);
+
+/// Resample split in two: what depends on the points' wavelengths alone (their
+/// order, the grid, which 10 nm values are fitted, the fit's normal equations
+/// and their factorisation, the curve's weights at each point) is worked out
+/// once here, so that spectra measured at the same wavelengths, such as the
+/// rows of one data block, only pay for what depends on their values.
+class ResamplePlan {
+public:
+    /// For points at `wavelengths`, in the order their values will come.
+    explicit ResamplePlan(std::vector<int> wavelengths);
+
+    /// The fit's normal equations are banded: a knot's curve weights reach
+    /// the three knots on either side, no further.
+    static constexpr std::size_t kBand = 3;
+
+    /// How many values Apply reads.
+    std::size_t PointCount() const { return given_; }
+
+    /// What Resample gives, bit for bit, for the points at the planned
+    /// wavelengths with these values (PointCount of them, in the order of the
+    /// wavelengths given).
+    bool Apply(const double* values, EngineSpectrum& out) const;
+
+    /// How many spectra ApplyEach takes at once.
+    static constexpr std::size_t kBatch = 4;
+
+    /// Apply to each of `count` (at most kBatch) spectra: ok[b] and out[b] are
+    /// what Apply(values[b], out[b]) gives, bit for bit. The fits' solves, a
+    /// chain of dependent divisions each, run side by side, so that the
+    /// processor overlaps them.
+    void ApplyEach(const double* const* values, std::size_t count, EngineSpectrum* out,
+                   bool* ok) const;
+
+private:
+    // Where a 10 nm value comes from: read off the cubic curve through the
+    // points, the first or the last measured value, or the least-squares fit.
+    enum class Source : unsigned char { Curve, FirstPoint, LastPoint, Fitted };
+
+    // The Catmull-Rom weights of one point within the fitted range: first
+    // those of the `held` knots that keep their values, then those of fitted
+    // ones, each in the curve's order.
+    struct PointWeights {
+        std::size_t point = 0; // in wavelength order
+        std::size_t held = 0;
+        std::array<std::size_t, 4> index{};
+        std::array<double, 4> weight{};
+    };
+
+    using Knots = std::array<double, kMaxCount>;
+    // Apply's steps for values in wavelength order: the knots read off the
+    // curve or taken from the end points, the right-hand side of the fit's
+    // equations, and the knots handed on.
+    void HeldKnots(const double* values, Knots& knots) const;
+    void FitRight(const double* values, const Knots& knots, Knots& right) const;
+    void Deliver(const Knots& knots, EngineSpectrum& out) const;
+
+    std::size_t given_ = 0;
+    bool possible_ = false;
+    std::vector<int> nm_;            // ascending
+    std::vector<std::size_t> order_; // value index of each wavelength in nm_; empty when in order
+    int startNm_ = 0;
+    int count_ = 0;
+    std::array<Source, kMaxCount> source_{};
+    bool fit_ = false;
+    std::vector<PointWeights> weights_;
+    // Lower band of the Cholesky factor of the fit's normal equations.
+    std::array<std::array<double, kBand + 1>, kMaxCount> factor_{};
+};
 
 /// Whether names `first` .. `last` in byte order, `count` of them, each as long
 /// as `first` and holding digits where it does after `marker`, and all ending in
@@ -123,10 +192,11 @@ private:
 /// chosen from the greatest name, as the patch reads its grid) and the points are resampled. A name
 /// whose wavelength cannot be read makes the spectrum unusable (false). With
 /// `namesOnGrid` the names are a pattern of the grid (spectral_name_pattern): the
-/// grid's wavelengths are the ones they name, and `spectral` holds the values
-/// beyond the grid, which continue it in the same steps.
+/// grid's wavelengths are the ones they name, and the `beyondCount` values at
+/// `beyond` continue it in the same steps (`spectral` is not read).
 bool FromPatchSpectrum(const std::map<std::string, double>& spectral,
-                       const SpectralDataStruct& grid, bool onEngineGrid, bool namesOnGrid,
+                       const SpectralDataStruct& grid, const double* beyond,
+                       std::size_t beyondCount, bool onEngineGrid, bool namesOnGrid,
                        EngineSpectrum& out);
 
 /// X, Y, Z (white Y = 100) through the colour engine; `xyz` changes only on success.

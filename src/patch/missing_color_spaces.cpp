@@ -1,5 +1,6 @@
 // CColorPatch: marking the colour spaces a data row supplied and deriving the rest.
 #include "patch/engine_spectrum.h"
+#include "patch/patch_spectrum_by_name.h"
 #include "redavudeva/color_patch.h"
 
 namespace {
@@ -17,11 +18,8 @@ constexpr unsigned int kDefaultRgbConversion = 0;
 } // namespace
 
 // A clear bit raises the space's flag and keeps the record as the row gave it; a
-// set bit derives the space where the patch holds its source. The steps run in
-// this order because each one may use what the previous ones produced.
+// set bit derives the space where the patch holds its source.
 void CColorPatch::SetMissingColorSpace(std::uint32_t mask) {
-    m_missingMask = mask;
-
     // The spectrum on the colour engine's grid, worked out once for the steps
     // that derive from it. A spectrum that cannot give colour (one value, a
     // non-finite value, nothing within 380..780 nm, an unreadable name) derives
@@ -29,74 +27,85 @@ void CColorPatch::SetMissingColorSpace(std::uint32_t mask) {
     engine_spectrum::EngineSpectrum spectrum;
     const bool spectrumUsable =
         m_bSpectral && (mask & (MISSING_CMYK | MISSING_XYZ | MISSING_DENSITY)) != 0 &&
-        engine_spectrum::FromPatchSpectrum(m_spectralData, m_spectral, m_bSpectralOnEngineGrid,
+        engine_spectrum::FromPatchSpectrum(m_spectralData, m_spectral, m_spectralBeyondGrid.Data(),
+                                           m_spectralBeyondGrid.Size(), m_bSpectralOnEngineGrid,
                                            m_spectralNameForm != 0, spectrum);
+    PatchSpectrumByName::DeriveMissing(*this, mask, spectrumUsable ? &spectrum : nullptr);
+}
+
+// The steps run in this order because each one may use what the previous ones
+// produced.
+void PatchSpectrumByName::DeriveMissing(CColorPatch& patch, std::uint32_t mask,
+                                        const engine_spectrum::EngineSpectrum* spectrum) {
+    patch.m_missingMask = mask;
 
     // CMYK (holding red, green, blue and visual density) from the spectrum; an
     // off-grid spectrum still counts, its record then reads -1, 0, 0, 0.
     if (!IsMissing(mask, MISSING_CMYK)) {
-        m_bCMYK = true;
-    } else if (spectrumUsable) {
-        m_CMYK = GetCMYKfromSPECTRAL(kDefaultDensityFilterSet, m_spectral);
-        m_bCMYK = true;
+        patch.m_bCMYK = true;
+    } else if (spectrum != nullptr) {
+        patch.m_CMYK = patch.GetCMYKfromSPECTRAL(kDefaultDensityFilterSet, patch.m_spectral);
+        patch.m_bCMYK = true;
     }
 
     if (!IsMissing(mask, MISSING_XYZ)) {
-        m_bXYZ = true;
-    } else if (m_bSpectral) {
-        m_bXYZ = spectrumUsable && engine_spectrum::ToXYZ(spectrum, m_XYZ);
+        patch.m_bXYZ = true;
+    } else if (patch.m_bSpectral) {
+        patch.m_bXYZ = spectrum != nullptr && engine_spectrum::ToXYZ(*spectrum, patch.m_XYZ);
     }
 
     if (!IsMissing(mask, MISSING_LAB)) {
-        m_bLAB = true;
-    } else if (m_bXYZ) {
-        m_LAB = XYZToLAB();
-        m_bLAB = true;
+        patch.m_bLAB = true;
+    } else if (patch.m_bXYZ) {
+        patch.m_LAB = patch.XYZToLAB();
+        patch.m_bLAB = true;
     }
 
-    if (m_bLAB && !m_bXYZ) {
-        m_bXYZ = convertLabToXYZ();
+    if (patch.m_bLAB && !patch.m_bXYZ) {
+        patch.m_bXYZ = patch.convertLabToXYZ();
     }
 
     if (!IsMissing(mask, MISSING_RGB)) {
-        m_bRGB = true;
-    } else if (m_bXYZ) {
+        patch.m_bRGB = true;
+    } else if (patch.m_bXYZ) {
         long r = 0;
         long g = 0;
         long b = 0;
-        GetRGBfromXYZ(m_XYZ.x, m_XYZ.y, m_XYZ.z, &r, &g, &b, kDefaultRgbConversion);
+        patch.GetRGBfromXYZ(patch.m_XYZ.x, patch.m_XYZ.y, patch.m_XYZ.z, &r, &g, &b,
+                            kDefaultRgbConversion);
         // The components are clamped to 0..255, so they fit an int.
-        m_RGB = tagRGB{static_cast<int>(r), static_cast<int>(g), static_cast<int>(b)};
-        m_bRGB = true;
-    } else if (m_bCMYK && !IsMissing(mask, MISSING_CMYK)) {
+        patch.m_RGB = tagRGB{static_cast<int>(r), static_cast<int>(g), static_cast<int>(b)};
+        patch.m_bRGB = true;
+    } else if (patch.m_bCMYK && !IsMissing(mask, MISSING_CMYK)) {
         // Only CMYK the row supplied is a device value; CMYK derived from the
         // spectrum holds densities or the off-grid marker.
-        m_RGB = GetRGBFromCMYK(m_CMYK);
-        m_bRGB = true;
+        patch.m_RGB = patch.GetRGBFromCMYK(patch.m_CMYK);
+        patch.m_bRGB = true;
     }
 
     // Device records cannot be derived; only their presence is recorded.
     if (!IsMissing(mask, MISSING_CMYKOG)) {
-        m_bCMYKOG = true;
+        patch.m_bCMYKOG = true;
     }
     if (!IsMissing(mask, MISSING_CMYKRGB)) {
-        m_bCMYKRGB = true;
+        patch.m_bCMYKRGB = true;
     }
     if (!IsMissing(mask, MISSING_CMYKOGV)) {
-        m_bCMYKOGV = true;
+        patch.m_bCMYKOGV = true;
     }
     if (!IsMissing(mask, MISSING_NCOLOR)) {
-        m_bNColor = true;
+        patch.m_bNColor = true;
     }
     if (!IsMissing(mask, MISSING_HTMLCOLOR)) {
-        m_bHTMLCOLOR = true;
+        patch.m_bHTMLCOLOR = true;
     }
 
     // Red, green, blue and visual density from the spectrum; the major-filter
     // density is left as the row gave it.
     if (!IsMissing(mask, MISSING_DENSITY)) {
-        m_bDensity = true;
-    } else if (m_bSpectral) {
-        m_bDensity = spectrumUsable && engine_spectrum::ToDensities(spectrum, m_density);
+        patch.m_bDensity = true;
+    } else if (patch.m_bSpectral) {
+        patch.m_bDensity =
+            spectrum != nullptr && engine_spectrum::ToDensities(*spectrum, patch.m_density);
     }
 }

@@ -46,7 +46,8 @@ bool NamesOnEngineGrid(const std::string& first, const std::string& last, std::s
 }
 
 bool FromPatchSpectrum(const std::map<std::string, double>& spectral,
-                       const SpectralDataStruct& grid, bool onEngineGrid, bool namesOnGrid,
+                       const SpectralDataStruct& grid, const double* beyond,
+                       std::size_t beyondCount, bool onEngineGrid, bool namesOnGrid,
                        EngineSpectrum& out) {
     if (onEngineGrid) {
         out.startNm = grid.startNm;
@@ -58,7 +59,7 @@ bool FromPatchSpectrum(const std::map<std::string, double>& spectral,
     }
     if (namesOnGrid) {
         // The names continue the grid's wavelengths beyond it, in the same steps.
-        const std::size_t count = static_cast<std::size_t>(grid.count) + spectral.size();
+        const std::size_t count = static_cast<std::size_t>(grid.count) + beyondCount;
         if (count < 2) {
             return false;
         }
@@ -67,9 +68,9 @@ bool FromPatchSpectrum(const std::map<std::string, double>& spectral,
         for (int i = 0; i < grid.count; ++i) {
             samples.push_back(Sample{grid.startNm + grid.stepNm * i, grid.values[i]});
         }
-        for (const auto& entry : spectral) {
+        for (std::size_t k = 0; k < beyondCount; ++k) {
             const auto i = static_cast<int>(samples.size());
-            samples.push_back(Sample{grid.startNm + grid.stepNm * i, entry.second});
+            samples.push_back(Sample{grid.startNm + grid.stepNm * i, beyond[k]});
         }
         return Resample(std::move(samples), out);
     }

@@ -41,8 +41,8 @@ void CColorPatch::getXYZ(double* xyzOut, const double* spectrum, int type) {
     if (set == nullptr) {
         return;
     }
-    const double norm =
-        m_normWeighting[static_cast<std::size_t>(colorimetry::NormWeightingIndexForType(type))];
+    const double norm = colorimetry::kNormWeighting[static_cast<std::size_t>(
+        colorimetry::NormWeightingIndexForType(type))];
     for (std::size_t axis = 0; axis < 3; ++axis) {
         double sum = 0.0;
         for (std::size_t i = 0; i < colorimetry::kGridCount; ++i) {
@@ -52,25 +52,21 @@ void CColorPatch::getXYZ(double* xyzOut, const double* spectrum, int type) {
     }
 }
 
-void CColorPatch::computeNormWeighting() {
-    for (std::size_t i = 0; i < colorimetry::kNormWeighting.size(); ++i) {
-        m_normWeighting[i] = colorimetry::kNormWeighting[i];
-    }
-}
-
 // The spectrum goes to the engine on its 10 nm grid (see engine_spectrum.h);
 // one that cannot give colour derives nothing.
 bool CColorPatch::calculateXYZ() {
     engine_spectrum::EngineSpectrum spectrum;
-    return engine_spectrum::FromPatchSpectrum(m_spectralData, m_spectral, m_bSpectralOnEngineGrid,
-                                              m_spectralNameForm != 0, spectrum) &&
+    return engine_spectrum::FromPatchSpectrum(
+               m_spectralData, m_spectral, m_spectralBeyondGrid.Data(), m_spectralBeyondGrid.Size(),
+               m_bSpectralOnEngineGrid, m_spectralNameForm != 0, spectrum) &&
            engine_spectrum::ToXYZ(spectrum, m_XYZ);
 }
 
 bool CColorPatch::calculateDensities() {
     engine_spectrum::EngineSpectrum spectrum;
-    return engine_spectrum::FromPatchSpectrum(m_spectralData, m_spectral, m_bSpectralOnEngineGrid,
-                                              m_spectralNameForm != 0, spectrum) &&
+    return engine_spectrum::FromPatchSpectrum(
+               m_spectralData, m_spectral, m_spectralBeyondGrid.Data(), m_spectralBeyondGrid.Size(),
+               m_bSpectralOnEngineGrid, m_spectralNameForm != 0, spectrum) &&
            engine_spectrum::ToDensities(spectrum, m_density);
 }
 

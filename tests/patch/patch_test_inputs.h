@@ -53,10 +53,9 @@ inline int FlagCount(const CColorPatch& p) {
            p.IsDensityAvailable();
 }
 
-/// A placeholder patch with the norm weighting and the norm light (96.38, 100, 82.45).
+/// A placeholder patch with the norm light (96.38, 100, 82.45).
 inline CColorPatch PatchWithNorms() {
     CColorPatch patch;
-    ColorPatchProbe::computeNormWeighting(patch);
     patch.SetNormLight(tagXYZ{96.38, 100.0, 82.45});
     return patch;
 }

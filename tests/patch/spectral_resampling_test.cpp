@@ -148,6 +148,79 @@ TEST(SpectralResampling, DensePointsWithColumnsMissingStillFitEveryPoint) {
     }
 }
 
+TEST(SpectralResampling, OnePlanServesEverySpectrumAtItsWavelengths) {
+    // One plan for 5 nm points, applied to spectra of two different curves in
+    // turn, gives each its own knots back: nothing of one spectrum's values
+    // stays in the plan for the next.
+    std::vector<double> peak(41, 0.2);
+    std::vector<double> slope(41, 0.0);
+    for (std::size_t i = 0; i < peak.size(); ++i) {
+        peak[i] += 0.1 * std::sin(static_cast<double>(i));
+        slope[i] = 0.9 - 0.02 * static_cast<double>(i);
+    }
+    peak[17] = 0.8;
+    std::vector<int> wavelengths;
+    for (const Sample& point : FiveNmOnCurve(peak)) {
+        wavelengths.push_back(point.nm);
+    }
+    const engine_spectrum::ResamplePlan plan(wavelengths);
+    ASSERT_EQ(plan.PointCount(), 81u);
+    for (const auto* knots : {&peak, &slope, &peak}) {
+        std::vector<double> values;
+        for (const Sample& point : FiveNmOnCurve(*knots)) {
+            values.push_back(point.value);
+        }
+        EngineSpectrum out;
+        ASSERT_TRUE(plan.Apply(values.data(), out));
+        ASSERT_EQ(out.startNm, 380);
+        ASSERT_EQ(out.count, 41);
+        for (std::size_t i = 0; i < knots->size(); ++i) {
+            EXPECT_NEAR(out.values[i], (*knots)[i], 1e-6) << 380 + 10 * i << " nm";
+        }
+    }
+
+    // Several spectra at once: each answers as alone, the one with a value no
+    // float holds refused, the others not.
+    std::vector<std::vector<double>> batch;
+    for (const auto* knots : {&slope, &peak, &slope}) {
+        batch.emplace_back();
+        for (const Sample& point : FiveNmOnCurve(*knots)) {
+            batch.back().push_back(point.value);
+        }
+    }
+    batch[1][40] = 1e39;
+    const double* values[] = {batch[0].data(), batch[1].data(), batch[2].data()};
+    EngineSpectrum each[3];
+    bool usable[3] = {};
+    plan.ApplyEach(values, 3, each, usable);
+    EXPECT_EQ((std::vector<bool>(usable, usable + 3)), (std::vector<bool>{true, false, true}));
+    for (const std::size_t b : {0u, 2u}) {
+        EngineSpectrum alone;
+        ASSERT_TRUE(plan.Apply(values[b], alone));
+        EXPECT_EQ((std::vector<float>(each[b].values.begin(), each[b].values.begin() + 41)),
+                  (std::vector<float>(alone.values.begin(), alone.values.begin() + 41)));
+    }
+
+    // Values come in the order of the wavelengths given (here descending, 10 nm
+    // apart: every value is one the engine takes as it is); a value that is
+    // not finite refuses that spectrum only.
+    const engine_spectrum::ResamplePlan descending({730, 720, 710, 700});
+    const double falling[] = {0.7, 0.6, 0.5, 0.4};
+    const double broken[] = {0.7, std::nan(""), 0.5, 0.4};
+    EngineSpectrum out;
+    EXPECT_FALSE(descending.Apply(broken, out));
+    ASSERT_TRUE(descending.Apply(falling, out));
+    EXPECT_EQ((std::vector<int>{out.startNm, out.count}), (std::vector<int>{700, 4}));
+    EXPECT_EQ((std::vector<float>(out.values.begin(), out.values.begin() + 4)),
+              (std::vector<float>{0.4f, 0.5f, 0.6f, 0.7f}));
+
+    // Wavelengths that cannot give colour refuse every spectrum.
+    const double two[] = {0.5, 0.5};
+    EXPECT_FALSE(engine_spectrum::ResamplePlan({500, 500}).Apply(two, out));
+    EXPECT_FALSE(engine_spectrum::ResamplePlan({800, 810}).Apply(two, out));
+    EXPECT_FALSE(engine_spectrum::ResamplePlan({500, 505}).Apply(two, out));
+}
+
 TEST(SpectralResampling, FittedPointsInside380To780LeaveTheEngineTheirMeasuredEndValues) {
     // The engine holds its first and last value beyond them, so where fitted
     // points stop inside 380..780 nm those must be the measured end values. 1 nm

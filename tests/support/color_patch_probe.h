@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "patch/colorimetry_tables.h"
 #include "redavudeva/color_patch.h"
 
 struct ColorPatchProbe {
@@ -10,7 +13,6 @@ struct ColorPatchProbe {
     static void getXYZ(CColorPatch& p, double* xyzOut, const double* spectrum, int type) {
         p.getXYZ(xyzOut, spectrum, type);
     }
-    static void computeNormWeighting(CColorPatch& p) { p.computeNormWeighting(); }
     static bool calculateXYZ(CColorPatch& p) { return p.calculateXYZ(); }
     static bool calculateDensities(CColorPatch& p) { return p.calculateDensities(); }
     static bool convertLabToXYZ(CColorPatch& p) { return p.convertLabToXYZ(); }
@@ -25,7 +27,13 @@ struct ColorPatchProbe {
     static tagRGB GetRGBFromCMYK(CColorPatch& p, tagCMYK cmyk) { return p.GetRGBFromCMYK(cmyk); }
 
     // Direct member access for setting up a patch's state.
-    static const double* normWeighting(const CColorPatch& p) { return p.m_normWeighting; }
+    // Every patch divides by the same constant sums; the patch is not consulted.
+    static const double* normWeighting(const CColorPatch&) {
+        return colorimetry::kNormWeighting.data();
+    }
+    static const std::vector<std::string>* sharedChannelNames(const CColorPatch& p) {
+        return p.m_nColorNames.get();
+    }
     static tagXYZ normLight(const CColorPatch& p) { return p.m_normLight; }
     static std::uint32_t missingMask(const CColorPatch& p) { return p.m_missingMask; }
     static void setXYZ(CColorPatch& p, tagXYZ v) { p.m_XYZ = v; }

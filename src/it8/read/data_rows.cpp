@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "it8/read/number_text.h"
 #include "it8/read/row_layout.h"
 #include "it8/read/tokens.h"
+#include "patch/patch_channel_names.h"
 #include "patch/patch_spectrum_by_name.h"
 #include "patch/spectral_name_pattern.h"
 #include "patch/text_number.h"
@@ -115,9 +117,12 @@ bool ColumnsWithin(const Columns& columns, std::size_t count) {
 // the second time in the form the first reading left it. The spectral and
 // n-colour fields are taken in name order. With `namesByPattern` the spectral
 // values go to `spectralValues` (one per spectral field) instead of a map of names.
+// The channel records carry no names (the patch shares the block's list of
+// them); `colorantCounts` holds each channel's leading number, read once per block.
 RowRecords ReadRecords(const it8::RowLayout& layout, const Columns& spectralColumns,
                        bool namesByPattern, std::vector<double>& spectralValues,
-                       const Columns& nColorColumns, RowValues& row) {
+                       const Columns& nColorColumns, const std::vector<int>& colorantCounts,
+                       RowValues& row) {
     RowRecords r;
     if (layout.label >= 0) {
         r.label = std::string(row.Text(layout.label));
@@ -162,10 +167,10 @@ RowRecords ReadRecords(const it8::RowLayout& layout, const Columns& spectralColu
         r.mask |= MISSING_HTMLCOLOR;
     }
     int channel = 0;
-    for (const auto& [name, column] : nColorColumns) {
-        r.nColors.emplace_hint(
-            r.nColors.end(), channel,
-            tagNCLR{text_number::ParseIntLenient(name), channel, name, row.Number(column)});
+    for (const auto& entry : nColorColumns) {
+        r.nColors.emplace_hint(r.nColors.end(), channel,
+                               tagNCLR{colorantCounts[static_cast<std::size_t>(channel)], channel,
+                                       std::string(), row.Number(entry.second)});
         ++channel;
     }
     if (layout.hasDensity) {
@@ -191,11 +196,12 @@ int CIT8ReaderWriter::ReadDataRows() {
     }
     const it8::RowLayout layout =
         it8::ResolveRowLayout(fieldColumns, !spectralColumns.empty(), !nColorColumns.empty());
-    // Every patch carries its own copy of each n-colour field name, and of each
-    // spectral one unless the names follow a pattern (below). A row must hold
-    // at least one value per such name, so that the copies grow with the rows'
-    // length and never with the number of rows times a long format (data
-    // formats that map several names onto one column).
+    // Every patch carries its own copy of each spectral field name unless the
+    // names follow a pattern (below); n-colour names are held once per block.
+    // A row must hold at least one value per spectral and n-colour name, so
+    // that what a patch holds grows with the row's length and never with the
+    // number of rows times a long format (data formats that map several names
+    // onto one column).
     const std::size_t namesPerPatch = spectralColumns.size() + nColorColumns.size();
     // Spectral names that follow a pattern are not copied at all: the patch
     // holds them as the pattern. It is worked out at the block's first row,
@@ -204,7 +210,17 @@ int CIT8ReaderWriter::ReadDataRows() {
     bool patternKnown = false;
     std::optional<spectral_name_pattern::Pattern> namePattern;
     bool namesOnEngineGrid = false;
+    // With a pattern, the wavelengths are the same for every row: what bringing
+    // them onto the colour engine's grid takes apart from the values is worked
+    // out once for the block.
+    std::optional<engine_spectrum::ResamplePlan> resamplePlan;
+    // The patches it resamples are derived a few at a time; every patch of
+    // the block is derived before the block's rows are done.
+    std::optional<PatchDerivationBatch> derivations;
     std::vector<double> spectralValues;
+    // The block's n-colour names, shared by all its patches, and their leading numbers.
+    std::shared_ptr<const std::vector<std::string>> channelNames;
+    std::vector<int> colorantCounts;
     bool endSeen = false;
     std::vector<it8::LineSpan> tokens;
     it8::LineSpan line;
@@ -232,11 +248,25 @@ int CIT8ReaderWriter::ReadDataRows() {
                 namesOnEngineGrid =
                     namePattern && spectral_name_pattern::NamesOnEngineGrid(*namePattern);
                 spectralValues.resize(namePattern ? spectralColumns.size() : 0);
+                if (namePattern && !namesOnEngineGrid) {
+                    resamplePlan.emplace(PatchSpectrumByName::PlanFor(*namePattern));
+                    derivations.emplace(*resamplePlan, spectralValues.size());
+                }
+                if (!nColorColumns.empty()) {
+                    std::vector<std::string> names;
+                    names.reserve(nColorColumns.size());
+                    for (const auto& entry : nColorColumns) {
+                        names.push_back(entry.first);
+                        colorantCounts.push_back(text_number::ParseIntLenient(entry.first));
+                    }
+                    channelNames =
+                        std::make_shared<const std::vector<std::string>>(std::move(names));
+                }
                 patternKnown = true;
             }
             RowValues row(tokens);
             RowRecords records = ReadRecords(layout, spectralColumns, namePattern.has_value(),
-                                             spectralValues, nColorColumns, row);
+                                             spectralValues, nColorColumns, colorantCounts, row);
             // The patch is built in its place in the store; a second data block
             // replaces the patch of the same sample number.
             // Rows come in rising sample order, so the store's last patch tells
@@ -258,11 +288,18 @@ int CIT8ReaderWriter::ReadDataRows() {
                                 std::move(records.nColors), records.html, records.density,
                                 std::move(records.label));
             }
+            if (channelNames) {
+                PatchChannelNames::Share(stored->second, channelNames);
+            }
             if (namePattern) {
                 PatchSpectrumByName::Adopt(stored->second, *namePattern, spectralValues.data(),
                                            namesOnEngineGrid);
             }
-            stored->second.SetMissingColorSpace(records.mask);
+            if (derivations) {
+                derivations->Add(stored->second, records.mask, spectralValues.data());
+            } else {
+                stored->second.SetMissingColorSpace(records.mask);
+            }
             if (layout.referenceSample >= 0) {
                 const int reference =
                     text_number::ParseIntLenient(std::string(row.Text(layout.referenceSample)));
@@ -274,6 +311,9 @@ int CIT8ReaderWriter::ReadDataRows() {
         if (chartStream.AtEnd()) {
             break;
         }
+    }
+    if (derivations) {
+        derivations->Flush();
     }
     if (!endSeen) {
         return 7;

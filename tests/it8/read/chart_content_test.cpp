@@ -4,6 +4,8 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "chart_text.h"
 #include "color_patch_probe.h"
@@ -103,6 +105,49 @@ TEST(ChartContent, FormatLineAndFieldKinds) {
     // The format line survives a failed read that reaches no data format.
     EXPECT_EQ(ReadText(reader, dir, "garbage\n"), 9);
     EXPECT_EQ(reader.GetDataFormatLine(), formatLine);
+}
+
+TEST(ChartContent, NColourNamesAreHeldOncePerBlockAndShownInEveryCopy) {
+    TempDir dir;
+    CIT8ReaderWriter reader;
+    const std::string longName = "3CLR_" + std::string(40, 'L');
+    ASSERT_EQ(ReadText(reader, dir,
+                       Chart("SAMPLE_ID 3CLR_1 " + longName + " PC_9",
+                             {"1 10 20 30", "2 0 55 0", "3 1.5 2.5 3.5"})),
+              0);
+    const std::vector<std::string> names = {"3CLR_1", longName, "PC_9"};
+    const double values[3][3] = {{10, 20, 30}, {0, 55, 0}, {1.5, 2.5, 3.5}};
+    const std::vector<std::string>* shared = nullptr;
+    for (int sample = 1; sample <= 3; ++sample) {
+        // Every patch of the block (and every copy) refers to the same list of names.
+        const CColorPatch stored = PatchOf(reader, sample);
+        ASSERT_NE(ColorPatchProbe::sharedChannelNames(stored), nullptr);
+        if (shared == nullptr) {
+            shared = ColorPatchProbe::sharedChannelNames(stored);
+        }
+        EXPECT_EQ(ColorPatchProbe::sharedChannelNames(stored), shared);
+        CColorPatch copy(stored);
+        CColorPatch assigned;
+        assigned = copy;
+        CColorPatch moved(std::move(copy));
+        const CColorPatch* const all[] = {&stored, &assigned, &moved};
+        for (const CColorPatch* p : all) {
+            const auto channels = p->GetNColorMap();
+            ASSERT_EQ(channels.size(), 3u);
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_EQ(channels.at(i).name, names[static_cast<std::size_t>(i)]);
+                EXPECT_EQ(channels.at(i).channel, i);
+                EXPECT_EQ(channels.at(i).value, values[sample - 1][i]);
+            }
+            EXPECT_EQ(channels.at(0).colorantCount, 3);
+            EXPECT_EQ(channels.at(1).colorantCount, 3);
+            EXPECT_EQ(channels.at(2).colorantCount, 0);
+        }
+    }
+    // Checks by channel read the nameless records the patch holds.
+    CColorPatch patch = PatchOf(reader, 2);
+    EXPECT_TRUE(patch.IsCleanColor(1, 50.0));
+    EXPECT_EQ(patch.GetReferenceValues(), (std::vector<double>{0, 55, 0}));
 }
 
 TEST(ChartContent, ColourGroupsOfARow) {

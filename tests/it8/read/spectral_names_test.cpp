@@ -154,3 +154,58 @@ TEST(SpectralNames, EverySpellingGivesTheFileNamesValuesAndColour) {
         }
     }
 }
+
+TEST(SpectralNames, EveryRowOfABlockGetsTheColourOfItsOwnValues) {
+    // What resampling takes apart from the values is worked out once per data
+    // block, and rows are resampled a few at a time; each row still derives
+    // the colour of its own values, a row with a value no float holds derives
+    // none, and the rows after it their own, the last ones of the block too.
+    TempDir dir;
+    const auto range = [](int from, int to, int step) {
+        std::vector<int> nms;
+        for (int nm = from; nm <= to; nm += step) {
+            nms.push_back(nm);
+        }
+        return nms;
+    };
+    for (const std::vector<int>& grid :
+         {range(380, 780, 5), range(380, 730, 5), range(400, 700, 2), range(385, 775, 5)}) {
+        const std::string what =
+            "from " + std::to_string(grid.front()) + " to " + std::to_string(grid.back()) + " nm";
+        constexpr int kRows = 7;
+        constexpr int kUnusableRow = 3;
+        std::string text =
+            "NUMBER_OF_SETS " + std::to_string(kRows) + "\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
+        for (const int nm : grid) {
+            text += " SPECTRAL_NM_" + std::to_string(nm);
+        }
+        text += "\nEND_DATA_FORMAT\nBEGIN_DATA\n";
+        std::vector<std::map<std::string, double>> expected(kRows);
+        for (int row = 1; row <= kRows; ++row) {
+            text += std::to_string(row);
+            for (std::size_t i = 0; i < grid.size(); ++i) {
+                const std::string value = row == kUnusableRow && i == grid.size() / 2
+                                              ? "1e39"
+                                              : ValueText(grid[i], static_cast<int>(i) + 5 * row);
+                text += ' ' + value;
+                expected[static_cast<std::size_t>(row - 1)]
+                        ["SPECTRAL_NM_" + std::to_string(grid[i])] =
+                            std::strtod(value.c_str(), nullptr);
+            }
+            text += '\n';
+        }
+        text += "END_DATA\n";
+        CIT8ReaderWriter reader;
+        ASSERT_EQ(ReadText(reader, dir, text), 0) << what;
+        for (int row = 1; row <= kRows; ++row) {
+            const CColorPatch read = PatchOf(reader, row);
+            CColorPatch made(tagCMYK{}, tagXYZ{}, tagLAB{}, tagRGB{0, 0, 0}, tagCMYKOG{},
+                             tagCMYKRGB{}, tagCMYKOGV{},
+                             expected[static_cast<std::size_t>(row - 1)], {}, tagHTMLCOLOR{},
+                             tagDENSITY{}, "");
+            made.SetMissingColorSpace(kRowMask);
+            ExpectSameColour(read, made, what + ", row " + std::to_string(row));
+            EXPECT_EQ(read.IsXYZPresent(), row != kUnusableRow) << what << ", row " << row;
+        }
+    }
+}
