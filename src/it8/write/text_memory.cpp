@@ -8,6 +8,7 @@
 #endif
 
 namespace it8 {
+#if !defined(_WIN32)
 namespace {
 
 // From this size on a block is mapped from the system.
@@ -24,6 +25,7 @@ std::size_t RoundUp(std::size_t size, std::size_t unit) {
 }
 
 } // namespace
+#endif
 
 TextMemory::TextMemory(std::size_t size) {
 #if !defined(_WIN32)
