@@ -17,8 +17,11 @@ CColorPatch& CColorPatch::operator=(CColorPatch&& other) noexcept = default;
 
 CColorPatch::~CColorPatch() = default;
 
-// Hosts rely on the object's size; spare words take new members.
+// Hosts rely on the object's size; spare words take new members. The figure
+// is that of the 64-bit standard library the library is built with here.
+#if defined(__GLIBCXX__)
 static_assert(sizeof(void*) != 8 || sizeof(CColorPatch) == 968, "CColorPatch changed size");
+#endif
 
 tagCMYK CColorPatch::GetCMYK() const {
     return m_CMYK;
