@@ -23,11 +23,9 @@ std::wstring Wide(const std::filesystem::path& path) {
     return std::wstring(narrow.begin(), narrow.end());
 }
 
-// Our read: the whole file into the store, every patch with its derived
-// colour spaces.
-void BM_Read_Redavudeva(benchmark::State& state) {
-    const int patches = static_cast<int>(state.range(0));
-    const std::wstring path = Wide(bench::ChartFile(bench::ScratchFolder(), patches));
+// Our read of the chart at `path`: the whole file into the store, every patch
+// with its derived colour spaces.
+void ReadIntoStore(benchmark::State& state, const std::wstring& path, int patches) {
     for (auto _ : state) {
         CIT8ReaderWriter chart;
         const int code = chart.ReadChartFile(path);
@@ -40,20 +38,15 @@ void BM_Read_Redavudeva(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * patches);
 }
 
+void BM_Read_Redavudeva(benchmark::State& state) {
+    const int patches = static_cast<int>(state.range(0));
+    ReadIntoStore(state, Wide(bench::ChartFile(bench::ScratchFolder(), patches)), patches);
+}
+
 // The same read of the chart with its spectra at 5 nm (71 values per patch).
 void BM_Read_Redavudeva_FiveNm(benchmark::State& state) {
     const int patches = static_cast<int>(state.range(0));
-    const std::wstring path = Wide(bench::FiveNmChartFile(bench::ScratchFolder(), patches));
-    for (auto _ : state) {
-        CIT8ReaderWriter chart;
-        const int code = chart.ReadChartFile(path);
-        if (code != 0 || chart.GetPatchCount() != patches) {
-            state.SkipWithError("the chart did not read");
-            break;
-        }
-        benchmark::DoNotOptimize(chart.GetPatchCount());
-    }
-    state.SetItemsProcessed(state.iterations() * patches);
+    ReadIntoStore(state, Wide(bench::FiveNmChartFile(bench::ScratchFolder(), patches)), patches);
 }
 
 // Little CMS's read: load the file and take every cell as a double.
