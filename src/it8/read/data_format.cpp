@@ -64,6 +64,7 @@ int CIT8ReaderWriter::CloseDataFormat(int columns, const it8::TableReadOptions& 
     const int counted = options.fieldsFromFormat ? columns : count;
     if (numberOfFields == 0) {
         numberOfFields = counted;
+        report.fieldsLine = it8::kNoLine; // the format set it, no keyword line
         return 0;
     }
     if (numberOfFields == counted) {

@@ -6,8 +6,16 @@
 
 namespace it8::text {
 
-TextLines::TextLines(std::string text) : text_(std::move(text)) {
-    crLineEnds_ = HasCrLineEnds(text_);
+TextLines::TextLines(std::string text) : text_(std::move(text)), crLineEnds_(HasCrLineEnds(text_)) {
+    Cut();
+}
+
+TextLines::TextLines(std::string text, bool crLineEnds)
+    : text_(std::move(text)), crLineEnds_(crLineEnds) {
+    Cut();
+}
+
+void TextLines::Cut() {
     const char delimiter = crLineEnds_ ? '\r' : '\n';
     const std::string_view all(text_);
     std::size_t position = 0;

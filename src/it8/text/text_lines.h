@@ -15,6 +15,9 @@ public:
     /// Takes the text over and cuts it into lines. A UTF-8 byte-order mark at
     /// the start is left to the caller (ReadChartFileText drops it).
     explicit TextLines(std::string text);
+    /// Text cut with the line ends of the text it was taken from (a table of a
+    /// file, which may not show them itself).
+    TextLines(std::string text, bool crLineEnds);
 
     const std::string& Text() const { return text_; }
     std::size_t Count() const { return lines_.size(); }
@@ -35,6 +38,8 @@ public:
     const char* LineEnd() const;
 
 private:
+    void Cut();
+
     struct Span {
         std::size_t begin;
         std::size_t length;
