@@ -60,7 +60,7 @@ Chart Chart::Load(const std::shared_ptr<const ChartFile>& file, int table,
 Chart Chart::FromTable(LoadedTable loaded) {
     Chart chart(std::move(loaded));
     const double largest = chart.loaded_.LargestSpectral();
-    if (largest > kLargestFactor &&
+    if (largest > kLargestFactor && chart.loaded_.SpectralDivisor() == 1.0 &&
         MayHoldPercent(chart.loaded_.Table().identification, chart.loaded_.Text())) {
         chart.loaded_.RescaleSpectra(100.0, "the spectral values reach " + FormatShortest(largest) +
                                                 ", which only percent can give; they are read "

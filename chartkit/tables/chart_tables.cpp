@@ -276,6 +276,12 @@ LoadedTable LoadTable(const std::shared_ptr<const ChartFile>& file, int number,
         options.spectralDivisor = *norm;
         loaded.notes_.push_back("the spectral values are divided by SPECTRAL_NORM " +
                                 FormatShortest(*norm) + ", as the header states");
+    } else if (!norm && !options.fieldNames.empty() &&
+               SpectraInPercentByFormat(table.identification)) {
+        options.spectralDivisor = 100.0;
+        loaded.notes_.push_back("the spectral values SPEC_nnn of a " + table.identification +
+                                " file are percent by that format's rule; they are read "
+                                "divided by 100");
     }
     loaded.ReadIntoLibrary();
     return loaded;
