@@ -18,8 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
-
 int Number(std::size_t index) {
     return static_cast<int>(index) + 1;
 }
@@ -39,10 +37,6 @@ TableExtent Extent(const ChartLines& lines, const TableText& text, std::size_t f
         }
         if (words.size() == 1 && !IsStructureWord(words[0])) {
             table.identification = words[0];
-            // A byte-order mark before a file's first word is not part of it.
-            if (i == 0 && table.identification.compare(0, 3, kByteOrderMark) == 0) {
-                table.identification.erase(0, 3);
-            }
             table.identificationLine = Number(i);
         }
         break;
