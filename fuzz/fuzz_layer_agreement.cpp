@@ -5,19 +5,23 @@
 // applies, no spectral text it reads as no value) the two must agree on the
 // result code, the keywords and every patch: label, colour spaces carried and
 // their values, spectra and n-colour channels.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "chartkit/errors/chart_error.h"
 #include "chartkit/model/chart_model.h"
 #include "chartkit/tables/library_text.h"
 #include "fuzz_support.h"
 #include "it8/it8_reader_writer.h"
+#include "patch/text_number.h"
 
 namespace {
 
@@ -80,6 +84,34 @@ void ComparePatch(const CColorPatch& a, const CColorPatch& b) {
     }
 }
 
+// Whether the layer reads the table otherwise than the library: a data row
+// with a double-quoted value holding a blank (one value to the layer), or a
+// data format whose columns are not what the library counts (a
+// NUMBER_OF_FIELDS they disagree with, names that differ only in case).
+bool ReadsBeyondTheLibrary(const chartkit::ChartLines& lines, const chartkit::TableText& text) {
+    std::vector<it8::text::Token> blanks, quoted;
+    for (std::size_t i = 0; i < lines.Count(); ++i) {
+        it8::text::SplitTokens(lines.Line(i), blanks, it8::text::Dialect::Blanks);
+        it8::text::SplitTokens(lines.Line(i), quoted, it8::text::Dialect::QuotedValues);
+        if (blanks.size() != quoted.size()) {
+            return true;
+        }
+    }
+    const std::set<std::string> names(text.fields.begin(), text.fields.end());
+    if (names.size() != text.fields.size()) {
+        return true;
+    }
+    for (const chartkit::HeaderLine& line : text.header) {
+        std::string value = line.value;
+        value.erase(std::remove(value.begin(), value.end(), '"'), value.end());
+        if (line.key == "NUMBER_OF_FIELDS" &&
+            text_number::ParseIntLenient(value) != static_cast<int>(text.fields.size())) {
+            return true; // the layer reads by the format where the two disagree
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -112,6 +144,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         chartkit::ReadTableText(lines, 0, lines.Count() == 0 ? 0 : lines.Count() - 1);
     if (chartkit::HasArgyllSpectra(text) || chartkit::StatedSpectralNorm(text)) {
         return 0; // the layer reads Argyll's spectra and stated scales, the library does not
+    }
+    if (ReadsBeyondTheLibrary(lines, text)) {
+        return 0;
     }
     if (chart && (!chart->Loaded().Notes().empty() || !chart->SpectralTextCells().empty())) {
         return 0; // the layer read spectra the library does not, or not as it does

@@ -157,7 +157,8 @@ std::vector<std::string> LoadedTable::ColumnText(const std::string& field) const
         return cells;
     }
     for (const std::size_t line : text_.rowLines) {
-        cells.push_back(Unquoted(TokenAt(lines_->Line(line), static_cast<std::size_t>(column))));
+        cells.push_back(Unquoted(
+            TokenAt(lines_->Line(line), static_cast<std::size_t>(column), text_.rowDialect)));
     }
     return cells;
 }
@@ -255,7 +256,13 @@ LoadedTable LoadTable(const std::shared_ptr<const ChartFile>& file, int number,
 
     // Spectra the library would not read, or not as factors; text in a
     // spectral cell is no value, never the 0 the library would read.
+    // Read as other programs read what they write: a double-quoted value with
+    // blanks is one value, and the data format's columns count where
+    // NUMBER_OF_FIELDS says otherwise (with a warning).
     it8::TableReadOptions& options = loaded.options_;
+    options.dialect = it8::text::Dialect::QuotedValues;
+    loaded.text_.rowDialect = options.dialect;
+    options.fieldsFromFormat = true;
     options.spectralTextAsNan = true;
     options.largestSpectralCounted = kLargestPercent;
     if (HasArgyllSpectra(loaded.text_)) {
@@ -324,9 +331,13 @@ void LoadedTable::ReadIntoLibrary() {
                                               Path(), tableNumber_, 0, error.what()));
     }
     if (code != 0) {
-        throw TableReadError(
-            where_ + ": " + WithCode(ExplainReadFailure(code, report_, *lines_, firstLine_), code),
-            code, Path(), tableNumber_, FailureLine(code, report_, firstLine_));
+        throw TableReadError(where_ + ": " +
+                                 WithCode(ExplainReadFailure(code, report_, firstLine_), code),
+                             code, Path(), tableNumber_, FailureLine(code, report_, firstLine_));
+    }
+    warnings_.clear();
+    if (report_.statedFields != 0) {
+        warnings_.push_back(FieldCountWarning(report_, firstLine_));
     }
 }
 

@@ -117,6 +117,10 @@ void PrintColourNotes(const chartkit::Chart& chart, const chartkit::ChartColour&
         err << "swatchlog " << command << ": note: " << RepairUtf8(chart.Name()) << ": " << note
             << "\n";
     }
+    for (const std::string& warning : chart.Loaded().Warnings()) {
+        err << "swatchlog " << command << ": warning: " << RepairUtf8(chart.Name()) << ": "
+            << warning << "\n";
+    }
 }
 
 void PrintTextCells(const chartkit::Chart& chart, const chartkit::ChartColour& colour,
