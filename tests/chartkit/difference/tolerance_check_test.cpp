@@ -23,10 +23,10 @@ TEST(PatchGroups, CmykPaperSolidsOverprintsAndGreys) {
                             100,
                             {
                                 {0, 0, 0, 0},         // 0 paper
-                                {100, 0, 0, 0},       // 1 solid
-                                {0, 0, 0, 99.8},      // 2 solid within 0.5
-                                {100, 100, 0, 0},     // 3 overprint
-                                {100, 100, 100, 0},   // 4 overprint of three
+                                {100, 0, 0, 0},       // 1 solid, primary
+                                {0, 0, 0, 99.8},      // 2 solid within 0.5, a grey
+                                {100, 100, 0, 0},     // 3 two-colour overprint: a solid
+                                {100, 100, 100, 0},   // 4 overprint of three, a grey
                                 {100, 0, 0, 100},     // 5 cyan over black: no group
                                 {0, 0, 0, 50},        // 6 black tint
                                 {50, 40, 40, 0},      // 7 grey balance
@@ -36,16 +36,50 @@ TEST(PatchGroups, CmykPaperSolidsOverprintsAndGreys) {
                                 {100, 100, 100, 100}, // 11 no group
                                 {kNaN, 0, 0, 0},      // 12 unusable
                                 {0.4, 0, 0, 0},       // 13 paper within 0.5
+                                {100, 85, 85, 0},     // 14 grey balance with cyan full
+                                {100, 40, 40, 0},     // 15 60 points of cyan over M: no grey
+                                {30, 10, 10, 0},      // 16 three times M: no grey
+                                {3, 2.24, 2.24, 0},   // 17 the lightest wedge grey
                             }};
     EXPECT_EQ(Members(PatchGroup::Paper, cmyk), (std::vector<std::size_t>{0, 13}));
-    EXPECT_EQ(Members(PatchGroup::Solids, cmyk), (std::vector<std::size_t>{1, 2}));
+    EXPECT_EQ(Members(PatchGroup::Solids, cmyk), (std::vector<std::size_t>{1, 2, 3}));
+    EXPECT_EQ(Members(PatchGroup::Primaries, cmyk), (std::vector<std::size_t>{1}));
     EXPECT_EQ(Members(PatchGroup::Overprints, cmyk), (std::vector<std::size_t>{3, 4}));
     EXPECT_EQ(Members(PatchGroup::KTints, cmyk), (std::vector<std::size_t>{6}));
-    EXPECT_EQ(Members(PatchGroup::CmyGreys, cmyk), (std::vector<std::size_t>{7, 8}));
-    EXPECT_EQ(Members(PatchGroup::Greys, cmyk), (std::vector<std::size_t>{6, 7, 8}));
-    EXPECT_EQ(Members(PatchGroup::All, cmyk).size(), 14u);
+    EXPECT_EQ(Members(PatchGroup::CmyGreys, cmyk), (std::vector<std::size_t>{4, 7, 8, 14, 17}));
+    EXPECT_EQ(Members(PatchGroup::Greys, cmyk), (std::vector<std::size_t>{2, 4, 6, 7, 8, 14, 17}));
+    EXPECT_EQ(Members(PatchGroup::All, cmyk).size(), 18u);
     EXPECT_EQ(ParseGroup("Grays"), PatchGroup::Greys);
     EXPECT_STREQ(GroupName(PatchGroup::CmyGreys), "cmy-greys");
+}
+
+TEST(PatchGroups, ListedWedgePatchesAndTheOnesAChartLacks) {
+    // The ISO 12647-7 grey-balance patches, one written with a file's rounding
+    // (85.3 for 85.34 lies within 0.5), one missing.
+    const DeviceValues wedge{DeviceKind::Cmyk,
+                             100,
+                             {{10, 6, 6, 0},
+                              {20, 12, 12, 0},
+                              {40, 27, 27, 0},
+                              {60, 45, 45, 0},
+                              {80, 65, 65, 0},
+                              {90, 85.3, 85.3, 0},
+                              {50, 40, 40, 0}}};
+    EXPECT_EQ(Members(PatchGroup::Iso12647Greys, wedge), (std::vector<std::size_t>{0, 1, 2, 3, 4}));
+    const auto missing = MissingPatches(PatchGroup::Iso12647Greys, wedge, 0.5);
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_EQ(DeviceValuesText(missing[0]), "100/85/85/0");
+    EXPECT_EQ(Members(PatchGroup::IdeallianceGreys, wedge), (std::vector<std::size_t>{5, 6}));
+    EXPECT_EQ(MissingPatches(PatchGroup::IdeallianceGreys, wedge, 0.5).size(), 4u);
+    // C, M, Y at five steps and K at seven.
+    EXPECT_EQ(ListedPatches(PatchGroup::IdeallianceTints).size(), 22u);
+    EXPECT_EQ(DeviceValuesText({3, 2.24, 2.24, 0}), "3/2.24/2.24/0");
+    // Another device space has none of them, and lacks them all; a group of
+    // a rule lists none.
+    const DeviceValues rgb{DeviceKind::Rgb, 255, {{10, 6, 6}}};
+    EXPECT_TRUE(Members(PatchGroup::Iso12647Greys, rgb).empty());
+    EXPECT_EQ(MissingPatches(PatchGroup::Iso12647Greys, rgb, 0.5).size(), 6u);
+    EXPECT_TRUE(MissingPatches(PatchGroup::Greys, wedge, 0.5).empty());
 }
 
 TEST(PatchGroups, RgbAndNColourCharts) {
@@ -96,8 +130,8 @@ TEST(ToleranceCheck, VerdictsPerGroupWithCountsAndEmptyGroups) {
     EXPECT_EQ(verdicts[1].outcome, Outcome::Fail); // paper: 1 > 0.5
     EXPECT_EQ(verdicts[1].patches, 1u);
     EXPECT_DOUBLE_EQ(verdicts[1].value, 1);
-    // Solids are patches 1, 2 and 4.
-    EXPECT_EQ(verdicts[2].patches, 3u);
+    // Solids are patches 1, 2, 4 and the two-colour overprint 3.
+    EXPECT_EQ(verdicts[2].patches, 4u);
     EXPECT_EQ(verdicts[2].nonFinite, 1u);
     EXPECT_EQ(verdicts[2].outcome, Outcome::Fail);
     EXPECT_EQ(verdicts[3].outcome, Outcome::Pass); // 6 >= 6
@@ -107,8 +141,8 @@ TEST(ToleranceCheck, VerdictsPerGroupWithCountsAndEmptyGroups) {
     EXPECT_EQ(verdicts[4].patches, 0u);
     EXPECT_TRUE(std::isnan(verdicts[4].value));
     // Signed means look at the components, all finite for the solids:
-    // lightness (1 - 3 + 9) / 3 = 7/3, above 0.
-    EXPECT_DOUBLE_EQ(verdicts[5].value, 7.0 / 3.0);
+    // lightness (1 - 3 + 0 + 9) / 4 = 7/4, above 0.
+    EXPECT_DOUBLE_EQ(verdicts[5].value, 7.0 / 4.0);
     EXPECT_EQ(verdicts[5].outcome, Outcome::Pass);
     EXPECT_FALSE(WithinTolerance(verdicts));
 
