@@ -148,16 +148,34 @@ RuleValues PatchValues(const Rule& rule, const ComparedPatches& patches,
     return out;
 }
 
-RuleValues ToneValues(const Rule& rule, const ToneDeviations& tones) {
+// The values of a tvi rule, and the largest of them with its ink and tint.
+RuleValues ToneValues(const Rule& rule, const ToneDeviations& tones, std::string& worst) {
     std::vector<double> raw;
+    double largest = -1.0;
+    const auto consider = [&](double value, double size, const std::string& where) {
+        raw.push_back(size);
+        if (std::isfinite(size) && size > largest) {
+            largest = size;
+            const std::string sign = rule.subject == Subject::Tvi && value >= 0.0 ? "+" : "";
+            worst = where + ": " + sign + FormatFixed(value, 2);
+        }
+    };
     if (rule.subject == Subject::TviSpread) {
-        raw = tones.spread;
+        for (std::size_t i = 0; i < tones.spread.size(); ++i) {
+            const double tint = i < tones.spreadTints.size() ? tones.spreadTints[i] : kNaN;
+            consider(tones.spread[i], tones.spread[i], "at " + FormatShortest(tint) + " %");
+        }
     } else {
         for (int ink = 0; ink < 4; ++ink) {
-            if (rule.ink < 0 || rule.ink == ink) {
-                for (const double d : tones.inks[static_cast<std::size_t>(ink)]) {
-                    raw.push_back(std::fabs(d));
-                }
+            if (rule.ink >= 0 && rule.ink != ink) {
+                continue;
+            }
+            const auto at = static_cast<std::size_t>(ink);
+            for (std::size_t i = 0; i < tones.inks[at].size(); ++i) {
+                const double d = tones.inks[at][i];
+                const double tint = i < tones.tints[at].size() ? tones.tints[at][i] : kNaN;
+                consider(d, std::fabs(d),
+                         std::string(InkLetter(ink)) + " " + FormatShortest(tint) + " %");
             }
         }
     }
@@ -199,7 +217,7 @@ Verdict Judge(const Rule& rule, const ComparedPatches& patches) {
         }
         values = PatchValues(rule, patches, members);
     } else {
-        values = ToneValues(rule, patches.tones);
+        values = ToneValues(rule, patches.tones, verdict.worst);
     }
     verdict.nonFinite = values.nonFinite;
     verdict.patches = values.values.size() + values.nonFinite;

@@ -21,7 +21,9 @@ namespace chartkit {
 /// densities); the rules then see no values.
 struct ToneDeviations {
     std::array<std::vector<double>, 4> inks;
+    std::array<std::vector<double>, 4> tints; ///< the nominal percent of each entry of `inks`
     std::vector<double> spread;
+    std::vector<double> spreadTints;
     std::string why;
 };
 
@@ -60,6 +62,9 @@ struct Verdict {
     std::vector<std::string> missing;
     /// Why a tvi rule saw no values (ToneDeviations::why); empty otherwise.
     std::string why;
+    /// A tvi rule's largest value and where: "M 40 %: +5.27" ("at 40 %: 5.93"
+    /// for the spread), so that a failing sheet names the ink; empty otherwise.
+    std::string worst;
 };
 
 /// One verdict per rule, in order. A value that is not finite (for signed

@@ -82,6 +82,9 @@ void Verdicts(std::ostringstream& html, const ChartCheck& check) {
          << "<th class=\"text\">verdict</th><th>patches</th><th class=\"text\">remark</th></tr>\n";
     for (const Verdict& verdict : check.verdicts) {
         std::string remark = verdict.why;
+        if (!verdict.worst.empty()) {
+            remark = "the largest: " + verdict.worst;
+        }
         for (const std::string& missing : verdict.missing) {
             remark += (remark.empty() ? "no patch of " : ", ") + missing;
         }

@@ -6,12 +6,14 @@
 //   2 and 3 (src/patch/colorimetry_tables.h, logarithms to base 10 of the
 //   products, peak 5). Their linear values were checked against the ANSI
 //   Status A, M, T and E products that python3-colormath ships in
-//   colormath.density_standards (tests/data/press/check_density_products.py):
-//   equal to the two decimals colormath gives except Status A blue at 480 nm
-//   (0.98 against 0.79) and the Status T and E green at 500 nm (30.0 against
-//   28.0); the densities of printed colours through either agree within
-//   0.002 D. Beyond each filter's range the library's tables hold 0, which
-//   its own routine weighs as 10^0 = 1; here a product is 0 outside its range.
+//   colormath.density_standards (tests/chartkit/press/status_densities_test.cpp,
+//   with tests/data/press/): equal to the two decimals colormath gives but for
+//   Status A blue at 480 nm (0.98 against 0.79), Status T and E green at
+//   500 nm (30.0 against 28.0) and colormath's values of 0.01 to 0.04 just
+//   beyond three filters' ranges; the densities of printed colours through
+//   either agree within 0.003 D, 0.007 D for a blue overprint through the T
+//   and E green filter. Beyond each filter's range the library's tables hold
+//   0, which its own routine weighs as 10^0 = 1; here a product is 0 there.
 // - ISO visual is the CIE photopic luminous efficiency V(lambda) (the CIE 1931
 //   y-bar) times CIE illuminant A, both from the project's CIE tables
 //   (colorimetry/cie_tables.h), as ISO 5-3 defines it.

@@ -21,28 +21,28 @@ std::string Reason(const ToneValues& values, const char* sheet) {
     return values.why.empty() ? std::string() : std::string("the ") + sheet + ": " + values.why;
 }
 
-// At each nominal value the C, M and Y share, the largest deviation less the smallest.
-std::vector<double> Spread(const std::vector<ToneRow>& rows, double tolerance) {
-    std::vector<double> spread;
+// At each nominal value the C, M and Y share, the largest deviation less the
+// smallest, and those nominal values.
+void Spread(const std::vector<ToneRow>& rows, double tolerance, ToneDeviations& result) {
     for (const ToneRow& cyan : rows) {
         if (cyan.ink != 0) {
             continue;
         }
-        std::vector<double> deviations{cyan.difference};
+        std::vector<double> values{cyan.difference};
         for (const std::size_t ink : {std::size_t{1}, std::size_t{2}}) {
             const auto match = std::find_if(rows.begin(), rows.end(), [&](const ToneRow& row) {
                 return row.ink == ink && std::fabs(row.nominal - cyan.nominal) <= tolerance;
             });
             if (match != rows.end()) {
-                deviations.push_back(match->difference);
+                values.push_back(match->difference);
             }
         }
-        if (deviations.size() == 3) {
-            const auto [low, high] = std::minmax_element(deviations.begin(), deviations.end());
-            spread.push_back(*high - *low);
+        if (values.size() == 3) {
+            const auto [low, high] = std::minmax_element(values.begin(), values.end());
+            result.spread.push_back(*high - *low);
+            result.spreadTints.push_back(cyan.nominal);
         }
     }
-    return spread;
 }
 
 } // namespace
@@ -72,8 +72,9 @@ ToneComparison CompareToneValues(ToneValues reference, ToneValues measured, doub
     if (result.reference.kind == DeviceKind::Cmyk && result.measured.kind == DeviceKind::Cmyk) {
         for (const ToneRow& row : result.rows) {
             result.deviations.inks[row.ink].push_back(row.difference);
+            result.deviations.tints[row.ink].push_back(row.nominal);
         }
-        result.deviations.spread = Spread(result.rows, tolerance);
+        Spread(result.rows, tolerance, result.deviations);
     }
     std::string why = Reason(result.reference, "reference");
     const std::string measuredWhy = Reason(result.measured, "measured sheet");

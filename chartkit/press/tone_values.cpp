@@ -54,6 +54,9 @@ std::vector<InkPatches> SortPatches(const ToneInput& input, std::size_t channels
         if (same == tints.end()) {
             tints.push_back({nominal, {p}});
         } else {
+            // Repeats of a tint written a little apart (50, 50.2): their mean.
+            const auto n = static_cast<double>(same->second.size());
+            same->first = (same->first * n + nominal) / (n + 1.0);
             same->second.push_back(p);
         }
     }

@@ -82,7 +82,8 @@ py::dict Result(const chartkit::ChartCheck& check) {
         verdicts.append(py::dict("rule"_a = verdict.rule.text, "value"_a = verdict.value,
                                  "limit"_a = verdict.rule.limit, "patches"_a = verdict.patches,
                                  "outcome"_a = chartkit::OutcomeText(verdict.outcome),
-                                 "missing"_a = missing, "why"_a = TextFromBytes(verdict.why)));
+                                 "missing"_a = missing, "why"_a = TextFromBytes(verdict.why),
+                                 "worst"_a = TextFromBytes(verdict.worst)));
     }
     py::list tones;
     for (const chartkit::ToneRow& row : check.tones.rows) {

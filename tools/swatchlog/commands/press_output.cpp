@@ -59,6 +59,9 @@ void PrintVerdictTable(const chartkit::ChartCheck& check, std::ostream& out) {
         if (!verdict.why.empty()) {
             out << verdict.rule.text << ": " << RepairUtf8(verdict.why) << "\n";
         }
+        if (!verdict.worst.empty() && verdict.outcome != chartkit::Outcome::Pass) {
+            out << verdict.rule.text << ": the largest, " << RepairUtf8(verdict.worst) << "\n";
+        }
     }
     const std::size_t notFinite = chartkit::NonFinitePairs(check.comparison).size();
     const auto failed =
@@ -146,6 +149,8 @@ void JsonVerdicts(JsonWriter& json, const std::vector<Verdict>& verdicts, bool l
         json.EndArray();
         json.Key("why");
         json.String(verdict.why);
+        json.Key("worst");
+        json.String(verdict.worst);
         json.EndObject();
     }
     json.EndArray();
