@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "chartkit/text/number_format.h"
@@ -32,6 +33,11 @@ std::string List(const std::vector<std::string>& items) {
         text += (text.empty() ? "" : ", ") + item;
     }
     return text;
+}
+
+// A figure with `decimals` decimals; empty where it could not be taken.
+std::string Cell(double value, int decimals) {
+    return std::isfinite(value) ? FormatFixed(value, decimals) : std::string();
 }
 
 const char* FilterName(int filter) {
@@ -93,9 +99,9 @@ void PrintToneComparison(const chartkit::ToneComparison& tones, std::ostream& ou
         table.AddColumn(header, numeric);
     }
     for (const chartkit::ToneRow& row : tones.rows) {
-        table.AddRow({RepairUtf8(row.name), chartkit::FormatShortest(row.nominal),
-                      FormatFixed(row.reference, 1), FormatFixed(row.measured, 1),
-                      FormatFixed(row.difference, 1)});
+        table.AddRow({RepairUtf8(row.name),
+                      chartkit::FormatShortest(chartkit::RoundToDecimals(row.nominal, 4)),
+                      Cell(row.reference, 1), Cell(row.measured, 1), Cell(row.difference, 1)});
     }
     table.Print(out, TableFormat::Table);
 }
@@ -113,9 +119,10 @@ void PrintToneValues(const chartkit::ToneValues& values, TableFormat format, std
     const int decimals = format == TableFormat::Table ? 1 : 4;
     for (const chartkit::InkTones& ink : values.inks) {
         for (const chartkit::ToneStep& step : ink.steps) {
-            table.AddRow({RepairUtf8(ink.name), chartkit::FormatShortest(step.nominal),
-                          FormatFixed(step.toneValue, decimals),
-                          FormatFixed(step.increase, decimals), std::to_string(step.patches)});
+            table.AddRow({RepairUtf8(ink.name),
+                          chartkit::FormatShortest(chartkit::RoundToDecimals(step.nominal, 4)),
+                          Cell(step.toneValue, decimals), Cell(step.increase, decimals),
+                          std::to_string(step.patches)});
         }
     }
     table.Print(out, format);
