@@ -112,11 +112,11 @@ chartkit::DensityStatus StatusOption(const ParsedArguments& parsed, const std::s
     return *status;
 }
 
-chartkit::ToneMethod ToneMethodOption(const ParsedArguments& parsed) {
-    const auto method = chartkit::ParseToneMethod(parsed.Value("tvi-method", "murray-davies"));
+chartkit::ToneMethod ToneMethodOption(const ParsedArguments& parsed, const std::string& name) {
+    const auto method = chartkit::ParseToneMethod(parsed.Value(name, "murray-davies"));
     if (!method) {
-        throw UsageError("--tvi-method takes murray-davies or sctv, not \"" +
-                         RepairUtf8(parsed.Value("tvi-method")) + "\"");
+        throw UsageError("--" + name + " takes murray-davies or sctv, not \"" +
+                         RepairUtf8(parsed.Value(name)) + "\"");
     }
     return *method;
 }

@@ -49,10 +49,11 @@ chartkit::ColourChoice ColourChoiceOption(const ParsedArguments& parsed);
 std::vector<OptionDefinition> ColourChoiceOptions();
 
 /// The Status of --status (A, M, T or E; `fallback` when not given) and the
-/// tone value method of --tvi-method (murray-davies or sctv, Murray-Davies
+/// tone value method of the option `name` (murray-davies or sctv, Murray-Davies
 /// when not given); UsageError for any other.
 chartkit::DensityStatus StatusOption(const ParsedArguments& parsed, const std::string& fallback);
-chartkit::ToneMethod ToneMethodOption(const ParsedArguments& parsed);
+chartkit::ToneMethod ToneMethodOption(const ParsedArguments& parsed,
+                                      const std::string& name = "tvi-method");
 
 /// Prints the notes of how the chart was read (spectra renamed or rescaled)
 /// and of its colour ("swatchlog COMMAND: note: FILE: ...").

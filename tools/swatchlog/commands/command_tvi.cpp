@@ -55,18 +55,12 @@ int RunTvi(const Words& args, std::ostream& out, std::ostream& err) {
     const OutputFormat format = ParseFormat(parsed, {"table", "tsv", "csv", "json"});
     chartkit::ToneOptions options;
     options.status = StatusOption(parsed, "E");
-    const auto method = chartkit::ParseToneMethod(parsed.Value("method", "murray-davies"));
-    if (!method) {
-        throw UsageError("--method takes murray-davies or sctv, not \"" +
-                         chartkit::RepairUtf8(parsed.Value("method")) + "\"");
-    }
-    options.method = *method;
+    options.method = ToneMethodOption(parsed, "method");
     options.paper = parsed.Value("paper");
     const chartkit::Chart chart = chartkit::Chart::Load(parsed.positionals[0], TableOption(parsed));
     const chartkit::ChartColour colour =
         chartkit::ChartColour::Of(chart, ColourChoiceOption(parsed));
     const chartkit::ToneValues values = chartkit::ChartToneValues(chart, colour, options);
-    const std::string lead = "swatchlog tvi: " + chartkit::RepairUtf8(chart.Name()) + ": ";
     if (!values.why.empty()) {
         throw chartkit::ChartError(chart.Name() + ": no tone values: " + values.why);
     }
@@ -74,7 +68,8 @@ int RunTvi(const Words& args, std::ostream& out, std::ostream& err) {
     for (const chartkit::InkTones& ink : values.inks) {
         any = any || !ink.steps.empty();
         if (!ink.why.empty()) {
-            err << lead << "note: " << chartkit::RepairUtf8(ink.name) << ": " << ink.why << "\n";
+            err << "swatchlog tvi: note: " << chartkit::RepairUtf8(chart.Name()) << ": "
+                << chartkit::RepairUtf8(ink.name) << ": " << ink.why << "\n";
         }
     }
     if (!any) {
