@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <ctime>
 
 #include "chartkit/comparison/media_relative.h"
 #include "chartkit/comparison/solid_figures.h"
@@ -66,24 +65,40 @@ const InkTones* FindInk(const ToneValues& values, std::size_t channel) {
 } // namespace
 
 std::string ReportTime() {
-    std::time_t when = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    long long seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
     if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
         char* end = nullptr;
         errno = 0;
-        const long long seconds = std::strtoll(epoch, &end, 10);
-        if (errno == 0 && end != epoch && *end == '\0' && seconds >= 0) {
-            when = static_cast<std::time_t>(seconds);
+        const long long given = std::strtoll(epoch, &end, 10);
+        if (errno == 0 && end != epoch && *end == '\0' && given >= 0) {
+            seconds = given;
         }
     }
-    std::tm utc{};
-#ifdef _WIN32
-    gmtime_s(&utc, &when);
-#else
-    gmtime_r(&when, &utc);
-#endif
-    char text[32] = {};
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M UTC", &utc);
-    return text;
+    return UtcText(seconds);
+}
+
+std::string UtcText(long long seconds) {
+    // The civil date of a day count since 1970-01-01 (proleptic Gregorian), by
+    // eras of 400 years: no time zone, no library state.
+    const long long days = seconds / 86400;
+    const long long era = (days + 719468) / 146097;
+    const long long dayOfEra = days + 719468 - era * 146097;
+    const long long yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const long long shifted = (5 * dayOfYear + 2) / 153; // March is 0
+    const long long day = dayOfYear - (153 * shifted + 2) / 5 + 1;
+    const long long month = shifted < 10 ? shifted + 3 : shifted - 9;
+    const long long year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    const long long minutes = seconds % 86400 / 60;
+    const auto padded = [](long long value, std::size_t width) {
+        std::string digits = std::to_string(value);
+        return std::string(digits.size() < width ? width - digits.size() : 0, '0') + digits;
+    };
+    return padded(year, 4) + "-" + padded(month, 2) + "-" + padded(day, 2) + " " +
+           padded(minutes / 60, 2) + ":" + padded(minutes % 60, 2) + " UTC";
 }
 
 std::string ProjectVersionText() {

@@ -15,6 +15,8 @@ namespace chartkit {
 /// "2026-03-05 14:03 UTC": the time SOURCE_DATE_EPOCH gives (seconds since
 /// 1970, for pages made again byte for byte), else the present time.
 std::string ReportTime();
+/// "2026-03-05 14:03 UTC" of `seconds` since 1970-01-01 00:00 UTC (from 0).
+std::string UtcText(long long seconds);
 /// "Redavudeva 0.1.0".
 std::string ProjectVersionText();
 
