@@ -14,6 +14,7 @@
 #include "chart_object.h"
 #include "colorimetry_arrays.h"
 #include "colour_difference.h"
+#include "press_control.h"
 #include "text_conversion.h"
 
 #include "chartkit/files/file_paths.h"
@@ -394,6 +395,7 @@ PYBIND11_MODULE(_redavudeva, module) {
         },
         kWriteDoc, "path"_a, py::kw_only(), "precision"_a = py::none());
     redavudeva_python::RegisterChartState(chart, module);
+    redavudeva_python::RegisterPressControl(chart, module);
 
     module.def(
         "read",

@@ -103,6 +103,24 @@ chartkit::ColourChoice ColourChoiceOption(const ParsedArguments& parsed) {
     return choice;
 }
 
+chartkit::DensityStatus StatusOption(const ParsedArguments& parsed, const std::string& fallback) {
+    const auto status = chartkit::ParseStatus(parsed.Value("status", fallback));
+    if (!status) {
+        throw UsageError("--status takes A, M, T or E, not \"" +
+                         RepairUtf8(parsed.Value("status")) + "\"");
+    }
+    return *status;
+}
+
+chartkit::ToneMethod ToneMethodOption(const ParsedArguments& parsed, const std::string& name) {
+    const auto method = chartkit::ParseToneMethod(parsed.Value(name, "murray-davies"));
+    if (!method) {
+        throw UsageError("--" + name + " takes murray-davies or sctv, not \"" +
+                         RepairUtf8(parsed.Value(name)) + "\"");
+    }
+    return *method;
+}
+
 std::vector<OptionDefinition> ColourChoiceOptions() {
     return {{"illuminant", '\0', true}, {"observer", '\0', true}};
 }
