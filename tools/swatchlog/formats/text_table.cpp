@@ -19,19 +19,26 @@ void TextTable::AddRow(std::vector<std::string> cells) {
     rows_.push_back(std::move(cells));
 }
 
-void TextTable::Print(std::ostream& out, TableFormat format) const {
+std::vector<std::string> TextTable::Print(std::ostream& out, TableFormat format) const {
     if (format == TableFormat::Table) {
-        PrintAligned(out);
-    } else {
-        PrintSeparated(out, format);
+        return PrintAligned(out);
     }
+    PrintSeparated(out, format);
+    return {};
 }
 
-void TextTable::PrintAligned(std::ostream& out) const {
+std::vector<std::string> TextTable::PrintAligned(std::ostream& out) const {
     std::vector<std::size_t> widths(headers_.size(), 0);
+    std::vector<bool> cut(headers_.size(), false);
+    // The last column pads nothing, so it is shown whole.
+    const auto widest = [&](std::size_t column) {
+        return column + 1 < headers_.size() ? kWidestCell : static_cast<std::size_t>(-1);
+    };
     auto measure = [&](const std::vector<std::string>& cells) {
         for (std::size_t i = 0; i < cells.size(); ++i) {
-            widths[i] = std::max(widths[i], DisplayWidth(TsvField(cells[i])));
+            const std::size_t width = DisplayWidth(TsvField(cells[i]));
+            cut[i] = cut[i] || width > widest(i);
+            widths[i] = std::max(widths[i], std::min(width, widest(i)));
         }
     };
     measure(headers_);
@@ -41,7 +48,7 @@ void TextTable::PrintAligned(std::ostream& out) const {
     auto printRow = [&](const std::vector<std::string>& cells) {
         std::string line;
         for (std::size_t i = 0; i < cells.size(); ++i) {
-            const std::string cell = TsvField(cells[i]);
+            const std::string cell = CutToWidth(TsvField(cells[i]), widest(i));
             const std::string pad(widths[i] - DisplayWidth(cell), ' ');
             if (i > 0) {
                 line += "  ";
@@ -55,6 +62,13 @@ void TextTable::PrintAligned(std::ostream& out) const {
     for (const auto& row : rows_) {
         printRow(row);
     }
+    std::vector<std::string> cutHeaders;
+    for (std::size_t i = 0; i < headers_.size(); ++i) {
+        if (cut[i]) {
+            cutHeaders.push_back(headers_[i]);
+        }
+    }
+    return cutHeaders;
 }
 
 void TextTable::PrintSeparated(std::ostream& out, TableFormat format) const {
@@ -94,6 +108,38 @@ std::string TsvField(const std::string& text) {
     std::replace_if(
         out.begin(), out.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
     return out;
+}
+
+std::string CutNote(const std::vector<std::string>& columns) {
+    if (columns.empty()) {
+        return std::string();
+    }
+    std::string names;
+    for (const auto& column : columns) {
+        names += (names.empty() ? "" : ", ") + TsvField(column);
+    }
+    return "cells wider than " + std::to_string(kWidestCell) +
+           " characters are cut (\xE2\x80\xA6) in " + names +
+           "; --format tsv, csv or json shows them whole\n";
+}
+
+std::string CutToWidth(const std::string& text, std::size_t width) {
+    if (DisplayWidth(text) <= width) {
+        return text;
+    }
+    if (width == 0) {
+        return std::string();
+    }
+    // The end of the first width - 1 characters: a character begins at every
+    // byte that is not a UTF-8 continuation byte.
+    std::size_t characters = 0;
+    std::size_t end = 0;
+    for (; end < text.size(); ++end) {
+        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && characters++ == width - 1) {
+            break;
+        }
+    }
+    return text.substr(0, end) + "\xE2\x80\xA6"; // U+2026 HORIZONTAL ELLIPSIS
 }
 
 } // namespace swatchlog
