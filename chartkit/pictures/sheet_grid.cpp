@@ -18,16 +18,29 @@ constexpr int kPageGap = 28;
 
 SheetGrid::SheetGrid(const ChartLayout& layout, int x, int y)
     : layout_(layout), x_(x), y_(y), cell_(layout.columns <= 30 ? 44 : 24),
-      gap_(layout.columns <= 30 ? 4 : 2) {}
+      gap_(layout.columns <= 30 ? 4 : 2) {
+    // Page labels above each row: one for the first page and one for each
+    // page that has begun by that row, counted once for the whole sheet.
+    if (layout.pageStarts.empty() || layout.rows <= 0) {
+        return;
+    }
+    pagesBefore_.assign(static_cast<std::size_t>(layout.rows) + 1, 1);
+    for (const int start : layout.pageStarts) {
+        if (start >= 0 && start <= layout.rows) {
+            ++pagesBefore_[static_cast<std::size_t>(start)];
+        }
+    }
+    for (std::size_t row = 1; row < pagesBefore_.size(); ++row) {
+        pagesBefore_[row] += pagesBefore_[row - 1] - 1;
+    }
+}
 
-// Page labels above a row: one for the first page and one for each page that
-// has begun by `row`, when the sheet has pages.
 int SheetGrid::PagesBefore(int row) const {
-    if (layout_.pageStarts.empty()) {
+    if (pagesBefore_.empty()) {
         return 0;
     }
-    return 1 + static_cast<int>(std::count_if(layout_.pageStarts.begin(), layout_.pageStarts.end(),
-                                              [row](int start) { return start <= row; }));
+    const int last = static_cast<int>(pagesBefore_.size()) - 1;
+    return pagesBefore_[static_cast<std::size_t>(std::clamp(row, 0, last))];
 }
 
 int SheetGrid::X(int column) const {
