@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chartkit/pictures/markup.h"
+#include "chartkit/pictures/picture_size.h"
 
 namespace chartkit {
 
@@ -62,7 +63,8 @@ int SheetGrid::Height() const {
 std::string SheetGrid::Axes() const {
     std::ostringstream svg;
     svg << "<g class=\"axes\" font-size=\"10\" fill=\"#444\">\n";
-    for (int row = 0; row < layout_.rows && row < static_cast<int>(layout_.rowNames.size());
+    for (int row = 0; row < layout_.rows && row < static_cast<int>(layout_.rowNames.size()) &&
+                      row < kMostAxisLabels;
          ++row) {
         svg << "<text x=\"" << X(0) - 4 << "\" y=\"" << Y(row) + cell_ / 2 + 4
             << "\" text-anchor=\"end\">" << XmlText(layout_.rowNames[static_cast<std::size_t>(row)])
@@ -70,7 +72,8 @@ std::string SheetGrid::Axes() const {
     }
     svg << "\n";
     for (int column = 0;
-         column < layout_.columns && column < static_cast<int>(layout_.columnNames.size());
+         column < layout_.columns && column < static_cast<int>(layout_.columnNames.size()) &&
+         column < kMostAxisLabels;
          ++column) {
         svg << "<text x=\"" << X(column) + cell_ / 2 << "\" y=\"" << y_ + kNameHeight - 4
             << "\" text-anchor=\"middle\">"
@@ -80,7 +83,8 @@ std::string SheetGrid::Axes() const {
     if (!layout_.pageStarts.empty()) {
         std::vector<int> firstRows{0};
         firstRows.insert(firstRows.end(), layout_.pageStarts.begin(), layout_.pageStarts.end());
-        for (std::size_t page = 0; page < firstRows.size(); ++page) {
+        for (std::size_t page = 0;
+             page < firstRows.size() && page < static_cast<std::size_t>(kMostAxisLabels); ++page) {
             svg << "<text x=\"" << X(0) << "\" y=\"" << Y(firstRows[page]) - 8
                 << "\" font-size=\"11\">page " << page + 1 << "</text>\n";
         }

@@ -137,8 +137,9 @@ int RunRender(const Words& args, std::ostream& /*out*/, std::ostream& err) {
     if (chart.Loaded().Tables().size() > 1) {
         title += ", table " + std::to_string(chart.Loaded().Table().number);
     }
-    const std::string svg = chartkit::ChartPicture(
-        title + " - " + std::to_string(count) + " patches", layout, pictures, spectra);
+    const std::string svg =
+        chartkit::ChartPicture(title + " - " + std::to_string(count) + " patches", layout, pictures,
+                               spectra, chart.Loaded().File().Lines().Text().size());
 
     pending.SetText(svg);
     pending.Commit();
