@@ -20,6 +20,7 @@
 #include <iterator>
 
 #include "chartkit/files/file_paths.h"
+#include "chartkit/text/utf8_text.h"
 
 namespace chartkit {
 namespace {
@@ -134,6 +135,11 @@ bool ParseByteSize(const std::string& text, std::uint64_t& bytes) {
     }
     bytes = number << shift;
     return true;
+}
+
+std::string TooLargeText(const std::string& utf8Path, std::uint64_t limit) {
+    return RepairUtf8(utf8Path) + ": is larger than " + ByteSizeText(limit) +
+           ", the most a chart file is read at (max-input raises it)";
 }
 
 std::string ByteSizeText(std::uint64_t bytes) {

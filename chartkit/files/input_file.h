@@ -39,6 +39,9 @@ InputRead ReadInputFile(const std::string& utf8Path, std::string& text, std::err
 /// binary unit K, M, G or T (KiB ... TiB; "1G" is 1073741824, "1.5G" is
 /// refused). False for anything else, and for sizes beyond 2^63 bytes.
 bool ParseByteSize(const std::string& text, std::uint64_t& bytes);
+/// Why a file of more than `limit` bytes is not read: "PATH: is larger than
+/// 1 GiB, the most a chart file is read at (max-input raises it)".
+std::string TooLargeText(const std::string& utf8Path, std::uint64_t limit);
 /// A size in words as ParseByteSize reads it: "1 GiB" for 2^30, "1536 MiB",
 /// "1000 bytes" where no unit divides it.
 std::string ByteSizeText(std::uint64_t bytes);

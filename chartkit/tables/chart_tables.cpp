@@ -66,9 +66,7 @@ std::string ReadWholeFile(const std::string& utf8Path, std::uint64_t sizeLimit) 
     case InputRead::Read:
         return text;
     case InputRead::TooLarge:
-        throw TableReadError(RepairUtf8(utf8Path) + ": is larger than " + ByteSizeText(sizeLimit) +
-                                 ", the most a chart file is read at (--max-input raises it)",
-                             3, utf8Path, 0, 0);
+        throw TableReadError(TooLargeText(utf8Path, sizeLimit), 3, utf8Path, 0, 0);
     case InputRead::Folder:
         throw TableReadError(RepairUtf8(utf8Path) + ": is a folder, not a chart file", 3, utf8Path,
                              0, 0);
