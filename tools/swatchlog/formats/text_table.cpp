@@ -28,27 +28,34 @@ std::vector<std::string> TextTable::Print(std::ostream& out, TableFormat format)
 }
 
 std::vector<std::string> TextTable::PrintAligned(std::ostream& out) const {
-    std::vector<std::size_t> widths(headers_.size(), 0);
-    std::vector<bool> cut(headers_.size(), false);
+    const std::size_t columns = headers_.size();
     // The last column pads nothing, so it is shown whole.
     const auto widest = [&](std::size_t column) {
-        return column + 1 < headers_.size() ? kWidestCell : static_cast<std::size_t>(-1);
+        return column + 1 < columns ? kWidestCell : static_cast<std::size_t>(-1);
     };
-    auto measure = [&](const std::vector<std::string>& cells) {
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            const std::size_t width = DisplayWidth(TsvField(cells[i]));
+    std::vector<std::size_t> widths(columns, 0);
+    std::vector<bool> cut(columns, false);
+    for (const auto& row : rows_) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            const std::size_t width = DisplayWidth(TsvField(row[i]));
             cut[i] = cut[i] || width > widest(i);
             widths[i] = std::max(widths[i], std::min(width, widest(i)));
         }
-    };
-    measure(headers_);
-    for (const auto& row : rows_) {
-        measure(row);
     }
-    auto printRow = [&](const std::vector<std::string>& cells) {
+    // A header widens its column to at most kWidestHeader beyond its cells, so
+    // that long field names over one-digit cells do not pad every row.
+    std::vector<std::size_t> headerWidths(columns, 0);
+    for (std::size_t i = 0; i < columns; ++i) {
+        const std::size_t width = DisplayWidth(TsvField(headers_[i]));
+        headerWidths[i] = std::min(width, std::max(widths[i], std::min(kWidestHeader, widest(i))));
+        cut[i] = cut[i] || width > headerWidths[i];
+        widths[i] = std::max(widths[i], headerWidths[i]);
+    }
+    auto printRow = [&](const std::vector<std::string>& cells, bool header) {
         std::string line;
         for (std::size_t i = 0; i < cells.size(); ++i) {
-            const std::string cell = CutToWidth(TsvField(cells[i]), widest(i));
+            const std::string cell =
+                CutToWidth(TsvField(cells[i]), header ? headerWidths[i] : widest(i));
             const std::string pad(widths[i] - DisplayWidth(cell), ' ');
             if (i > 0) {
                 line += "  ";
@@ -58,12 +65,12 @@ std::vector<std::string> TextTable::PrintAligned(std::ostream& out) const {
         line.erase(line.find_last_not_of(' ') + 1);
         out << line << '\n';
     };
-    printRow(headers_);
+    printRow(headers_, true);
     for (const auto& row : rows_) {
-        printRow(row);
+        printRow(row, false);
     }
     std::vector<std::string> cutHeaders;
-    for (std::size_t i = 0; i < headers_.size(); ++i) {
+    for (std::size_t i = 0; i < columns; ++i) {
         if (cut[i]) {
             cutHeaders.push_back(headers_[i]);
         }
@@ -118,9 +125,7 @@ std::string CutNote(const std::vector<std::string>& columns) {
     for (const auto& column : columns) {
         names += (names.empty() ? "" : ", ") + TsvField(column);
     }
-    return "cells wider than " + std::to_string(kWidestCell) +
-           " characters are cut (\xE2\x80\xA6) in " + names +
-           "; --format tsv, csv or json shows them whole\n";
+    return "cut to fit (\xE2\x80\xA6): " + names + "; --format tsv, csv or json shows them whole\n";
 }
 
 std::string CutToWidth(const std::string& text, std::size_t width) {

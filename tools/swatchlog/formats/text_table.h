@@ -15,6 +15,9 @@ enum class TableFormat { Table, Tsv, Csv };
 /// cell cannot pad every row of a file to its width. The last column pads
 /// nothing and is shown whole; so are all cells in TSV, CSV and JSON.
 constexpr std::size_t kWidestCell = 40;
+/// The widest a header is shown where its column's cells are narrower
+/// ("SPECTRAL_NM_380" whole, a 900-character channel name cut).
+constexpr std::size_t kWidestHeader = 16;
 
 class TextTable {
 public:
