@@ -174,11 +174,7 @@ TEST(PartWayRewrite, WritersOfOneFileTakeTurnsEvenWhenOneIsKilled) {
         ASSERT_TRUE(WIFSTOPPED(status));
         const pid_t second = fork();
         if (second == 0) {
-            const std::string& text = kOther;
-            _exit(Write(dir.file("link.it8"),
-                        it8::files::Content{text.size(), [&text](const auto& sink) {
-                                                return sink(text.data(), text.size());
-                                            }}));
+            _exit(Write(dir.file("link.it8"), it8::files::BytesContent(kOther)));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the second one waits
         const bool killFirst = run % 2 == 1;
