@@ -199,8 +199,10 @@ TEST_F(BoundedWorkTest, TheReferenceOfABatchIsOpenedOnce) {
         dir.write(name, LabChart(Numbers(4)));
     }
     const auto opens = [&](const std::vector<std::string>& args) {
+        // LeakSanitizer cannot work under a tracer; a sanitized build runs without it here.
         std::string command = "cd " + Word(dir.path().string()) +
-                              " && strace -f -e trace=open,openat -o trace.txt " +
+                              " && ASAN_OPTIONS=detect_leaks=0 strace -f -e trace=open,openat "
+                              "-o trace.txt " +
                               Word(SWATCHLOG_BINARY);
         for (const auto& arg : args) {
             command += " " + Word(arg);
