@@ -148,8 +148,15 @@ bool ChartCheck::WithinTolerance() const {
 
 ChartCheck CheckCharts(const std::string& referencePath, const std::string& measuredPath,
                        const CheckOptions& options) {
-    Chart reference = Chart::Load(referencePath, options.referenceTable);
-    Chart measured = Chart::Load(measuredPath, options.measuredTable);
+    const auto referenceFile = ChartFile::Read(referencePath, options.inputLimit);
+    return CheckCharts(referenceFile, ChartFile::Read(measuredPath, options.inputLimit), options);
+}
+
+ChartCheck CheckCharts(const std::shared_ptr<const ChartFile>& referenceFile,
+                       const std::shared_ptr<const ChartFile>& measuredFile,
+                       const CheckOptions& options) {
+    Chart reference = Chart::Load(referenceFile, options.referenceTable);
+    Chart measured = Chart::Load(measuredFile, options.measuredTable);
     ChartColour referenceColour = ChartColour::Of(reference, options.colour);
     ChartColour measuredColour = ChartColour::Of(measured, options.colour);
     RequireLab(reference, referenceColour);

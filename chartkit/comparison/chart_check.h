@@ -5,12 +5,15 @@
 // tolerance rules.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "chartkit/comparison/chart_comparison.h"
 #include "chartkit/comparison/comparison_summary.h"
 #include "chartkit/conditions/chart_colour.h"
+#include "chartkit/files/input_file.h"
 #include "chartkit/model/chart_model.h"
 #include "chartkit/press/chart_tone_values.h"
 #include "chartkit/press/tone_comparison.h"
@@ -40,6 +43,8 @@ struct CheckOptions {
     ToneOptions tones;
     /// List samples in full in the refusals and notes rather than shortened.
     bool fullLists = false;
+    /// The largest chart file read (ChartFile::Read); a larger one is refused unread.
+    std::uint64_t inputLimit = kDefaultInputLimit;
 };
 
 struct ChartCheck {
@@ -73,6 +78,12 @@ struct ChartCheck {
 /// when paired patches differ in their device values by more than the
 /// tolerance (unless force).
 ChartCheck CheckCharts(const std::string& referencePath, const std::string& measuredPath,
+                       const CheckOptions& options);
+/// The same for chart files already read: a reference checked against
+/// several measured files is read once and each check takes its tables from
+/// those bytes, so that every check of one run sees one version of it.
+ChartCheck CheckCharts(const std::shared_ptr<const ChartFile>& referenceFile,
+                       const std::shared_ptr<const ChartFile>& measuredFile,
                        const CheckOptions& options);
 
 } // namespace chartkit

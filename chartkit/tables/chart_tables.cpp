@@ -53,12 +53,14 @@ std::size_t FirstWordLine(const ChartLines& lines, std::size_t from, std::size_t
     return from;
 }
 
-std::string ReadWholeFile(const std::string& utf8Path) {
+std::string ReadWholeFile(const std::string& utf8Path, std::uint64_t sizeLimit) {
     std::string text;
     std::error_code error;
-    switch (ReadInputFile(utf8Path, text, error)) {
+    switch (ReadInputFile(utf8Path, text, error, sizeLimit)) {
     case InputRead::Read:
         return text;
+    case InputRead::TooLarge:
+        throw TableReadError(TooLargeText(utf8Path, sizeLimit), 3, utf8Path, 0, 0);
     case InputRead::Folder:
         throw TableReadError(RepairUtf8(utf8Path) + ": is a folder, not a chart file", 3, utf8Path,
                              0, 0);
@@ -88,9 +90,10 @@ LoadedTable::~LoadedTable() {
 ChartFile::ChartFile(std::string path, std::string text)
     : path_(std::move(path)), lines_(std::move(text)), tables_(FindTables(lines_)) {}
 
-std::shared_ptr<const ChartFile> ChartFile::Read(const std::string& utf8Path) {
+std::shared_ptr<const ChartFile> ChartFile::Read(const std::string& utf8Path,
+                                                 std::uint64_t sizeLimit) {
     LibraryPath(utf8Path); // a name that is not UTF-8 is refused before it is opened
-    return FromText(utf8Path, ReadWholeFile(utf8Path));
+    return FromText(utf8Path, ReadWholeFile(utf8Path, sizeLimit));
 }
 
 std::shared_ptr<const ChartFile> ChartFile::FromText(std::string utf8Path, std::string text) {

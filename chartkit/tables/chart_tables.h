@@ -12,6 +12,7 @@
 // ListTables and LoadTable.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include <redavudeva/redavudeva.h>
 
 #include "chartkit/errors/chart_error.h"
+#include "chartkit/files/input_file.h"
 #include "chartkit/tables/chart_lines.h"
 #include "chartkit/tables/table_cells.h"
 #include "chartkit/tables/table_text.h"
@@ -88,8 +90,10 @@ class ChartFile {
 public:
     /// Opens the file at `utf8Path` (UTF-8) once, checks through the open
     /// descriptor that it is a regular file and reads it whole
-    /// (ReadInputFile); TableReadError (code 3) when it cannot be read.
-    static std::shared_ptr<const ChartFile> Read(const std::string& utf8Path);
+    /// (ReadInputFile); TableReadError (code 3) when it cannot be read or is
+    /// larger than `sizeLimit` bytes (refused before it is read).
+    static std::shared_ptr<const ChartFile> Read(const std::string& utf8Path,
+                                                 std::uint64_t sizeLimit = kDefaultInputLimit);
     /// Chart text already in memory (such as a written output read back),
     /// named `utf8Path` in messages.
     static std::shared_ptr<const ChartFile> FromText(std::string utf8Path, std::string text);

@@ -146,6 +146,7 @@ def read(
     *,
     illuminant: Optional[str] = None,
     observer: Optional[_Observer] = None,
+    max_input: int = 1073741824,
 ) -> Chart:
     """Read table `table` (1 for the first; default: the first with data rows) of the chart file at `path`,
     its XYZ and L*a*b* under the stated condition or the given illuminant and observer."""

@@ -439,9 +439,13 @@ template <typename Load> ChartObject ReadLoaded(Load load, const chartkit::Colou
 
 } // namespace
 
-ChartObject ReadChart(const std::string& utf8Path, int table,
-                      const chartkit::ColourChoice& choice) {
-    return ReadLoaded([&] { return chartkit::Chart::Load(utf8Path, table); }, choice);
+ChartObject ReadChart(const std::string& utf8Path, int table, const chartkit::ColourChoice& choice,
+                      std::uint64_t sizeLimit) {
+    return ReadLoaded(
+        [&] {
+            return chartkit::Chart::Load(chartkit::ChartFile::Read(utf8Path, sizeLimit), table);
+        },
+        choice);
 }
 
 ChartObject ReadChartText(const std::string& text, const std::string& name, int table,

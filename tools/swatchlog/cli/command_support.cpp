@@ -2,6 +2,7 @@
 #include "cli/command_support.h"
 
 #include "chartkit/files/file_paths.h"
+#include "chartkit/files/input_file.h"
 #include "chartkit/text/utf8_text.h"
 
 namespace swatchlog {
@@ -119,6 +120,29 @@ chartkit::ToneMethod ToneMethodOption(const ParsedArguments& parsed, const std::
                          RepairUtf8(parsed.Value(name)) + "\"");
     }
     return *method;
+}
+
+OptionDefinition MaxInputDefinition() {
+    return {"max-input", '\0', true};
+}
+
+std::uint64_t MaxInputOption(const ParsedArguments& parsed) {
+    if (!parsed.Has("max-input")) {
+        return chartkit::kDefaultInputLimit;
+    }
+    std::uint64_t bytes = 0;
+    const std::string text = parsed.Value("max-input");
+    if (!chartkit::ParseByteSize(text, bytes) || bytes == 0) {
+        throw UsageError("--max-input takes a size in bytes from 1, with K, M, G or T for KiB, "
+                         "MiB, GiB or TiB, not \"" +
+                         RepairUtf8(text) + "\"");
+    }
+    return bytes;
+}
+
+chartkit::Chart LoadChart(const ParsedArguments& parsed, const std::string& path) {
+    return chartkit::Chart::Load(chartkit::ChartFile::Read(path, MaxInputOption(parsed)),
+                                 TableOption(parsed));
 }
 
 std::vector<OptionDefinition> ColourChoiceOptions() {

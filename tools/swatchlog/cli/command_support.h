@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -54,6 +55,17 @@ std::vector<OptionDefinition> ColourChoiceOptions();
 chartkit::DensityStatus StatusOption(const ParsedArguments& parsed, const std::string& fallback);
 chartkit::ToneMethod ToneMethodOption(const ParsedArguments& parsed,
                                       const std::string& name = "tvi-method");
+
+/// The --max-input SIZE option: the largest chart file a command reads
+/// (a whole number of bytes, or with K, M, G or T for KiB ... TiB).
+OptionDefinition MaxInputDefinition();
+/// Its value, chartkit::kDefaultInputLimit (1 GiB) when it is not given;
+/// UsageError for a size it cannot read.
+std::uint64_t MaxInputOption(const ParsedArguments& parsed);
+
+/// Reads table --table (or the first with data) of the chart file at `path`,
+/// refusing a file larger than --max-input before it is read.
+chartkit::Chart LoadChart(const ParsedArguments& parsed, const std::string& path);
 
 /// Prints the notes of how the chart was read (spectra renamed or rescaled)
 /// and of its colour ("swatchlog COMMAND: note: FILE: ...").

@@ -100,7 +100,8 @@ std::vector<OptionDefinition> CheckOptionDefinitions() {
                                               {"force", '\0', false},
                                               {"verbose", '\0', false},
                                               {"reference-table", '\0', true},
-                                              {"measured-table", '\0', true}};
+                                              {"measured-table", '\0', true},
+                                              MaxInputDefinition()};
     for (const OptionDefinition& option : ColourChoiceOptions()) {
         definitions.push_back(option);
     }
@@ -119,6 +120,7 @@ CheckOptions ParseCheckOptions(const ParsedArguments& parsed) {
     options.force = parsed.Has("force");
     options.fullLists = parsed.Has("verbose");
     options.colour = ColourChoiceOption(parsed);
+    options.inputLimit = MaxInputOption(parsed);
     ToleranceOption(parsed, options);
     PressOptions(parsed, options);
     return options;

@@ -75,7 +75,8 @@ const char* const kPatchesHelp =
     "                     own XYZ and L*a*b* are shown only when the header states\n"
     "                     the same condition\n"
     "  --observer 2|10    the same for the CIE 1931 2 degree or CIE 1964 10 degree\n"
-    "                     observer\n";
+    "                     observer\n"
+    "  --max-input SIZE  the largest chart file read (default 1G; 'swatchlog --help')\n";
 
 namespace {
 
@@ -206,7 +207,7 @@ void PrintTable(const Chart& chart, const ChartColour& colour,
         }
         table.AddRow(std::move(row));
     }
-    table.Print(out, format);
+    out << CutNote(table.Print(out, format));
     if (format == TableFormat::Table && !derivedTitles.empty()) {
         std::string list;
         for (const auto& title : derivedTitles) {
@@ -313,7 +314,8 @@ int RunPatches(const Words& args, std::ostream& out, std::ostream& err) {
     std::vector<OptionDefinition> options{{"spaces", '\0', true},
                                           {"fields", '\0', true},
                                           {"format", '\0', true},
-                                          {"table", '\0', true}};
+                                          {"table", '\0', true},
+                                          MaxInputDefinition()};
     for (const OptionDefinition& option : ColourChoiceOptions()) {
         options.push_back(option);
     }
@@ -324,7 +326,7 @@ int RunPatches(const Words& args, std::ostream& out, std::ostream& err) {
     RequirePositionals(parsed, 1, 1, "the chart file");
     const OutputFormat format = ParseFormat(parsed, {"table", "tsv", "csv", "json"});
     const chartkit::ColourChoice choice = ColourChoiceOption(parsed);
-    const Chart chart = Chart::Load(parsed.positionals[0], TableOption(parsed));
+    const Chart chart = LoadChart(parsed, parsed.positionals[0]);
     const ChartColour colour = ChartColour::Of(chart, choice);
     const std::vector<Selection> selection = Select(chart, colour, parsed);
     const std::vector<FieldChoice> fields = ChooseFields(chart, chart.Cells(), parsed);

@@ -52,11 +52,14 @@ int RunReport(const Words& args, std::ostream& /*out*/, std::ostream& err) {
     const std::string output = RequireOutputPath(parsed, parsed.positionals);
     chartkit::PendingOutput pending(output);
 
+    // The reference is read once: every check of the page is against one version of it.
+    const auto reference = chartkit::ChartFile::Read(parsed.positionals[0], options.inputLimit);
     std::vector<ChartCheck> checks;
     bool within = true;
     for (std::size_t i = 1; i < parsed.positionals.size(); ++i) {
-        checks.push_back(
-            chartkit::CheckCharts(parsed.positionals[0], parsed.positionals[i], options));
+        checks.push_back(chartkit::CheckCharts(
+            reference, chartkit::ChartFile::Read(parsed.positionals[i], options.inputLimit),
+            options));
         const ChartCheck& check = checks.back();
         for (const auto& warning : check.warnings) {
             err << "swatchlog report: warning: " << RepairUtf8(warning) << "\n";

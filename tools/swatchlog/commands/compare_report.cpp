@@ -10,6 +10,7 @@
 #include "chartkit/text/utf8_text.h"
 #include "commands/press_output.h"
 #include "formats/json_writer.h"
+#include "formats/visible_text.h"
 
 namespace swatchlog {
 
@@ -81,18 +82,18 @@ void SummaryRow(TextTable& table, const std::string& label, const DifferenceSumm
 
 void PrintCheckTable(const ChartCheck& check, const ReportOptions& options, std::ostream& out) {
     const auto& comparison = check.comparison;
-    out << "reference  " << RepairUtf8(check.reference.Name()) << "\n";
-    out << "measured   " << RepairUtf8(check.measured.Name()) << "\n";
-    out << "paired     " << PairingText(check) << "\n";
+    out << "reference  " << VisibleLine(check.reference.Name()) << "\n";
+    out << "measured   " << VisibleLine(check.measured.Name()) << "\n";
+    out << "paired     " << VisibleLine(PairingText(check)) << "\n";
     const std::string unpaired = chartkit::UnpairedText(check.reference, check.measured,
                                                         comparison.pairing, options.fullLists);
     if (!unpaired.empty()) {
-        out << "unpaired   " << RepairUtf8(unpaired) << "\n";
+        out << "unpaired   " << VisibleLine(unpaired) << "\n";
     }
     const std::string withoutLab =
         chartkit::WithoutLabText(check.reference, check.measured, comparison, options.fullLists);
     if (!withoutLab.empty()) {
-        out << "no L*a*b*  " << RepairUtf8(withoutLab) << "\n";
+        out << "no L*a*b*  " << VisibleLine(withoutLab) << "\n";
     }
     if (comparison.referencePaper) {
         out << "colour     " << chartkit::MediaRelativeText() << "\n";
@@ -176,7 +177,7 @@ void PrintCheckTable(const ChartCheck& check, const ReportOptions& options, std:
         }
         table.AddRow(std::move(row));
     }
-    table.Print(out, TableFormat::Table);
+    out << CutNote(table.Print(out, TableFormat::Table));
     if (Listed(check, options) < comparison.pairs.size()) {
         out << "(the " << Listed(check, options) << " worst of " << comparison.pairs.size()
             << " pairs)\n";
