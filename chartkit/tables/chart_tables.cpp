@@ -310,7 +310,8 @@ LoadedTable LoadTable(const std::shared_ptr<const ChartFile>& file, int number,
         loaded.notes_.push_back("the spectral values are divided by SPECTRAL_NORM " +
                                 FormatShortest(*norm) + ", as the header states");
     }
-    if (argyllSpectra || loaded.spectralDivisor_ != 1.0) {
+    if (argyllSpectra || loaded.spectralDivisor_ != 1.0 ||
+        HasCaseOnlyRepeats(*loaded.lines_, loaded.text_)) {
         loaded.HandLibrary(LibraryText(*loaded.lines_, loaded.text_, loaded.spectralDivisor_));
     } else {
         loaded.HandLibrary(loaded.lines_->Text());
