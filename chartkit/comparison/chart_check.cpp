@@ -165,6 +165,8 @@ ChartCheck CheckCharts(const std::string& referencePath, const std::string& meas
     CheckConditions(options.force, check);
     check.comparison = CompareCharts(check.reference, check.referenceColour, check.measured,
                                      check.measuredColour, options.compare);
+    check.notes.insert(check.notes.end(), check.comparison.pairing.notes.begin(),
+                       check.comparison.pairing.notes.end());
     CheckPairing(check, options);
     CheckDevices(check, options);
     const Pairing& pairing = check.comparison.pairing;
