@@ -2,10 +2,12 @@
 #include <cmath>
 #include <string>
 
+#include "chart_identity.h"
 #include "chart_object.h"
 #include "text_conversion.h"
 
 #include "chartkit/keywords/keyword_names.h"
+#include "chartkit/model/device_channels.h"
 
 namespace redavudeva_python {
 namespace {
@@ -87,21 +89,31 @@ py::dict KeywordsInFileForm(const py::object& keywords) {
     return out;
 }
 
+// The device of Argyll channel names: "CMYKOG" of CMYKOG_C ..., "grey" of GRAY_K.
+std::string ArgyllName(const std::vector<std::string>& names) {
+    const std::string& name = names.front();
+    return name.rfind("GRAY_", 0) == 0 ? "grey" : name.substr(0, name.rfind('_'));
+}
+
 } // namespace
 
-ChartObject ChartFromArrays(py::object names, py::object cmyk, py::object rgb, py::object xyz,
-                            py::object lab, py::object ncolor, py::object ncolorNames,
-                            py::object spectra, py::object wavelengths, py::object keywords) {
+ChartObject ChartFromArrays(py::object sampleIds, py::object names, py::object locations,
+                            py::object cmyk, py::object rgb, py::object xyz, py::object lab,
+                            py::object ncolor, py::object ncolorNames, py::object spectra,
+                            py::object wavelengths, py::object keywords) {
     py::ssize_t count = -1;
     std::string first;
-    py::list nameList;
-    if (!names.is_none()) {
-        for (const auto name : py::iterable(names)) {
-            BytesFromText(name, "every name");
-            nameList.append(name);
+    const auto texts = [&](const py::object& given, const char* name, bool numbers) {
+        if (given.is_none()) {
+            return py::list();
         }
-        AgreeOnCount(static_cast<py::ssize_t>(nameList.size()), "names", count, first);
-    }
+        const py::list checked = TextsArgument(given, name, kAnyCount, numbers);
+        AgreeOnCount(static_cast<py::ssize_t>(checked.size()), name, count, first);
+        return checked;
+    };
+    const py::list idList = texts(sampleIds, "sample_ids", true);
+    const py::list nameList = texts(names, "names", false);
+    const py::list locationList = texts(locations, "locations", false);
     const py::object given[] = {cmyk, rgb, xyz, lab};
     py::dict fixed;
     for (std::size_t s = 0; s < 4; ++s) {
@@ -135,10 +147,13 @@ ChartObject ChartFromArrays(py::object names, py::object cmyk, py::object rgb, p
     ChartObject chart;
     const auto patches = static_cast<std::size_t>(count < 0 ? 0 : count);
     chart.sampleNumbers = SampleNumbers(patches);
-    chart.sampleIds = NumbersAsIds(patches);
-    chart.names = nameList;
-    for (std::size_t i = nameList.size(); i < patches; ++i) {
-        chart.names.append(py::str(""));
+    chart.sampleIds = sampleIds.is_none() ? NumbersAsIds(patches) : ObjectArray(idList);
+    chart.names = names.is_none() ? py::list() : nameList;
+    chart.locations = locations.is_none() ? py::list() : locationList;
+    for (py::list* list : {&chart.names, &chart.locations}) {
+        for (std::size_t i = list->size(); i < patches; ++i) {
+            list->append(py::str(""));
+        }
     }
     chart.keywords = KeywordsInFileForm(keywords);
     for (const FixedSpace& space : kFixedSpaces) {
@@ -171,7 +186,13 @@ ChartObject ChartFromArrays(py::object names, py::object cmyk, py::object rgb, p
         std::fill_n(mask.mutable_data(), patches, false);
         chart.derived[key] = mask;
     }
-    chart.device = channels > 0             ? "n-colour"
+    std::vector<std::string> channelNames;
+    for (const auto name : chart.ncolorNames) {
+        channelNames.push_back(BytesFromText(name, "an n-colour channel name"));
+    }
+    const bool argyll = chartkit::IsArgyllDevice(channelNames);
+    chart.device = argyll                   ? ArgyllName(channelNames)
+                   : channels > 0           ? "n-colour"
                    : fixed.contains("rgb")  ? "RGB"
                    : fixed.contains("cmyk") ? "CMYK"
                    : fixed.contains("lab")  ? "L*a*b*"
@@ -182,9 +203,15 @@ ChartObject ChartFromArrays(py::object names, py::object cmyk, py::object rgb, p
 
 void CheckShapes(const ChartObject& chart) {
     const std::size_t patches = chart.Size();
-    if (chart.names.size() != patches) {
-        throw py::value_error("names has " + std::to_string(chart.names.size()) + " entries for " +
-                              std::to_string(patches) + " patches");
+    const std::pair<const char*, std::size_t> texts[] = {
+        {"sample_ids", static_cast<std::size_t>(chart.sampleIds.size())},
+        {"names", chart.names.size()},
+        {"locations", chart.locations.size()}};
+    for (const auto& [name, size] : texts) {
+        if (size != patches) {
+            throw py::value_error(std::string(name) + " has " + std::to_string(size) +
+                                  " entries for " + std::to_string(patches) + " patches");
+        }
     }
     for (const FixedSpace& space : kFixedSpaces) {
         CheckRows(chart.fixed[space.key], space.key, patches,
