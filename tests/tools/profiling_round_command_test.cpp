@@ -1,6 +1,12 @@
 // merge and convert in a profiling run: an ArgyllCMS target (targen, printtarg), a simulated
 // measurement (fakeread), our merge, then ArgyllCMS's profiler (colprof). Skipped where
 // Debian's argyll or argyll-ref is missing.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <tuple>
+
 #include "tool_runner.h"
 
 namespace tool_test {
@@ -60,6 +66,120 @@ TEST_F(ProfilingRound, AppendingToATargetThatCarriesItsPredictionsIsRefused) {
     ExpectIn(run.err, {"target.ti2 already carries L*a*b* and XYZ, so --append-missing would "
                        "append no measurement"});
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "appended.ti3"));
+}
+
+// The first table of an Argyll file as words: the data format's names and each row's cells.
+struct Words {
+    std::vector<std::string> fields;
+    std::vector<std::vector<std::string>> rows;
+
+    std::size_t Column(const std::string& field) const {
+        return static_cast<std::size_t>(std::find(fields.begin(), fields.end(), field) -
+                                        fields.begin());
+    }
+};
+
+Words SplitTable(const std::string& text) {
+    Words table;
+    std::istringstream lines(text);
+    std::string line;
+    int part = 0; // 1 in the data format, 2 in the data block
+    while (std::getline(lines, line)) {
+        std::istringstream split(line);
+        std::vector<std::string> words;
+        for (std::string word; split >> word;) {
+            words.push_back(word);
+        }
+        if (words.empty()) {
+            continue;
+        }
+        if (words[0] == "END_DATA") {
+            break;
+        }
+        if (words[0] == "BEGIN_DATA_FORMAT" || words[0] == "BEGIN_DATA") {
+            part = words[0] == "BEGIN_DATA" ? 2 : 1;
+        } else if (words[0] == "END_DATA_FORMAT") {
+            part = 0;
+        } else if (part == 1) {
+            table.fields.insert(table.fields.end(), words.begin(), words.end());
+        } else if (part == 2) {
+            table.rows.push_back(words);
+        }
+    }
+    return table;
+}
+
+// The CIEDE2000 average profcheck reports for `profile` against the measured `data`.
+double ProfcheckAverage(const std::string& folder, const std::string& data,
+                        const std::string& profile) {
+    const std::string in = "cd " + Word(folder) + " && ";
+    EXPECT_EQ(Shell(in + "profcheck -k " + data + " " + profile + " >check.txt 2>&1"), 0);
+    const std::string report = test_support::ReadBytes(folder + "/check.txt");
+    const std::size_t at = report.find("avg. = ");
+    EXPECT_NE(at, std::string::npos) << report;
+    return at == std::string::npos ? 1e9 : std::stod(report.substr(at + 7));
+}
+
+// An instrument's export of the printed target: it reads the sheet strip by strip (A1, A2
+// ... B1 ...), numbers its readings 1, 2, 3 ..., names each by its location and knows
+// nothing of the padding patches, which it leaves out. The readings are fakeread's.
+std::string InstrumentExport(const Words& target, const Words& measured) {
+    const std::size_t id = target.Column("SAMPLE_ID");
+    const std::size_t loc = target.Column("SAMPLE_LOC");
+    std::map<std::string, std::string> locationOf; // SAMPLE_ID -> location
+    for (const auto& row : target.rows) {
+        if (row[id] != "0") {
+            locationOf[row[id]] = row[loc].substr(1, row[loc].size() - 2); // unquoted
+        }
+    }
+    std::vector<std::tuple<std::string, int, std::string>> readings; // strip, patch, XYZ
+    const std::size_t x = measured.Column("XYZ_X");
+    for (const auto& row : measured.rows) {
+        const std::string& place = locationOf.at(row[measured.Column("SAMPLE_ID")]);
+        const std::size_t digit = place.find_first_of("0123456789");
+        readings.emplace_back(place.substr(0, digit), std::stoi(place.substr(digit)),
+                              row[x] + " " + row[x + 1] + " " + row[x + 2]);
+    }
+    std::sort(readings.begin(), readings.end());
+    std::string text = "CGATS.17\nORIGINATOR \"instrument\"\nNUMBER_OF_FIELDS 5\n"
+                       "BEGIN_DATA_FORMAT\nSAMPLE_ID SAMPLE_NAME XYZ_X XYZ_Y XYZ_Z\n"
+                       "END_DATA_FORMAT\nNUMBER_OF_SETS " +
+                       std::to_string(readings.size()) + "\nBEGIN_DATA\n";
+    int number = 0;
+    for (const auto& [strip, patch, xyz] : readings) {
+        text += std::to_string(++number) + " " + strip + std::to_string(patch) + " " + xyz + "\n";
+    }
+    return text + "END_DATA\n";
+}
+
+// A profiling round whose measurement comes as an instrument's reading-order export: the
+// pairing by its ids is refused, and the refusal's advice builds a profile that fits the
+// measurements as well as the round Argyll's own ids pair (within 1 CIEDE2000 on average).
+TEST_F(ProfilingRound, AnInstrumentsReadingOrderExportProfilesAsWellAsTheRoundPairedRightly) {
+    REQUIRE_ARGYLL();
+    if (Shell("command -v profcheck >/dev/null") != 0) {
+        GTEST_SKIP() << "ArgyllCMS's profcheck is not installed";
+    }
+    MakeTargetAndMeasurement();
+    dir.write("export.txt",
+              InstrumentExport(SplitTable(Read("target.ti2")), SplitTable(Read("round.ti3"))));
+    const RunResult refused = Tool({"merge", "target.ti2", "export.txt", "-o", "export.ti3"});
+    EXPECT_EQ(refused.status, 1) << refused.err;
+    ExpectIn(refused.err, {"target.ti2 and export.txt pair differently by SAMPLE_ID and by name",
+                           "--by name pairs by SAMPLE_LOC of target.ti2 and SAMPLE_NAME of "
+                           "export.txt"});
+    ASSERT_FALSE(std::filesystem::exists(dir.path() / "export.ti3"));
+    Ok({"merge", "target.ti2", "export.txt", "-o", "export.ti3", "--by", "name"});
+    Ok({"merge", "target.ti2", "round.ti3", "-o", "paired.ti3"});
+    const std::string in = "cd " + Word(dir.path().string()) + " && ";
+    for (const char* round : {"export", "paired"}) {
+        ASSERT_EQ(Shell(in + "colprof -v0 -ql " + round + " >/dev/null 2>&1"), 0) << round;
+    }
+    const double exported = ProfcheckAverage(dir.path().string(), "paired.ti3", "export.icc");
+    const double paired = ProfcheckAverage(dir.path().string(), "paired.ti3", "paired.icc");
+    EXPECT_LE(std::fabs(exported - paired), 1.0) << exported << " against " << paired;
+    RecordProperty("profcheck_avg_instrument_export", std::to_string(exported));
+    RecordProperty("profcheck_avg_paired_by_ids", std::to_string(paired));
 }
 
 // A printed CMYK target of Argyll's with a measurement from another program (CGATS, L*a*b*).
