@@ -1,5 +1,7 @@
 #include "chartkit/pairing/identity_pairing.h"
 
+#include <optional>
+
 #include "chartkit/errors/chart_error.h"
 #include "chartkit/pairing/device_agreement.h"
 #include "chartkit/pairing/device_value_pairing.h"
@@ -129,36 +131,64 @@ bool RowByRow(const Pairing& pairing) {
     return true;
 }
 
-// The pairing by SAMPLE_ID, unless its pairs contradict the labels: then the
-// device values decide, and without them the pairing is refused.
+// Where the pairs by SAMPLE_ID differ in their device values, a pairing by
+// the labels or row by row whose every pair agrees in them, with a note; none
+// when there is no such pairing.
+std::optional<Pairing> AgreeingAlternative(const Both& both, const std::string& conflict) {
+    const std::string lead = conflict.empty() ? std::string() : conflict + ". ";
+    if (!both.labels.empty() && LabelsUnique(both.labels.front())) {
+        const SharedLabels& labels = both.labels.front();
+        Pairing byName = LabelPairing(labels, both.a, both.b);
+        if (DevicesAgree(both, byName)) {
+            byName.fallback = "the pairs by SAMPLE_ID differ in their device values";
+            byName.notes.push_back(
+                lead + "Paired by " + LabelIdentity(labels, both.first, both.second).what +
+                ", whose pairs agree in their device values where those by SAMPLE_ID do not");
+            return byName;
+        }
+    }
+    const std::size_t rows = both.first.Patches().size();
+    if (conflict.empty() && rows == both.second.Patches().size()) {
+        Pairing byRow = PairByPosition(rows, rows);
+        if (DevicesAgree(both, byRow)) {
+            byRow.fallback = "the pairs by SAMPLE_ID differ in their device values";
+            byRow.notes.push_back("paired row by row, whose pairs agree in their device values "
+                                  "where those by SAMPLE_ID do not");
+            return byRow;
+        }
+    }
+    return std::nullopt;
+}
+
+// The pairing by SAMPLE_ID, unless its pairs contradict the labels or the
+// device values: then the device values decide, and where they cannot, a
+// contradiction of the labels is refused.
 Pairing SettleIds(const Both& both, Pairing byId) {
     const KeyedIdentity ids = IdIdentity(both.a, both.b);
     const std::vector<std::string> contradictions = Contradictions(both, byId, &ids, nullptr);
-    if (contradictions.empty()) {
+    const bool devices = both.device.channels > 0;
+    const bool idsAgree = devices && DevicesAgree(both, byId);
+    if (contradictions.empty() && (!devices || idsAgree)) {
         return byId;
     }
     const std::string conflict =
-        Names(both) + " pair differently by SAMPLE_ID and by name: " + Joined(contradictions);
-    if (both.device.channels > 0) {
-        if (DevicesAgree(both, byId)) {
-            byId.notes.push_back(conflict + ". Paired by SAMPLE_ID, whose pairs agree in their "
-                                            "device values");
-            return byId;
+        contradictions.empty()
+            ? std::string()
+            : Names(both) + " pair differently by SAMPLE_ID and by name: " + Joined(contradictions);
+    if (idsAgree) {
+        byId.notes.push_back(conflict +
+                             ". Paired by SAMPLE_ID, whose pairs agree in their device values");
+        return byId;
+    }
+    if (devices) {
+        if (std::optional<Pairing> other = AgreeingAlternative(both, conflict)) {
+            return std::move(*other);
         }
-        const SharedLabels& labels = both.labels.front();
-        if (LabelsUnique(labels)) {
-            Pairing byName = LabelPairing(labels, both.a, both.b);
-            if (DevicesAgree(both, byName)) {
-                byName.fallback = "the pairs by SAMPLE_ID differ in their device values";
-                byName.notes.push_back(
-                    conflict + ". Paired by " +
-                    LabelIdentity(labels, both.first, both.second).what +
-                    ", whose pairs agree in their device values where those by SAMPLE_ID do not");
-                return byName;
-            }
+        if (contradictions.empty()) {
+            return byId; // the device check that follows names the pairs that differ
         }
-        throw ChartError(conflict + ". Neither pairing agrees in the device values; " +
-                         Advice(both, true, true, false));
+        throw ChartError(conflict + ". Neither pairing agrees in the device values: the files "
+                                    "may be of different charts");
     }
     if (RowByRow(byId)) {
         // Ids that pair row i with row i tell no more than the row order,

@@ -157,6 +157,21 @@ TEST_F(IdentityPairing, DeviceValuesDecideBetweenIdsAndLocations) {
     ExpectIn(Refusal(target, other, {}), {"Neither pairing agrees in the device values"});
 }
 
+TEST_F(IdentityPairing, IdsCountedFromZeroGiveWayToRowsWhoseDeviceValuesAgree) {
+    const Chart target = Load("target.it8", Table(kTargetFields, kTarget));
+    // The target's rows in its order, numbered from 0: id k pairs with target id k, one row
+    // off, and every such pair differs in its RGB values.
+    const Chart shifted = Load("shifted.txt", Table("SAMPLE_ID RGB_R RGB_G RGB_B LAB_L LAB_A LAB_B",
+                                                    {"0 255 255 255 95 0 -2", "1 0 0 0 16 0 0",
+                                                     "2 255 0 0 54 80 67", "3 0 255 0 88 -80 70"}));
+    const Pairing pairing = PairPatches(target, shifted, PairingOptions());
+    EXPECT_EQ(pairing.by, PairBy::Position);
+    ASSERT_EQ(pairing.pairs.size(), 4u);
+    EXPECT_EQ(pairing.pairs[0].second, 0u);
+    ExpectIn(Notes(pairing), {"paired row by row, whose pairs agree in their device values "
+                              "where those by SAMPLE_ID do not"});
+}
+
 TEST_F(IdentityPairing, RepeatedOrMissingIdsAreRefusedNeverPairedByPosition) {
     const Chart target = Load("target.it8", Table(kTargetFields, kTarget));
     const std::string fields = "SAMPLE_ID SAMPLE_LOC LAB_L LAB_A LAB_B";
