@@ -89,10 +89,42 @@ py::dict KeywordsInFileForm(const py::object& keywords) {
     return out;
 }
 
-// The device of Argyll channel names: "CMYKOG" of CMYKOG_C ..., "grey" of GRAY_K.
-std::string ArgyllName(const std::vector<std::string>& names) {
-    const std::string& name = names.front();
-    return name.rfind("GRAY_", 0) == 0 ? "grey" : name.substr(0, name.rfind('_'));
+// The channel names given, or "6CLR_1" ... for `chart.ncolor`'s channels;
+// from ten channels on the numbers are padded ("12CLR_01"), since the reader
+// orders channels by name.
+void PutChannelNames(const py::object& given, ChartObject& chart) {
+    if (!given.is_none()) {
+        for (const auto name : py::iterable(given)) {
+            BytesFromText(name, "every n-colour channel name");
+            chart.ncolorNames.append(name);
+        }
+        return;
+    }
+    const auto channels = static_cast<std::size_t>(chart.ncolor.shape(1));
+    const std::size_t width = std::to_string(channels).size();
+    for (std::size_t c = 0; c < channels; ++c) {
+        const std::string number = std::to_string(c + 1);
+        chart.ncolorNames.append(std::to_string(channels) + "CLR_" +
+                                 std::string(width - number.size(), '0') + number);
+    }
+}
+
+// The device a built chart's values name: Argyll's representation of its
+// channel names ("CMYKOG", "grey" of GRAY_K), n-colour, RGB, CMYK or L*a*b*.
+std::string DeviceOf(const ChartObject& chart, const py::dict& fixed) {
+    std::vector<std::string> names;
+    for (const auto name : chart.ncolorNames) {
+        names.push_back(BytesFromText(name, "an n-colour channel name"));
+    }
+    if (chartkit::IsArgyllDevice(names)) {
+        const std::string& name = names.front();
+        return name.rfind("GRAY_", 0) == 0 ? "grey" : name.substr(0, name.rfind('_'));
+    }
+    return !names.empty()           ? "n-colour"
+           : fixed.contains("rgb")  ? "RGB"
+           : fixed.contains("cmyk") ? "CMYK"
+           : fixed.contains("lab")  ? "L*a*b*"
+                                    : "none";
 }
 
 } // namespace
@@ -162,22 +194,7 @@ ChartObject ChartFromArrays(py::object sampleIds, py::object names, py::object l
                                      : py::object(NanArray(patches, space.channels));
     }
     chart.ncolor = ncolor.is_none() ? NanArray(patches, 0) : ncolorValues;
-    const auto channels = static_cast<std::size_t>(chart.ncolor.shape(1));
-    if (ncolorNames.is_none()) {
-        // "6CLR_1" ...; from ten channels on the numbers are padded ("12CLR_01"),
-        // since the reader orders channels by name.
-        const std::size_t width = std::to_string(channels).size();
-        for (std::size_t c = 0; c < channels; ++c) {
-            const std::string number = std::to_string(c + 1);
-            chart.ncolorNames.append(std::to_string(channels) + "CLR_" +
-                                     std::string(width - number.size(), '0') + number);
-        }
-    } else {
-        for (const auto name : py::iterable(ncolorNames)) {
-            BytesFromText(name, "every n-colour channel name");
-            chart.ncolorNames.append(name);
-        }
-    }
+    PutChannelNames(ncolorNames, chart);
     chart.spectra = spectra.is_none() ? NanArray(patches, 0) : spectraValues;
     chart.wavelengths =
         wavelengths.is_none() ? FloatArray(0) : FloatCopy(wavelengths, "wavelengths", 1);
@@ -186,17 +203,7 @@ ChartObject ChartFromArrays(py::object sampleIds, py::object names, py::object l
         std::fill_n(mask.mutable_data(), patches, false);
         chart.derived[key] = mask;
     }
-    std::vector<std::string> channelNames;
-    for (const auto name : chart.ncolorNames) {
-        channelNames.push_back(BytesFromText(name, "an n-colour channel name"));
-    }
-    const bool argyll = chartkit::IsArgyllDevice(channelNames);
-    chart.device = argyll                   ? ArgyllName(channelNames)
-                   : channels > 0           ? "n-colour"
-                   : fixed.contains("rgb")  ? "RGB"
-                   : fixed.contains("cmyk") ? "CMYK"
-                   : fixed.contains("lab")  ? "L*a*b*"
-                                            : "none";
+    chart.device = DeviceOf(chart, fixed);
     CheckShapes(chart);
     return chart;
 }
