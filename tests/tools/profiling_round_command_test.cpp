@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <sstream>
 #include <tuple>
 
+#include "table_words.h"
 #include "tool_runner.h"
 
 namespace tool_test {
@@ -68,47 +68,6 @@ TEST_F(ProfilingRound, AppendingToATargetThatCarriesItsPredictionsIsRefused) {
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "appended.ti3"));
 }
 
-// The first table of an Argyll file as words: the data format's names and each row's cells.
-struct Words {
-    std::vector<std::string> fields;
-    std::vector<std::vector<std::string>> rows;
-
-    std::size_t Column(const std::string& field) const {
-        return static_cast<std::size_t>(std::find(fields.begin(), fields.end(), field) -
-                                        fields.begin());
-    }
-};
-
-Words SplitTable(const std::string& text) {
-    Words table;
-    std::istringstream lines(text);
-    std::string line;
-    int part = 0; // 1 in the data format, 2 in the data block
-    while (std::getline(lines, line)) {
-        std::istringstream split(line);
-        std::vector<std::string> words;
-        for (std::string word; split >> word;) {
-            words.push_back(word);
-        }
-        if (words.empty()) {
-            continue;
-        }
-        if (words[0] == "END_DATA") {
-            break;
-        }
-        if (words[0] == "BEGIN_DATA_FORMAT" || words[0] == "BEGIN_DATA") {
-            part = words[0] == "BEGIN_DATA" ? 2 : 1;
-        } else if (words[0] == "END_DATA_FORMAT") {
-            part = 0;
-        } else if (part == 1) {
-            table.fields.insert(table.fields.end(), words.begin(), words.end());
-        } else if (part == 2) {
-            table.rows.push_back(words);
-        }
-    }
-    return table;
-}
-
 // The CIEDE2000 average profcheck reports for `profile` against the measured `data`.
 double ProfcheckAverage(const std::string& folder, const std::string& data,
                         const std::string& profile) {
@@ -123,7 +82,8 @@ double ProfcheckAverage(const std::string& folder, const std::string& data,
 // An instrument's export of the printed target: it reads the sheet strip by strip (A1, A2
 // ... B1 ...), numbers its readings 1, 2, 3 ..., names each by its location and knows
 // nothing of the padding patches, which it leaves out. The readings are fakeread's.
-std::string InstrumentExport(const Words& target, const Words& measured) {
+std::string InstrumentExport(const test_support::TableWords& target,
+                             const test_support::TableWords& measured) {
     const std::size_t id = target.Column("SAMPLE_ID");
     const std::size_t loc = target.Column("SAMPLE_LOC");
     std::map<std::string, std::string> locationOf; // SAMPLE_ID -> location
@@ -161,8 +121,8 @@ TEST_F(ProfilingRound, AnInstrumentsReadingOrderExportProfilesAsWellAsTheRoundPa
         GTEST_SKIP() << "ArgyllCMS's profcheck is not installed";
     }
     MakeTargetAndMeasurement();
-    dir.write("export.txt",
-              InstrumentExport(SplitTable(Read("target.ti2")), SplitTable(Read("round.ti3"))));
+    dir.write("export.txt", InstrumentExport(test_support::SplitFirstTable(Read("target.ti2")),
+                                             test_support::SplitFirstTable(Read("round.ti3"))));
     const RunResult refused = Tool({"merge", "target.ti2", "export.txt", "-o", "export.ti3"});
     EXPECT_EQ(refused.status, 1) << refused.err;
     ExpectIn(refused.err, {"target.ti2 and export.txt pair differently by SAMPLE_ID and by name",

@@ -5,13 +5,13 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "chartkit/model/device_channels.h"
 #include "chartkit/model/device_space.h"
 #include "chartkit/pairing/device_value_pairing.h"
+#include "table_words.h"
 #include "temp_files.h"
 
 namespace chartkit {
@@ -46,43 +46,6 @@ TEST(ArgyllDevice, NamesAreWholeRepresentationsInTheirOrder) {
     EXPECT_FALSE(IsArgyllDevice({"6CLR_1", "6CLR_2"}));
 }
 
-// The first table of an Argyll file split as the file writes it: the data
-// format's names and each row's words.
-struct ArgyllTable {
-    std::vector<std::string> fields;
-    std::vector<std::vector<std::string>> rows;
-};
-
-ArgyllTable SplitFirstTable(const std::string& text) {
-    ArgyllTable table;
-    std::istringstream lines(text);
-    std::string line;
-    bool format = false;
-    bool data = false;
-    while (std::getline(lines, line)) {
-        std::istringstream words(line);
-        std::vector<std::string> parts;
-        for (std::string word; words >> word;) {
-            parts.push_back(word);
-        }
-        if (parts.empty()) {
-            continue;
-        }
-        if (parts[0] == "BEGIN_DATA_FORMAT" || parts[0] == "BEGIN_DATA") {
-            (parts[0] == "BEGIN_DATA" ? data : format) = true;
-        } else if (parts[0] == "END_DATA_FORMAT") {
-            format = false;
-        } else if (parts[0] == "END_DATA") {
-            break;
-        } else if (format) {
-            table.fields.insert(table.fields.end(), parts.begin(), parts.end());
-        } else if (data) {
-            table.rows.push_back(parts);
-        }
-    }
-    return table;
-}
-
 // Every combination targen offers: its device fields are those between the id
 // and XYZ_X, each named as written, with the values the cells hold.
 TEST(ArgyllDevice, EveryTargenCombinationIsReadWithItsOwnNamesAndValues) {
@@ -97,7 +60,8 @@ TEST(ArgyllDevice, EveryTargenCombinationIsReadWithItsOwnNamesAndValues) {
                                     " >/dev/null 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << combination;
         const std::string path = dir.file(name + ".ti1").string();
-        const ArgyllTable file = SplitFirstTable(test_support::ReadBytes(path));
+        const test_support::TableWords file =
+            test_support::SplitFirstTable(test_support::ReadBytes(path));
         const std::vector<std::string> expected(file.fields.begin() + 1, file.fields.end() - 3);
         const Chart chart = Chart::Load(path);
         const DeviceChannels device = FileDevice(chart);
