@@ -156,6 +156,21 @@ TEST_F(ToolTest, MergeOfAnArgyllTargetNamesItsMeasurementKeywords) {
     ExpectIn(run.err, {"changed: DEVICE_CLASS: \"OUTPUT\"", "changed: COLOR_REP: \"CMYK_LAB\""});
 }
 
+// targen -d6 writes the light inks as CMYKcm_c and CMYKcm_m beside CMYKcm_C and CMYKcm_M.
+TEST_F(ToolTest, MergeOfALightInkTargetKeepsEveryInkInItsOwnColumn) {
+    dir.write("target.ti2", "CTI2\n\nCOLOR_REP \"CMYKcm\"\nNUMBER_OF_FIELDS 7\n"
+                            "BEGIN_DATA_FORMAT\nSAMPLE_ID CMYKcm_C CMYKcm_M CMYKcm_Y CMYKcm_K "
+                            "CMYKcm_c CMYKcm_m\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n"
+                            "1 0 0 0 0 0 0\n2 10 20 30 40 50 60\nEND_DATA\n");
+    dir.write("meas.it8", LabChart({"1 paper 0 0 0 0 95 0 -2", "2 dark 0 0 0 0 30 5 -5"}));
+    const RunResult run = Tool({"merge", "target.ti2", "meas.it8", "-o", "out.ti3"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    ExpectIn(run.err, {"CMYKcm_K, CMYKcm_c, CMYKcm_m put back beside SAMPLE_ID"});
+    ExpectIn(Read("out.ti3"), {"SAMPLE_ID\tCMYKcm_C\tCMYKcm_M\tCMYKcm_Y\tCMYKcm_K\tCMYKcm_c\t"
+                               "CMYKcm_m\t",
+                               "\n2\t10\t20\t30\t40\t50\t60\t"});
+}
+
 TEST_F(ToolTest, ConvertSaysWhenItWritesRowNumbersAsIds) {
     dir.write("noids.it8", "CGATS.17\nNUMBER_OF_FIELDS 3\nBEGIN_DATA_FORMAT\nLAB_L LAB_A LAB_B\n"
                            "END_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n50 0 0\n60 0 0\n"
