@@ -85,6 +85,12 @@ TEST_F(ToolTest, InfoNamesArgyllDeviceChannelsAsTheFileSpellsThem) {
                {".device_channels == 6", ".device_channel_names[4] == \"CMYKcm_c\""});
     ExpectIn(Ok({"patches", "light.ti1", "--fields", "CMYKcm_C,CMYKcm_c", "--format", "tsv"}),
              {"\t10\t50\n"});
+    // The new-file format has no columns for them: convert names each one dropped.
+    const RunResult converted = Tool({"convert", "light.ti1", "-o", "light.it8"});
+    EXPECT_EQ(converted.status, 0) << converted.err;
+    ExpectIn(converted.err, {"dropped: 6 fields the new-file format has no columns for (1 value "
+                             "each): CMYKcm_C, CMYKcm_M, CMYKcm_Y, CMYKcm_K, CMYKcm_c, "
+                             "CMYKcm_m\n"});
     dir.write("grey.ti1", "CTI1\n\nNUMBER_OF_FIELDS 5\nBEGIN_DATA_FORMAT\nSAMPLE_ID GRAY_K "
                           "XYZ_X XYZ_Y XYZ_Z\nEND_DATA_FORMAT\n\nNUMBER_OF_SETS 1\nBEGIN_DATA\n"
                           "1 50 20 20 20\nEND_DATA\n");
