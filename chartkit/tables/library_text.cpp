@@ -109,6 +109,12 @@ bool HasCaseOnlyRepeats(const ChartLines& lines, const TableText& text) {
     return !CaseOnlyRepeats(lines, text).empty();
 }
 
+std::vector<std::string> ReaderFieldNames(const ChartLines& lines, const TableText& text) {
+    std::vector<std::string> names = LibraryFieldNames(text);
+    KeepCaseApart(lines, text, names);
+    return names;
+}
+
 std::optional<std::string> LibrarySpectralName(std::string_view field) {
     const std::string upper = UpperAscii(field);
     if (upper.rfind("SPEC_", 0) != 0 || !IsDigits(upper.substr(5))) {
@@ -228,14 +234,17 @@ std::vector<std::string> SpectralNameNotes(const TableText& text) {
     return notes;
 }
 
+bool SpectraInPercentByFormat(const std::string& identification) {
+    return identification == "CTI1" || identification == "CTI2" || identification == "CTI3";
+}
+
 bool IsLibrarySpectralField(const std::string& field) {
     return IsLibrarySpectral(field);
 }
 
 std::string LibraryText(const ChartLines& lines, const TableText& text, double divisor,
                         bool textAsNan) {
-    std::vector<std::string> names = LibraryFieldNames(text);
-    KeepCaseApart(lines, text, names);
+    const std::vector<std::string> names = ReaderFieldNames(lines, text);
     std::vector<bool> spectral(text.fields.size(), false);
     for (std::size_t k = 0; k < text.fields.size(); ++k) {
         spectral[k] = IsLibrarySpectral(names[k]);

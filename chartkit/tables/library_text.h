@@ -49,19 +49,34 @@ std::vector<std::string> SpectralNameNotes(const TableText& text);
 /// factors, as Argyll writes it) when it is stated as a positive number.
 std::optional<double> StatedSpectralNorm(const TableText& text);
 
+/// Whether the SPEC_ values of a table identified so are percent by its
+/// format's rule, whatever the values: Argyll's target and measurement files
+/// (CTI1, CTI2, CTI3) hold spectra in percent where no SPECTRAL_NORM says
+/// otherwise, so a dark wedge whose values all stay below 2 is still percent.
+bool SpectraInPercentByFormat(const std::string& identification);
+
 /// The largest reflectance factor a measured spectrum can hold (fluorescent
 /// whitening lifts paper above 1, not above 2): spectral values beyond it can
 /// only be percent.
 constexpr double kLargestFactor = 2.0;
+/// The largest percent a measured reflectance reaches, fluorescence included:
+/// values beyond it are neither factors nor percent (a broken cell, 1e39) and
+/// decide nothing.
+constexpr double kLargestPercent = 200.0;
 
 /// Whether the library reads a field (by the name it is handed) as spectral.
 bool IsLibrarySpectralField(const std::string& field);
 
 /// Whether a data-format field differs from an earlier one only in case, as
 /// Argyll's light inks CMYKcm_c and CMYKcm_m do from CMYKcm_C and CMYKcm_M.
-/// The library compares names in upper case; LibraryText hands it such a
-/// field under a name of its own, which it reads as no colour value.
+/// The library compares names in upper case; ReaderFieldNames and
+/// LibraryText hand it such a field under a name of its own
+/// ("CMYKCM_C_CASE2"), which it reads as no colour value.
 bool HasCaseOnlyRepeats(const ChartLines& lines, const TableText& text);
+
+/// LibraryFieldNames with each field that repeats an earlier one only in case
+/// under a name of its own, as the reader is told them (TableReadOptions).
+std::vector<std::string> ReaderFieldNames(const ChartLines& lines, const TableText& text);
 
 /// The table's lines with Argyll's spectral fields renamed, fields that repeat
 /// another only in case renamed apart (HasCaseOnlyRepeats), and the spectral

@@ -246,6 +246,9 @@ py::tuple Tables(const ChartObject& chart) {
 
 PYBIND11_MODULE(_redavudeva, module) {
     module.doc() = kModuleDoc;
+    // Every chart is a set of NumPy arrays: NumPy is loaded with the module,
+    // not by the first read.
+    py::module_::import("numpy");
     redavudeva_python::RegisterChartError(module);
 
     py::class_<TableExtent> table(module, "Table",

@@ -131,3 +131,16 @@ def test_example_chart_matches_the_tool(swatchlog):
     np.testing.assert_allclose(chart.lab, cells("LAB_L", "LAB_A", "LAB_B"), atol=0.005)
     assert chart.names == [row[column["NAME"]] for row in rows]
     assert chart.sample_ids.tolist() == [row[column["SAMPLE_ID"]] for row in rows]
+
+
+def test_a_first_line_ended_by_a_bare_cr_reads_as_the_library_reads_it(tmp_path):
+    # An exporter's comment line ends in CR alone, every other line in LF: the
+    # library reads the comment and the identification as one line, and both
+    # rows with their ids and L*a*b*.
+    path = tmp_path / "mixed.txt"
+    path.write_bytes(b"# exported by a meter\rCGATS.17\nNUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\n"
+                     b"SAMPLE_ID LAB_L LAB_A LAB_B\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\n"
+                     b"BEGIN_DATA\nA1 95.1 0.5 -2.1\nA2 16.2 0.1 0.3\nEND_DATA\n")
+    chart = redavudeva.read(str(path))
+    assert chart.sample_ids.tolist() == ["A1", "A2"]
+    np.testing.assert_array_equal(chart.lab, [[95.1, 0.5, -2.1], [16.2, 0.1, 0.3]])

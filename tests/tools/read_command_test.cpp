@@ -249,5 +249,28 @@ TEST_F(ToolTest, ValidateWarnsOfValuesThatDoNotReadAsWritten) {
               "wavelength gives no colour, so no XYZ, L*a*b* or densities come from the spectra\n");
 }
 
+TEST_F(ToolTest, LineEndsAreTheLibrarysWhateverTheFileMixes) {
+    // CR CR LF line ends: every line number as in the same file with LF.
+    const std::string rows = "NUMBER_OF_FIELDS 4|BEGIN_DATA_FORMAT|SAMPLE_ID LAB_L LAB_A LAB_B|"
+                             "END_DATA_FORMAT|NUMBER_OF_SETS 2|BEGIN_DATA|A1 95.1 0.5 -2.1|"
+                             "A2 16.2 n/a 0.3|END_DATA|";
+    const auto withEnds = [&rows](const std::string& end) {
+        std::string text = rows;
+        for (std::size_t at = text.find('|'); at != std::string::npos; at = text.find('|', at)) {
+            text.replace(at, 1, end);
+            at += end.size();
+        }
+        return text;
+    };
+    dir.write("crcrlf.txt", "CGATS.17\r\r\n" + withEnds("\r\r\n"));
+    const RunResult validate = Tool({"validate", "crcrlf.txt"});
+    EXPECT_EQ(validate.status, 0) << validate.err;
+    ExpectIn(validate.err, {"crcrlf.txt: line 9, column 9: LAB_A of sample 2 holds the text"});
+    // A first line ended by a bare CR, then LF: the ids and L*a*b* the library reads.
+    dir.write("mixed.txt", "# exported by a meter\rCGATS.17\n" + withEnds("\n"));
+    ExpectIn(Tool({"patches", "mixed.txt", "--format", "json"}).out,
+             {"\"sample_id\": \"A1\"", "\"lab\": [95.1, 0.5, -2.1]", "\"sample_id\": \"A2\""});
+}
+
 } // namespace
 } // namespace tool_test

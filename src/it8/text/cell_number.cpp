@@ -1,11 +1,11 @@
-#include "chartkit/text/cell_number.h"
+#include "it8/text/cell_number.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
 
-namespace chartkit {
+namespace it8::text {
 namespace {
 
 bool IsDigit(char c) {
@@ -82,6 +82,10 @@ bool IsNumberText(std::string_view text) {
     return i == text.size();
 }
 
+bool IsCellNumber(std::string_view text) {
+    return IsNumberText(text) || NonFinite(text).has_value();
+}
+
 std::optional<double> CellNumber(std::string_view text) {
     if (!IsNumberText(text)) {
         return NonFinite(text);
@@ -108,4 +112,4 @@ std::optional<double> CellNumber(std::string_view text) {
     return value;
 }
 
-} // namespace chartkit
+} // namespace it8::text
