@@ -67,7 +67,19 @@ constexpr double kLargestPercent = 200.0;
 /// Whether the library reads a field (by the name it is handed) as spectral.
 bool IsLibrarySpectralField(const std::string& field);
 
-/// The table's lines with Argyll's spectral fields renamed and the spectral
+/// Whether a data-format field differs from an earlier one only in case, as
+/// Argyll's light inks CMYKcm_c and CMYKcm_m do from CMYKcm_C and CMYKcm_M.
+/// The library compares names in upper case; ReaderFieldNames and
+/// LibraryText hand it such a field under a name of its own
+/// ("CMYKCM_C_CASE2"), which it reads as no colour value.
+bool HasCaseOnlyRepeats(const ChartLines& lines, const TableText& text);
+
+/// LibraryFieldNames with each field that repeats an earlier one only in case
+/// under a name of its own, as the reader is told them (TableReadOptions).
+std::vector<std::string> ReaderFieldNames(const ChartLines& lines, const TableText& text);
+
+/// The table's lines with Argyll's spectral fields renamed, fields that repeat
+/// another only in case renamed apart (HasCaseOnlyRepeats), and the spectral
 /// columns' numbers divided by `divisor` (1: left as they are). Where data rows
 /// are rewritten (a divisor other than 1, or `textAsNan`), a spectral cell
 /// that holds no number is handed over as "nan".

@@ -272,14 +272,16 @@ void MergeMeasurements(const std::string& targetPath, const std::string& measure
     for (const std::string& reading : measured.Loaded().Notes()) {
         note(RepairUtf8(measured.Name()) + ": " + reading);
     }
-    const Pairing pairing = PairPatches(target, measured, options.by);
+    PairingOptions pairingOptions;
+    pairingOptions.by = options.by;
+    pairingOptions.deviceTolerance = options.deviceTolerance;
+    const Pairing pairing = PairPatches(target, measured, pairingOptions);
     const std::vector<std::size_t> partner =
         PartnerOfEachTarget(target, measured, pairing, options.allowUnpaired);
     CheckDevices(target, measured, pairing, options.deviceTolerance, note);
     HandMeasurementsToStore(target, measured, partner);
-    if (!pairing.fallback.empty()) {
-        note("paired by " + std::string(PairByText(pairing.by)) + " (" +
-             RepairUtf8(pairing.fallback) + ")");
+    for (const std::string& text : pairing.notes) {
+        note(RepairUtf8(text));
     }
     if (!pairing.unpairedSecond.empty()) {
         note("left out " + std::to_string(pairing.unpairedSecond.size()) + " of " +
