@@ -62,13 +62,14 @@ std::optional<Formula> ParseFormula(std::string_view text, std::string& error) {
     const std::vector<std::string_view> parts = SplitColons(lower);
     const std::string_view name = parts[0];
     Formula formula;
-    if (name == "cie76" || name == "de76" || name == "cie94" || name == "de94" ||
-        name == "cie94-textiles") {
+    // cie1976 and cie2000 are the names the Python package's delta_e took first.
+    const bool cie76 = name == "cie76" || name == "de76" || name == "cie1976";
+    if (cie76 || name == "cie94" || name == "de94" || name == "cie94-textiles") {
         if (parts.size() > 1) {
             error = "\"" + std::string(name) + "\" takes no factors";
             return std::nullopt;
         }
-        formula.kind = name == "cie76" || name == "de76" ? FormulaKind::Cie76 : FormulaKind::Cie94;
+        formula.kind = cie76 ? FormulaKind::Cie76 : FormulaKind::Cie94;
         formula.textiles = name == "cie94-textiles";
         return formula;
     }
@@ -82,7 +83,7 @@ std::optional<Formula> ParseFormula(std::string_view text, std::string& error) {
         formula.cmcChroma = factors[1];
         return formula;
     }
-    if (name == "ciede2000" || name == "de2000" || name == "de00") {
+    if (name == "ciede2000" || name == "de2000" || name == "de00" || name == "cie2000") {
         formula.kind = FormulaKind::Ciede2000;
         double factors[3] = {1.0, 1.0, 1.0};
         if (parts.size() > 1 && !ReadFactors(parts, 3, factors, error)) {

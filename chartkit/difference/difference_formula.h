@@ -24,10 +24,10 @@ struct Formula {
 double Difference(const Formula& formula, const LabColor& reference, const LabColor& sample);
 
 /// Reads a formula name:
-///   cie76 (or de76)                       dE*ab
+///   cie76 (or de76, cie1976)              dE*ab
 ///   cie94 (or de94), cie94-textiles       CIE94, graphic-arts or textile weights
 ///   cmc (2:1), cmc:L:C                    CMC l:c, e.g. cmc:1:1
-///   ciede2000 (or de2000, de00), ciede2000:KL:KC:KH   e.g. ciede2000:2:1:1
+///   ciede2000 (or de2000, de00, cie2000), ciede2000:KL:KC:KH   e.g. ciede2000:2:1:1
 /// Names are matched without regard to case; parameters are positive numbers
 /// with a decimal point. On failure `error` says what was wrong.
 std::optional<Formula> ParseFormula(std::string_view text, std::string& error);

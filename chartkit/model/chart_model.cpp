@@ -44,6 +44,15 @@ const std::vector<std::string>& SampleIdFields() {
     return fields;
 }
 
+std::string FirstSampleIdField(const std::vector<std::string>& fields) {
+    for (const std::string& id : SampleIdFields()) {
+        if (std::find(fields.begin(), fields.end(), id) != fields.end()) {
+            return id;
+        }
+    }
+    return {};
+}
+
 Chart Chart::Load(const std::string& path, int table) {
     return Load(path, table, {});
 }
@@ -73,12 +82,10 @@ Chart Chart::FromTable(LoadedTable loaded) {
     for (const SpaceName& name : AllSpaces()) {
         chart.carried_[static_cast<std::size_t>(name.space)] = chart.Carries(name.space);
     }
-    for (const std::string& field : SampleIdFields()) {
-        if (chart.FileHasField(field)) {
-            chart.sampleIds_ = chart.loaded_.ColumnText(field);
-            chart.sampleIdField_ = field;
-            break;
-        }
+    const std::string idField = FirstSampleIdField(chart.loaded_.Text().fields);
+    if (!idField.empty()) {
+        chart.sampleIds_ = chart.loaded_.ColumnText(idField);
+        chart.sampleIdField_ = idField;
     }
     if (chart.sampleIds_.size() != chart.patches_.size()) {
         chart.sampleIds_.clear();

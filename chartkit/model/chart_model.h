@@ -58,6 +58,9 @@ std::vector<std::string> HeaderTextLines(const LoadedTable& table);
 /// "SampleID", "Sample_ID") that hold a sample id, in the order one is chosen
 /// when a file has several: SAMPLE_ID, SAMPLEID, SAMPLE-ID.
 const std::vector<std::string>& SampleIdFields();
+/// The field of `fields` (data-format names in upper case) the sample ids come
+/// from: the first of SampleIdFields() among them; empty when none is.
+std::string FirstSampleIdField(const std::vector<std::string>& fields);
 
 class Chart {
 public:

@@ -77,6 +77,17 @@ bool IsArgyllDevice(const std::vector<std::string>& names) {
            !ReadByLibrary(representation) && ChannelNames(representation) == names;
 }
 
+std::string ArgyllRepresentation(const std::vector<std::string>& names) {
+    if (!IsArgyllDevice(names)) {
+        return {};
+    }
+    std::string representation;
+    std::string colorant;
+    return IsGrey(names.front())                                ? "GRAY"
+           : SplitName(names.front(), representation, colorant) ? representation
+                                                                : std::string();
+}
+
 ArgyllDevice FindArgyllDevice(const TableCells& cells) {
     const std::vector<TableField>& fields = cells.Fields();
     const auto exactly = [&fields](const std::string& name) {

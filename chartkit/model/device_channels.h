@@ -31,6 +31,9 @@ std::vector<std::string> ArgyllColorants(const std::string& representation);
 /// Whether `names` are the channel names of one Argyll representation in its
 /// order (REP_X for each colorant X of REP), or GRAY_K or GRAY_W alone.
 bool IsArgyllDevice(const std::vector<std::string>& names);
+/// The representation such names are the channels of ("CMYKOG", "GRAY" for
+/// GRAY_K or GRAY_W); empty unless IsArgyllDevice.
+std::string ArgyllRepresentation(const std::vector<std::string>& names);
 
 /// The table's Argyll device columns: the first field REP_X (in file order)
 /// whose representation has a field for each of its colorants, exactly so

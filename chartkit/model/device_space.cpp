@@ -36,11 +36,30 @@ DeviceSpace DescribeDevice(const Chart& chart) {
     }
     const ArgyllDevice argyll = FindArgyllDevice(chart.Cells());
     if (argyll.Found()) {
-        device.name = argyll.representation == "GRAY" ? "grey" : argyll.representation;
+        device.name = ArgyllDeviceName(argyll.representation);
         device.channels = static_cast<int>(argyll.names.size());
         device.channelNames = argyll.names;
     }
     return device;
+}
+
+std::string ArgyllDeviceName(const std::string& representation) {
+    return representation == "GRAY" ? "grey" : representation;
+}
+
+std::string DeviceNameOfValues(const std::vector<std::string>& channelNames, bool cmyk, bool rgb,
+                               bool lab) {
+    if (!channelNames.empty()) {
+        const std::string representation = ArgyllRepresentation(channelNames);
+        return representation.empty() ? DeviceSpaceName(COLORSPACE_NCOLOR)
+                                      : ArgyllDeviceName(representation);
+    }
+    const int space = cmyk && rgb ? COLORSPACE_CMYKRGB
+                      : rgb       ? COLORSPACE_RGB
+                      : cmyk      ? COLORSPACE_CMYK
+                      : lab       ? COLORSPACE_LAB
+                                  : -1;
+    return DeviceSpaceName(space);
 }
 
 DeviceSpace DescribeDevice(CSwatchlogBase& store, bool fileHasCmyk, bool anyHtml) {

@@ -23,6 +23,15 @@ struct DeviceSpace {
 /// has neither CMYK nor RGB nor n-colour fields but Argyll's device columns
 /// (CMYKOG_C ..., GRAY_K) is described by those: "CMYKOG" with its 6 channels.
 DeviceSpace DescribeDevice(const Chart& chart);
+/// The name of the device of an Argyll representation: "grey" for GRAY,
+/// else the representation itself ("CMYKOG").
+std::string ArgyllDeviceName(const std::string& representation);
+/// The name of the device of values a chart is being built from, the words
+/// DescribeDevice gives a file of them: Argyll's device channels by their
+/// representation, other channel names "n-colour", then "CMYK+RGB", "RGB",
+/// "CMYK", "L*a*b*" or "none" by which spaces hold values.
+std::string DeviceNameOfValues(const std::vector<std::string>& channelNames, bool cmyk, bool rgb,
+                               bool lab);
 /// The same for a chart object whose file has CMYK fields or not
 /// (`fileHasCmyk`) and of which any patch has an HTML colour or not.
 DeviceSpace DescribeDevice(CSwatchlogBase& store, bool fileHasCmyk, bool anyHtml);

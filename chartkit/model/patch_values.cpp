@@ -11,12 +11,21 @@ namespace chartkit {
 
 std::vector<std::string> SpaceFields(const Chart& chart, Space space) {
     switch (space) {
+    case Space::NColor:
+        return chart.NColorNames();
+    case Space::Spectral:
+        return chart.SpectralFields();
+    default:
+        return FixedSpaceFields(space);
+    }
+}
+
+std::vector<std::string> FixedSpaceFields(Space space) {
+    switch (space) {
     case Space::Cmyk:
         return {"CMYK_C", "CMYK_M", "CMYK_Y", "CMYK_K"};
     case Space::Rgb:
         return {"RGB_R", "RGB_G", "RGB_B"};
-    case Space::NColor:
-        return chart.NColorNames();
     case Space::Html:
         return {"DRGB"};
     case Space::Cmykogv:
@@ -27,8 +36,9 @@ std::vector<std::string> SpaceFields(const Chart& chart, Space space) {
         return {"LAB_L", "LAB_A", "LAB_B"};
     case Space::Density:
         return {"D_RED", "D_GREEN", "D_BLUE", "D_VIS"};
+    case Space::NColor:
     case Space::Spectral:
-        return chart.SpectralFields();
+        break;
     }
     return {};
 }

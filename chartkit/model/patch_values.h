@@ -10,6 +10,11 @@ namespace chartkit {
 
 /// Field names of the space's columns in this chart (e.g. LAB_L, LAB_A, LAB_B).
 std::vector<std::string> SpaceFields(const Chart& chart, Space space);
+/// The format's field names of a space whose fields every chart names alike
+/// (CMYK_C ..., RGB_R ..., XYZ_X ..., LAB_L ..., D_RED ... D_VIS, DRGB,
+/// ORANGE ...); empty for the n-colour and spectral spaces, whose fields each
+/// chart names itself.
+std::vector<std::string> FixedSpaceFields(Space space);
 /// Digits after the point when the space is printed in a table.
 int SpaceDecimals(Space space);
 /// The patch's values of the space, one per field; empty when the patch lacks it,

@@ -163,9 +163,12 @@ TEST(Formula, NamesFactorsAndRefusals) {
     EXPECT_EQ(Difference(*ParseFormula("cie94-textiles", error), ref, sample),
               DeltaE94(ref, sample, kCie94Textiles));
     EXPECT_EQ(Difference(*ParseFormula("de76", error), ref, sample), std::sqrt(209.0));
+    // The Python package's first spellings name the same formulas.
+    EXPECT_EQ(FormulaName(*ParseFormula("CIE1976", error)), "cie76");
+    EXPECT_EQ(FormulaName(*ParseFormula("cie2000:2:1:1", error)), "ciede2000:2:1:1");
     // Each refusal says what was wrong.
-    for (const char* bad :
-         {"cmc:2", "cmc:2,5:1", "cmc:0:1", "ciede2000:1:1:-1", "cie76:1", "cie2000", ""}) {
+    for (const char* bad : {"cmc:2", "cmc:2,5:1", "cmc:0:1", "ciede2000:1:1:-1", "cie76:1",
+                            "cie2001", "cie1994", ""}) {
         error.clear();
         EXPECT_FALSE(ParseFormula(bad, error)) << bad;
         EXPECT_FALSE(error.empty()) << bad;

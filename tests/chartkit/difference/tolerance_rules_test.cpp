@@ -166,7 +166,7 @@ TEST(ToleranceFile, FaultsNameTheLineAndColumn) {
         {"[a]\n[b]\nmax<=5\n", 1, 1, "set [a] holds no rules"},
         {"[a]\n  mean<=2,5\n", 2, 10, "decimal point, not a comma"},
         {"[a]\nformula cmc\nformula cie76\nmax<=1\n", 3, 1, "second formula"},
-        {"[a]\nformula cie2000\n", 2, 9, "unknown colour-difference formula"},
+        {"[a]\nformula cie2001\n", 2, 9, "unknown colour-difference formula"},
         {"[a]\nformula\n", 2, 8, "unknown colour-difference formula \"\""},
         {"[press check]\n", 1, 7, "a set name holds"},
         {"[a\n", 1, 3, "expected \"]\""},
