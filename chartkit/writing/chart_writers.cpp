@@ -129,8 +129,7 @@ void CheckDevices(const Chart& target, const Chart& measured, const Pairing& pai
 
 // The target, without the filler patches a profiling target pads its page
 // with: its measurement has no rows for them.
-Chart LoadTarget(const std::string& targetPath, int table, const Remark& note) {
-    const std::shared_ptr<const ChartFile> file = ChartFile::Read(targetPath);
+Chart LoadTarget(const std::shared_ptr<const ChartFile>& file, int table, const Remark& note) {
     Chart target = Chart::Load(file, table);
     const std::vector<std::size_t> fillers = FillerPatches(target);
     if (fillers.empty()) {
@@ -262,8 +261,18 @@ std::string Named(const Chart& chart, std::size_t index) {
 void MergeMeasurements(const std::string& targetPath, const std::string& measuredPath,
                        const std::string& outputPath, const MergeOptions& options,
                        const Remark& note) {
-    const Chart target = LoadTarget(targetPath, options.targetTable, note);
-    const Chart measured = Chart::Load(measuredPath, options.measuredTable);
+    MergeMeasurements(ChartFile::Read(targetPath), ChartFile::Read(measuredPath), outputPath,
+                      options, note);
+}
+
+void MergeMeasurements(const std::shared_ptr<const ChartFile>& targetFile,
+                       const std::shared_ptr<const ChartFile>& measuredFile,
+                       const std::string& outputPath, const MergeOptions& options,
+                       const Remark& note) {
+    const std::string& targetPath = targetFile->Path();
+    const std::string& measuredPath = measuredFile->Path();
+    const Chart target = LoadTarget(targetFile, options.targetTable, note);
+    const Chart measured = Chart::Load(measuredFile, options.measuredTable);
     if (!measured.Has(Space::Lab) && !measured.Has(Space::Xyz) && !measured.Has(Space::Spectral)) {
         throw ChartError(measured.Name() + ": the chart holds no measurements "
                                            "(no L*a*b*, XYZ or spectra)",
@@ -384,7 +393,12 @@ std::vector<std::size_t> WhiteAfterClean(std::size_t count, const Selection& sel
 
 void WriteCleanTarget(const std::string& inputPath, const std::string& outputPath, int table,
                       bool /*force*/, const Remark& warning) {
-    const std::shared_ptr<const ChartFile> file = ChartFile::Read(inputPath);
+    WriteCleanTarget(ChartFile::Read(inputPath), outputPath, table, warning);
+}
+
+void WriteCleanTarget(const std::shared_ptr<const ChartFile>& file, const std::string& outputPath,
+                      int table, const Remark& warning) {
+    const std::string& inputPath = file->Path();
     const Chart read = Chart::Load(file, table);
     const Selection selection = Select(read);
     if (selection.cleanAfterWhite.empty()) {

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "chartkit/pairing/patch_pairing.h"
+#include "chartkit/tables/chart_tables.h"
 
 namespace chartkit {
 
@@ -49,6 +51,12 @@ struct MergeOptions {
 void MergeMeasurements(const std::string& targetPath, const std::string& measuredPath,
                        const std::string& outputPath, const MergeOptions& options,
                        const Remark& note);
+/// The same for chart files already read (or chart text in memory, such as a
+/// Python chart's), each named by its ChartFile::Path() in messages.
+void MergeMeasurements(const std::shared_ptr<const ChartFile>& targetFile,
+                       const std::shared_ptr<const ChartFile>& measuredFile,
+                       const std::string& outputPath, const MergeOptions& options,
+                       const Remark& note);
 
 /// Writes table `table` (0: the first with data) of the chart file `inputPath`
 /// reduced to its clean patches and its first white patch to `outputPath`,
@@ -59,5 +67,8 @@ void MergeMeasurements(const std::string& targetPath, const std::string& measure
 /// needed and kept for callers that pass it.
 void WriteCleanTarget(const std::string& inputPath, const std::string& outputPath, int table,
                       bool force, const Remark& note);
+/// The same for a chart file already read (or chart text in memory).
+void WriteCleanTarget(const std::shared_ptr<const ChartFile>& file, const std::string& outputPath,
+                      int table, const Remark& note);
 
 } // namespace chartkit
