@@ -263,7 +263,7 @@ LoadedTable LoadTable(const std::shared_ptr<const ChartFile>& file, int number,
     // blanks is one value, and the data format's columns count where
     // NUMBER_OF_FIELDS says otherwise (with a warning).
     it8::TableReadOptions& options = loaded.options_;
-    options.dialect = it8::text::Dialect::QuotedValues;
+    options.dialect = kRowDialect;
     loaded.text_.rowDialect = options.dialect;
     options.fieldsFromFormat = true;
     options.spectralTextAsNan = true;

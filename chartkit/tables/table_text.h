@@ -35,6 +35,11 @@ struct TableText {
     it8::text::Dialect rowDialect = it8::text::Dialect::Blanks;
 };
 
+/// How the layer tells a data row's values apart, as other programs write
+/// them: a double-quoted value with blanks ("Paper white") is one value.
+/// LoadTable reads tables so, and whatever cuts a table's rows again must too.
+constexpr it8::text::Dialect kRowDialect = it8::text::Dialect::QuotedValues;
+
 /// Walks lines `first` to `last` (0-based, inclusive). With `stopAtDataEnd` the
 /// walk ends at the END_DATA of the first data block.
 TableText ReadTableText(const ChartLines& lines, std::size_t first, std::size_t last,

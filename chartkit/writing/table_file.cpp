@@ -64,9 +64,16 @@ TableFile TableFileFromText(const std::string& text) {
             }
         }
     }
+    // Rows are cut as the reader cuts them: "Paper white" is one cell.
     table.rows.reserve(structure.rowLines.size());
+    std::vector<LineToken> tokens;
     for (const std::size_t index : structure.rowLines) {
-        std::vector<std::string> cells = SplitWords(lines.Line(index));
+        SplitTokens(lines.Line(index), tokens, kRowDialect);
+        std::vector<std::string> cells;
+        cells.reserve(table.fields.size());
+        for (const LineToken& token : tokens) {
+            cells.emplace_back(token.text);
+        }
         cells.resize(table.fields.size());
         table.rows.push_back(std::move(cells));
     }

@@ -56,6 +56,17 @@ TEST(TableFile, KeepsEveryPartOfTheTableAsTheFileHasIt) {
     EXPECT_EQ(again.header.size(), table.header.size());
 }
 
+TEST(TableFile, CutsRowsAsTheReaderDoesAQuotedValueWithBlanksOneCell) {
+    // Split at every blank, the name would take LAB_L's column and shift the
+    // rest; written back, every value would stand in another field.
+    const TableFile table = TableFileFromText(
+        "CGATS.17\nNUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\nSAMPLE_ID SAMPLE_NAME LAB_L BATCH\n"
+        "END_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n1 \"Paper white\" 95 x1\n"
+        "2 Black 16 x2\nEND_DATA\n");
+    EXPECT_EQ(table.rows[0], (std::vector<std::string>{"1", "\"Paper white\"", "95", "x1"}));
+    EXPECT_EQ(TableFileFromText(TableFileText(table)).rows, table.rows);
+}
+
 TEST(TableFile, DeclaresKeywordsTheFormatDoesNotDefine) {
     TableFile table;
     table.header.push_back({"PRESS_SPEED", "12000", ""});
