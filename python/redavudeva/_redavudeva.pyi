@@ -83,7 +83,13 @@ class Chart:
         """CMYK in percent, (patches, 4); NaN unless the file has CMYK fields."""
     @property
     def rgb(self) -> _FloatArray:
-        """RGB 0-255, (patches, 3)."""
+        """RGB as the file writes it, (patches, 3), on the file's own scale (rgb_scale)."""
+    @property
+    def rgb_scale(self) -> Optional[int]:
+        """Full intensity of the file's RGB: 255, 100 (Argyll CTI files) or 1; None without file RGB."""
+    @property
+    def encoding(self) -> str:
+        """The encoding of the chart's text: "utf-8", "latin-1" or the one read() was given."""
     @property
     def xyz(self) -> _FloatArray:
         """CIE XYZ with Y = 100 for the perfect white, (patches, 3)."""
@@ -139,8 +145,9 @@ class Chart:
         """Every field of the table read, in file order; empty for a built chart."""
     def column(self, name: str) -> npt.NDArray[Any]:
         """The cells of a field: float64 when every cell is a number, else an object array of str."""
-    def to_pandas(self) -> Any:
-        """The table's fields as a pandas DataFrame indexed by sample id (needs pandas)."""
+    def to_pandas(self, colour: bool = False) -> Any:
+        """The chart as a pandas DataFrame indexed by sample number, one column per field (needs
+        pandas); with colour, the chart's XYZ, L*a*b* and densities under its condition."""
     def densities(
         self,
         status: Literal["A", "M", "T", "E"] = "E",
@@ -151,6 +158,7 @@ class Chart:
         (patches, 4); less the paper's with minus_paper."""
 
 _Observer = Union[int, str]
+_ChartArgument = Union[_Path, Chart]
 
 def read(
     path: Union[_Path, IO[str], IO[bytes]],
@@ -159,9 +167,11 @@ def read(
     illuminant: Optional[str] = None,
     observer: Optional[_Observer] = None,
     max_input: int = 1073741824,
+    encoding: Optional[str] = None,
 ) -> Chart:
     """Read table `table` (1 for the first; default: the first with data rows) of the chart file at `path`,
-    its XYZ and L*a*b* under the stated condition or the given illuminant and observer."""
+    its XYZ and L*a*b* under the stated condition or the given illuminant and observer, its text in
+    `encoding` (default: UTF-8, else Latin-1 with a warning)."""
 
 def read_text(
     text: Union[str, bytes],
@@ -169,12 +179,22 @@ def read_text(
     *,
     illuminant: Optional[str] = None,
     observer: Optional[_Observer] = None,
+    encoding: Optional[str] = None,
 ) -> Chart:
     """Read a chart from its text as read() reads a file; its path is None."""
 
+def from_pandas(
+    frame: Any,
+    *,
+    identification: Optional[str] = None,
+    keywords: Optional[Mapping[str, Union[str, int, float]]] = None,
+    encoding: Optional[str] = None,
+) -> Chart:
+    """A Chart of a DataFrame's columns, each known by its field name as in a file (needs pandas)."""
+
 def merge(
-    target: _Path,
-    measured: _Path,
+    target: _ChartArgument,
+    measured: _ChartArgument,
     output: _Path,
     *,
     append_missing: bool = False,
@@ -188,8 +208,8 @@ def merge(
     """Put the measurements of `measured` into the target file, written to `output`."""
 
 def compare(
-    reference: _Path,
-    measured: _Path,
+    reference: _ChartArgument,
+    measured: _ChartArgument,
     *,
     by: Literal["auto", "id", "name", "position", "device"] = "auto",
     formula: str = "ciede2000",
@@ -210,8 +230,8 @@ def compare(
     """Compare `measured` with `reference` as 'swatchlog compare' does: statistics, verdicts, pairs."""
 
 def report(
-    reference: _Path,
-    measured: _Path,
+    reference: _ChartArgument,
+    measured: _ChartArgument,
     path: _Path,
     *,
     worst: int = 10,
@@ -233,15 +253,15 @@ def report(
 ) -> dict:
     """Run compare() and write its HTML report page to `path`; answers compare()'s dict."""
 
-def write_target(chart: _Path, output: _Path, *, table: Optional[int] = None, force: bool = False) -> None:
+def write_target(chart: _ChartArgument, output: _Path, *, table: Optional[int] = None, force: bool = False) -> None:
     """Write `chart` reduced to its clean and white patches to `output`."""
 
 @overload
-def delta_e(lab1: Sequence[float], lab2: Sequence[float], method: str = "CIE2000") -> float:
-    """Colour difference (CIEDE2000 or CIE76) of two single L*a*b* colours."""
+def delta_e(lab1: Sequence[float], lab2: Sequence[float], method: str = "ciede2000") -> float:
+    """Colour difference of two single L*a*b* colours by any formula compare() takes."""
 @overload
-def delta_e(lab1: _ArrayLike, lab2: _ArrayLike, method: str = "CIE2000") -> _FloatArray:
-    """Colour differences (CIEDE2000 or CIE76) between L*a*b* arrays, broadcast."""
+def delta_e(lab1: _ArrayLike, lab2: _ArrayLike, method: str = "ciede2000") -> _FloatArray:
+    """Colour differences between L*a*b* arrays, broadcast, by any formula compare() takes."""
 
 def tone_values(
     chart: Chart,

@@ -20,4 +20,13 @@ int TableArgument(const py::object& table, const char* name);
 /// where `device` allows it; ValueError otherwise.
 chartkit::PairBy PairByArgument(const std::string& by, bool device);
 
+/// The value of keyword `key` as the text it stands for, before the layer
+/// puts text in quotes (KeywordValueText): a str in the chart's `encoding`,
+/// an int in decimal, a float with the fewest decimals that give it back.
+/// TypeError for any other kind (None, bool, lists ...), which would else be
+/// written as the text of its repr; ValueError for a float that is NaN or
+/// infinite.
+std::string KeywordValueArgument(py::handle value, const std::string& key,
+                                 const std::string& encoding);
+
 } // namespace redavudeva_python

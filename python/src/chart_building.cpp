@@ -6,8 +6,11 @@
 #include "chart_object.h"
 #include "text_conversion.h"
 
+#include "call_arguments.h"
+
 #include "chartkit/keywords/keyword_names.h"
-#include "chartkit/model/device_channels.h"
+#include "chartkit/model/device_space.h"
+#include "chartkit/writing/channel_names.h"
 
 namespace redavudeva_python {
 namespace {
@@ -75,23 +78,20 @@ py::dict KeywordsInFileForm(const py::object& keywords) {
                                   "\" is not a keyword name (letters, digits and underscores, "
                                   "beginning with a letter)");
         }
-        const py::handle raw = item.second;
-        const std::string value = PyUnicode_Check(raw.ptr()) ? BytesFromText(raw, "a keyword value")
-                                                             : std::string(py::str(raw));
         bool ok = false;
-        const std::string text = chartkit::KeywordValueText(value, ok);
+        const std::string text = chartkit::KeywordValueText(
+            KeywordValueArgument(item.second, key, kDefaultEncoding), ok);
         if (!ok) {
             throw py::value_error("the value of keyword " + key +
                                   " cannot be written (line breaks, or double quotes inside)");
         }
-        out[item.first] = TextFromBytes(text);
+        out[item.first] = DecodeText(text, kDefaultEncoding);
     }
     return out;
 }
 
-// The channel names given, or "6CLR_1" ... for `chart.ncolor`'s channels;
-// from ten channels on the numbers are padded ("12CLR_01"), since the reader
-// orders channels by name.
+// The channel names given, or the layer's numbered names for `chart.ncolor`'s
+// channels ("6CLR_1" ...).
 void PutChannelNames(const py::object& given, ChartObject& chart) {
     if (!given.is_none()) {
         for (const auto name : py::iterable(given)) {
@@ -100,31 +100,20 @@ void PutChannelNames(const py::object& given, ChartObject& chart) {
         }
         return;
     }
-    const auto channels = static_cast<std::size_t>(chart.ncolor.shape(1));
-    const std::size_t width = std::to_string(channels).size();
-    for (std::size_t c = 0; c < channels; ++c) {
-        const std::string number = std::to_string(c + 1);
-        chart.ncolorNames.append(std::to_string(channels) + "CLR_" +
-                                 std::string(width - number.size(), '0') + number);
+    for (const std::string& name :
+         chartkit::NumberedChannelNames(static_cast<std::size_t>(chart.ncolor.shape(1)))) {
+        chart.ncolorNames.append(py::str(name));
     }
 }
 
-// The device a built chart's values name: Argyll's representation of its
-// channel names ("CMYKOG", "grey" of GRAY_K), n-colour, RGB, CMYK or L*a*b*.
+// The device a built chart's values name, in the words the layer gives a file of them.
 std::string DeviceOf(const ChartObject& chart, const py::dict& fixed) {
     std::vector<std::string> names;
     for (const auto name : chart.ncolorNames) {
         names.push_back(BytesFromText(name, "an n-colour channel name"));
     }
-    if (chartkit::IsArgyllDevice(names)) {
-        const std::string& name = names.front();
-        return name.rfind("GRAY_", 0) == 0 ? "grey" : name.substr(0, name.rfind('_'));
-    }
-    return !names.empty()           ? "n-colour"
-           : fixed.contains("rgb")  ? "RGB"
-           : fixed.contains("cmyk") ? "CMYK"
-           : fixed.contains("lab")  ? "L*a*b*"
-                                    : "none";
+    return chartkit::DeviceNameOfValues(names, fixed.contains("cmyk"), fixed.contains("rgb"),
+                                        fixed.contains("lab"));
 }
 
 } // namespace
@@ -139,7 +128,7 @@ ChartObject ChartFromArrays(py::object sampleIds, py::object names, py::object l
         if (given.is_none()) {
             return py::list();
         }
-        const py::list checked = TextsArgument(given, name, kAnyCount, numbers);
+        const py::list checked = TextsArgument(given, name, kAnyCount, numbers, kDefaultEncoding);
         AgreeOnCount(static_cast<py::ssize_t>(checked.size()), name, count, first);
         return checked;
     };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "call_arguments.h"
+#include "chart_inputs.h"
 #include "chartkit/comparison/chart_check.h"
 #include "chartkit/difference/tolerance_presets.h"
 #include "chartkit/output/pending_output.h"
@@ -25,11 +26,17 @@ const char* const kCompareDoc =
     "        observer=None) -> dict\n\n"
     "Compares the L*a*b* of the measured chart with the reference's as 'swatchlog\n"
     "compare' does, with the same refusals (ChartError) and notes (UserWarning).\n"
+    "reference and measured are each the path of a chart file or a Chart (its\n"
+    "text as write() would write it, what was changed included, is compared;\n"
+    "reference_table and measured_table then stay None, and its colour is taken\n"
+    "under this call's illuminant and observer, not those it was read under).\n"
     "by: 'auto' (every identity both files carry, checked against each other; see\n"
     "docs/pairing.md), 'id', 'name', 'row' (or 'position') or 'device' (pairs by\n"
-    "device values within device_tolerance); formula: 'cie76', 'cie94', 'cie94-textiles', 'cmc', "
-    "'cmc:L:C',\n"
-    "'ciede2000', 'ciede2000:KL:KC:KH'; tolerance: rules ('mean<=2.5,p95<=4') or the\n"
+    "device values within device_tolerance); formula: any name delta_e() takes\n"
+    "(the chart layer's one parser): 'cie76' (or 'de76', 'cie1976'), 'cie94' (or\n"
+    "'de94'), 'cie94-textiles', 'cmc' (2:1) or 'cmc:L:C', 'ciede2000' (or 'de2000',\n"
+    "'de00', 'cie2000') or 'ciede2000:KL:KC:KH', in any case; tolerance: rules\n"
+    "('mean<=2.5,p95<=4') or the\n"
     "path of a tolerance file (tolerance_set names its set); illuminant and observer\n"
     "derive both charts' colour from their spectra under that condition, as read()\n"
     "does (a chosen condition settles stated illuminants and observers that differ,\n"
@@ -40,7 +47,8 @@ const char* const kCompareDoc =
     "colverify -N does; status and tvi_method: how the tone values of both sheets\n"
     "are taken (see tone_values()). Answers a dict:\n"
     "paired_by, paired, formula, relative, summary (de76, de2000 and formula:\n"
-    "count, mean, median, stddev, min, p90, p95, p99, max), mean_components (dL,\n"
+    "count, not_finite, mean, median, stddev, min, p90, p95, p99, max),\n"
+    "mean_components (dL,\n"
     "da, db, dC, dH, measured minus reference), verdicts (rule, value, limit,\n"
     "patches, outcome, missing: the listed patches the chart lacks, why: why a tvi\n"
     "rule saw no values), within_tolerance (None without rules), tone_values (ink,\n"
@@ -59,8 +67,9 @@ const char* const kReportDoc =
     "histogram, the `worst` worst patches side by side and the spectra of the worst\n"
     "where the charts hold spectra, when and by what it was made, the tolerance\n"
     "set and its source, both charts' conditions and the TVI curves of both\n"
-    "sheets; every patch element carries data-sample-id and data-de. Answers the\n"
-    "dict compare() answers.";
+    "sheets; every patch element carries data-sample-id and data-de. reference and\n"
+    "measured are paths or Charts, as compare() takes them. Answers the dict\n"
+    "compare() answers.";
 
 py::dict Summary(const chartkit::DifferenceSummary& s) {
     return py::dict("count"_a = s.statistics.count, "not_finite"_a = s.statistics.skipped,
@@ -164,8 +173,7 @@ chartkit::Tolerance ToleranceArguments(const py::object& tolerance, const py::ob
 chartkit::CheckOptions Options(const std::string& by, const std::string& formula,
                                const py::object& tolerance, const py::object& toleranceSet,
                                const PressArguments& press, double deviceTolerance,
-                               bool allowUnpaired, bool force, const py::object& referenceTable,
-                               const py::object& measuredTable, const py::object& illuminant,
+                               bool allowUnpaired, bool force, const py::object& illuminant,
                                const py::object& observer) {
     chartkit::CheckOptions options;
     options.colour = ChoiceArgument(illuminant, observer);
@@ -197,20 +205,22 @@ chartkit::CheckOptions Options(const std::string& by, const std::string& formula
     PressOptions(press, options);
     options.allowUnpaired = allowUnpaired;
     options.force = force;
-    options.referenceTable = TableArgument(referenceTable, "reference_table");
-    options.measuredTable = TableArgument(measuredTable, "measured_table");
     return options;
 }
 
-// Runs the check with the interpreter free and passes its warnings and notes on.
+// Runs the check with the interpreter free and passes its warnings and notes
+// on; each chart a path or a Chart.
 chartkit::ChartCheck Check(const py::object& reference, const py::object& measured,
-                           const chartkit::CheckOptions& options) {
-    const std::string referencePath = PathArgument(reference);
-    const std::string measuredPath = PathArgument(measured);
+                           const py::object& referenceTable, const py::object& measuredTable,
+                           chartkit::CheckOptions options) {
+    const ChartInput first = ChartArgument(reference, referenceTable, "reference_table");
+    const ChartInput second = ChartArgument(measured, measuredTable, "measured_table");
+    options.referenceTable = first.table;
+    options.measuredTable = second.table;
     std::optional<chartkit::ChartCheck> check;
     {
         py::gil_scoped_release unlocked;
-        check.emplace(chartkit::CheckCharts(referencePath, measuredPath, options));
+        check.emplace(chartkit::CheckCharts(first.file, second.file, options));
     }
     const py::object warn = py::module_::import("warnings").attr("warn");
     for (const auto& lists : {&check->warnings, &check->notes}) {
@@ -228,10 +238,10 @@ py::dict Compare(const py::object& reference, const py::object& measured, const 
                  const std::string& tviMethod, double deviceTolerance, bool allowUnpaired,
                  bool force, const py::object& referenceTable, const py::object& measuredTable,
                  const py::object& illuminant, const py::object& observer) {
-    const chartkit::CheckOptions options = Options(
-        by, formula, tolerance, toleranceSet, {preset, relative, status, tviMethod},
-        deviceTolerance, allowUnpaired, force, referenceTable, measuredTable, illuminant, observer);
-    return Result(Check(reference, measured, options));
+    const chartkit::CheckOptions options =
+        Options(by, formula, tolerance, toleranceSet, {preset, relative, status, tviMethod},
+                deviceTolerance, allowUnpaired, force, illuminant, observer);
+    return Result(Check(reference, measured, referenceTable, measuredTable, options));
 }
 
 py::dict Report(const py::object& reference, const py::object& measured, const py::object& path,
@@ -244,13 +254,13 @@ py::dict Report(const py::object& reference, const py::object& measured, const p
     if (worst < 1 || worst > 1000000) {
         throw py::value_error("worst is a whole number from 1, not " + std::to_string(worst));
     }
-    const chartkit::CheckOptions options = Options(
-        by, formula, tolerance, toleranceSet, {preset, relative, status, tviMethod},
-        deviceTolerance, allowUnpaired, force, referenceTable, measuredTable, illuminant, observer);
+    const chartkit::CheckOptions options =
+        Options(by, formula, tolerance, toleranceSet, {preset, relative, status, tviMethod},
+                deviceTolerance, allowUnpaired, force, illuminant, observer);
     const std::string output = PathArgument(path);
     chartkit::PendingOutput pending(output);
     std::vector<chartkit::ChartCheck> checks;
-    checks.push_back(Check(reference, measured, options));
+    checks.push_back(Check(reference, measured, referenceTable, measuredTable, options));
     chartkit::ReportOptions report;
     report.worst = static_cast<std::size_t>(worst);
     {

@@ -48,10 +48,10 @@ std::vector<std::string> LabelTexts(const chartkit::TableCells& cells, const cha
     return texts;
 }
 
-py::list TextList(const std::vector<std::string>& texts) {
+py::list TextList(const std::vector<std::string>& texts, const std::string& encoding) {
     py::list list(texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        list[i] = TextFromBytes(texts[i]);
+        list[i] = DecodeText(texts[i], encoding);
     }
     return list;
 }
@@ -69,8 +69,8 @@ py::array ObjectArray(const py::list& items) {
     return array;
 }
 
-py::array TextArray(const std::vector<std::string>& texts) {
-    return ObjectArray(TextList(texts));
+py::array TextArray(const std::vector<std::string>& texts, const std::string& encoding) {
+    return ObjectArray(TextList(texts, encoding));
 }
 
 py::array NumbersAsIds(std::size_t count) {
@@ -78,39 +78,38 @@ py::array NumbersAsIds(std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         numbers[i] = std::to_string(i + 1);
     }
-    return TextArray(numbers);
+    return TextArray(numbers, kDefaultEncoding);
 }
 
 void PutLabels(const chartkit::Chart& chart, ChartObject& out) {
     const chartkit::TableCells cells = chart.Cells();
-    out.names = TextList(LabelTexts(cells, "SAMPLE_NAME", out.Size()));
-    out.locations = TextList(LabelTexts(cells, "SAMPLE_LOC", out.Size()));
+    out.names = TextList(LabelTexts(cells, "SAMPLE_NAME", out.Size()), out.encoding);
+    out.locations = TextList(LabelTexts(cells, "SAMPLE_LOC", out.Size()), out.encoding);
 }
 
-void PutArgyllChannels(const chartkit::Chart& chart, ChartObject& out) {
-    if (!out.ncolorNames.empty() || chart.FileHasField("CMYK_C") || chart.FileHasField("RGB_R")) {
+void PutDevice(const chartkit::Chart& chart, ChartObject& out) {
+    const chartkit::DeviceSpace device = chartkit::DescribeDevice(chart);
+    out.device = device.name;
+    if (device.channelNames.empty() || !out.ncolorNames.empty()) {
         return;
     }
+    // Argyll's device columns, which the library does not read as channels.
     const chartkit::TableCells cells = chart.Cells();
-    const chartkit::ArgyllDevice device = chartkit::FindArgyllDevice(cells);
-    if (!device.Found()) {
-        return;
-    }
-    const auto values = chartkit::ArgyllDeviceValues(cells, device);
+    const auto values = chartkit::ArgyllDeviceValues(cells, chartkit::FindArgyllDevice(cells));
     const std::size_t count = out.Size();
-    const std::size_t channels = device.names.size();
+    const std::size_t channels = device.channelNames.size();
     out.ncolor = NanArray(count, channels);
     double* row = out.ncolor.mutable_data();
     for (std::size_t i = 0; i < count && i < values.size(); ++i, row += channels) {
         std::copy(values[i].begin(), values[i].end(), row);
     }
-    for (const std::string& name : device.names) {
-        out.ncolorNames.append(TextFromBytes(name));
+    for (const std::string& name : device.channelNames) {
+        out.ncolorNames.append(DecodeText(name, out.encoding));
     }
-    out.device = chartkit::DescribeDevice(chart).name;
 }
 
-py::list TextsArgument(const py::handle& value, const char* name, std::size_t count, bool numbers) {
+py::list TextsArgument(const py::handle& value, const char* name, std::size_t count, bool numbers,
+                       const std::string& encoding) {
     if (PyUnicode_Check(value.ptr()) || PyBytes_Check(value.ptr())) {
         throw py::type_error(std::string(name) + " takes one text per patch, not a single text");
     }
@@ -118,7 +117,7 @@ py::list TextsArgument(const py::handle& value, const char* name, std::size_t co
     const py::object integral = py::module_::import("numbers").attr("Integral");
     for (const auto item : py::iterable(py::reinterpret_borrow<py::object>(value))) {
         if (PyUnicode_Check(item.ptr())) {
-            BytesFromText(item, name); // a str that cannot be written raises here
+            EncodeText(item, encoding, name); // a str that cannot be written raises here
             texts.append(item);
         } else if (numbers && !PyBool_Check(item.ptr()) && py::isinstance(item, integral)) {
             texts.append(py::str(py::int_(py::reinterpret_borrow<py::object>(item))));
@@ -154,19 +153,20 @@ void RegisterIdentity(py::class_<ChartObject>& chart) {
     chart.def_property(
         "sample_ids", [](const ChartObject& c) { return c.sampleIds; },
         [](ChartObject& c, const py::object& value) {
-            c.sampleIds = ObjectArray(TextsArgument(value, "sample_ids", c.Size(), true));
+            c.sampleIds =
+                ObjectArray(TextsArgument(value, "sample_ids", c.Size(), true, c.encoding));
         },
         kSampleIdsDoc);
     chart.def_property(
         "names", [](const ChartObject& c) { return c.names; },
         [](ChartObject& c, const py::object& value) {
-            c.names = TextsArgument(value, "names", c.Size(), false);
+            c.names = TextsArgument(value, "names", c.Size(), false, c.encoding);
         },
         kNamesDoc);
     chart.def_property(
         "locations", [](const ChartObject& c) { return c.locations; },
         [](ChartObject& c, const py::object& value) {
-            c.locations = TextsArgument(value, "locations", c.Size(), false);
+            c.locations = TextsArgument(value, "locations", c.Size(), false, c.encoding);
         },
         kLocationsDoc);
 }

@@ -16,17 +16,19 @@ namespace redavudeva_python {
 /// SAMPLE_LOC (empty strings where the table has no such field).
 void PutLabels(const chartkit::Chart& chart, ChartObject& out);
 
-/// Where the library reads no device channels of the file but it has Argyll's
-/// device columns (CMYKOG_C ..., CMYKcm_c, GRAY_K), those as ncolor and
-/// ncolor_names, and the device named after them ("CMYKOG").
-void PutArgyllChannels(const chartkit::Chart& chart, ChartObject& out);
+/// The device as the layer describes it (DescribeDevice); where that is
+/// Argyll's device columns (CMYKOG_C ..., CMYKcm_c, GRAY_K), which the library
+/// does not read as channels, those as ncolor and ncolor_names.
+void PutDevice(const chartkit::Chart& chart, ChartObject& out);
 
 /// TextsArgument's count when any number of texts will do.
 constexpr std::size_t kAnyCount = static_cast<std::size_t>(-1);
 
 /// `value` as `count` texts (a str each; ids also take whole numbers, written
-/// in decimal): ValueError for another count, TypeError for another kind.
-py::list TextsArgument(const py::handle& value, const char* name, std::size_t count, bool numbers);
+/// in decimal): ValueError for another count or a text `encoding` cannot
+/// write, TypeError for another kind.
+py::list TextsArgument(const py::handle& value, const char* name, std::size_t count, bool numbers,
+                       const std::string& encoding);
 
 /// An object array holding the list's items (texts of any length each).
 py::array ObjectArray(const py::list& items);

@@ -56,6 +56,15 @@ struct ChartObject {
     py::dict asRead;
     /// What the file's spectral cells are divided by to give factors (100 for percent).
     double spectralScale = 1.0;
+    /// The encoding of the chart's text (TextConversion): "utf-8", "latin-1" ...
+    std::string encoding = "utf-8";
+    /// The value of full intensity of the file's RGB (1, 100 or 255); None
+    /// when the file supplies no RGB, and for a built chart.
+    py::object rgbScale = py::none();
+    /// The file's spectral fields as it spells them (SPEC_380 ...), in the
+    /// order of `wavelengths`; empty for a built chart, whose spectra are
+    /// written as SPECTRAL_NM_ fields.
+    std::vector<std::string> spectralFields;
 
     std::size_t Size() const { return static_cast<std::size_t>(sampleNumbers.size()); }
     FloatArray Fixed(const char* key) const { return fixed[key].cast<FloatArray>(); }
@@ -64,18 +73,25 @@ struct ChartObject {
 /// An array of `rows` x `columns` NaN.
 FloatArray NanArray(std::size_t rows, std::size_t columns);
 
-/// Reads table `table` (1-based; 0: the first with data rows, as the tool
-/// does) of the chart file at `utf8Path`, its XYZ and L*a*b* under the
-/// condition its header states or `choice`; chartkit's TableReadError when it
-/// cannot.
-/// Reads table `table` of the chart file at `utf8Path`; a file larger than
-/// `sizeLimit` bytes is refused before it is read.
-ChartObject ReadChart(const std::string& utf8Path, int table, const chartkit::ColourChoice& choice,
+/// How a chart is read: its table (1-based; 0: the first with data rows, as
+/// the tool does), the condition of its XYZ and L*a*b* (the header's, or
+/// `choice`), and the encoding of its text (empty: UTF-8, else Latin-1 with a
+/// warning).
+struct ReadRequest {
+    int table = 0;
+    chartkit::ColourChoice choice;
+    std::string encoding;
+};
+
+/// Reads the chart file at `utf8Path`; a file larger than `sizeLimit` bytes
+/// is refused before it is read. chartkit's TableReadError when it cannot be
+/// read, UnicodeDecodeError when its text is not of the encoding asked for.
+ChartObject ReadChart(const std::string& utf8Path, const ReadRequest& request,
                       std::uint64_t sizeLimit);
 
 /// The same for chart text held in memory (`name` names it in messages).
-ChartObject ReadChartText(const std::string& text, const std::string& name, int table,
-                          const chartkit::ColourChoice& choice);
+ChartObject ReadChartText(const std::string& text, const std::string& name,
+                          const ReadRequest& request);
 
 /// Keeps copies of what write() compares against: the arrays, ids, names,
 /// channel names and keywords as they are now.
@@ -88,10 +104,16 @@ chartkit::TableFile SourceTable(const ChartObject& chart);
 /// of a chart whose file gives none.
 py::array_t<std::int64_t> SampleNumbers(std::size_t count);
 py::array NumbersAsIds(std::size_t count);
-/// The texts as a NumPy object array of str, each holding its own text
-/// (bytes that are not UTF-8 kept as lone surrogates, as TextFromBytes does):
-/// never a fixed width set by the longest.
-py::array TextArray(const std::vector<std::string>& texts);
+/// The texts (bytes in `encoding`) as a NumPy object array of str, each
+/// holding its own text: never a fixed width set by the longest.
+py::array TextArray(const std::vector<std::string>& texts, const std::string& encoding);
+
+/// The chart as the text write() writes: the table read with what was
+/// changed put back, or a new table for a built chart. ValueError when it
+/// holds what a chart file cannot carry; with `remarks`, the sentences
+/// write() issues as warnings (stale colour columns) are added there.
+std::string ChartText(const ChartObject& chart, const py::object& precision = py::none(),
+                      std::vector<std::string>* remarks = nullptr);
 
 /// A chart from arrays and lists (None for what is not given); ValueError or
 /// TypeError when they do not fit together.
@@ -112,7 +134,7 @@ void CheckShapes(const ChartObject& chart);
 void WriteChart(const ChartObject& chart, const std::string& utf8Path,
                 const py::object& precision = py::none());
 
-/// Pickling, chart.fields, chart.column() and read_text on `chart`'s class and the module.
-void RegisterChartState(py::class_<ChartObject>& chart, py::module_& module);
+/// Pickling, chart.fields and chart.column() on `chart`'s class.
+void RegisterChartState(py::class_<ChartObject>& chart);
 
 } // namespace redavudeva_python

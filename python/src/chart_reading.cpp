@@ -1,10 +1,10 @@
-// One table of a chart file, read through chartkit's tables (as the tool reads it) and
-// turned into arrays straight from the chart object's patches.
+// One table of a chart file, read through chartkit's tables (as the tool reads
+// it) and turned into arrays: every value, its presence and whether it was
+// derived are the chart layer's (ChartColour); what is done here is putting
+// them into NumPy arrays and Python objects.
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -18,120 +18,70 @@
 #include "chartkit/conditions/chart_colour.h"
 #include "chartkit/model/chart_model.h"
 #include "chartkit/model/device_space.h"
+#include "chartkit/model/file_values.h"
 #include "chartkit/model/patch_values.h"
-#include "chartkit/model/spectral_fields.h"
+#include "chartkit/model/rgb_scale.h"
+#include "chartkit/model/spectral_columns.h"
 #include "chartkit/tables/chart_tables.h"
 
 namespace redavudeva_python {
 namespace {
 
-using namespace pybind11::literals;
 using chartkit::Space;
-using PatchMap = std::map<int, CColorPatch>;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-bool FileHasField(const chartkit::LoadedTable& table, const char* field) {
-    return field != nullptr && chartkit::FieldColumn(table.Text(), field) >= 0;
-}
 
 // An array of `rows` x `columns` whose values are still to be set.
 FloatArray RowsOf(std::size_t rows, std::size_t columns) {
     return FloatArray({static_cast<py::ssize_t>(rows), static_cast<py::ssize_t>(columns)});
 }
 
-py::array_t<bool> FalseMask(std::size_t count) {
-    py::array_t<bool> mask(static_cast<py::ssize_t>(count));
-    std::fill_n(mask.mutable_data(), count, false);
-    return mask;
+// A patch's values of the space as the layer gives them; empty where it has
+// none. XYZ and L*a*b* are all three values, a component the file leaves
+// without a number NaN beside the others.
+std::vector<double> PatchNumbers(const chartkit::ChartColour& colour, std::size_t index,
+                                 Space space, std::size_t width) {
+    if (space != Space::Xyz && space != Space::Lab) {
+        return colour.Numbers(index, space, width);
+    }
+    const chartkit::Xyz xyz = colour.XyzOf(index);
+    const chartkit::Lab lab = colour.LabOf(index);
+    std::vector<double> values = space == Space::Xyz ? std::vector<double>{xyz.x, xyz.y, xyz.z}
+                                                     : std::vector<double>{lab.l, lab.a, lab.b};
+    const bool any =
+        std::any_of(values.begin(), values.end(), [](double value) { return !std::isnan(value); });
+    return any ? values : std::vector<double>();
 }
 
-// One colour space of fixed width being filled row by row: a patch that
-// carries it gets its values, the others NaN. `derived` is the same for every
-// patch of a table: the library works a space out for every patch when the
-// data format lacks it.
-template <std::size_t N> class SpaceRows {
-public:
-    SpaceRows(std::size_t count, Space space, bool carried, bool derived)
-        : values_(RowsOf(count, N)), marks_(FalseMask(count)), space_(space), carried_(carried),
-          derived_(derived), row_(values_.mutable_data()), mark_(marks_.mutable_data()) {}
-
-    /// Fills the next row from `patch`; `get` answers the space's N values.
-    template <typename Get> void Next(const CColorPatch& patch, Get get) {
-        if (carried_ && chartkit::Chart::PatchHas(patch, space_)) {
-            const std::array<double, N> numbers = get(patch);
-            std::copy(numbers.begin(), numbers.end(), row_);
-            *mark_ = derived_;
+// One colour space of every patch as the layer gives it, NaN where a patch
+// lacks it, and the mask of the values the layer worked out.
+void StoreSpace(const chartkit::ChartColour& colour, Space space, std::size_t width,
+                FloatArray& values, py::array_t<bool>& marks, std::size_t count) {
+    values = RowsOf(count, width);
+    marks = py::array_t<bool>(static_cast<py::ssize_t>(count));
+    const bool carried = colour.Has(space);
+    const bool derived = colour.Derived(space);
+    double* row = values.mutable_data();
+    bool* mark = marks.mutable_data();
+    for (std::size_t i = 0; i < count; ++i, row += width) {
+        const std::vector<double> numbers =
+            carried ? PatchNumbers(colour, i, space, width) : std::vector<double>();
+        const bool has = numbers.size() == width;
+        if (has) {
+            std::copy(numbers.begin(), numbers.end(), row);
         } else {
-            std::fill_n(row_, N, kNaN);
+            std::fill_n(row, width, kNaN);
         }
-        row_ += N;
-        ++mark_;
+        mark[i] = has && derived && width > 0;
     }
-
-    void Store(ChartObject& out, const char* key) {
-        out.fixed[key] = values_;
-        out.derived[key] = marks_;
-    }
-
-private:
-    FloatArray values_;
-    py::array_t<bool> marks_;
-    Space space_;
-    bool carried_;
-    bool derived_;
-    double* row_;
-    bool* mark_;
-};
-
-// Spectral field names of the first patch with a spectrum, in name order (all
-// patches of a table have the same names).
-std::vector<std::string> SpectralFields(const PatchMap& patches) {
-    std::vector<std::string> names;
-    for (const auto& [number, patch] : patches) {
-        if (patch.IsSpectralPresent()) {
-            for (const auto& entry : patch.GetSpectralData()) {
-                names.push_back(entry.first);
-            }
-            break;
-        }
-    }
-    return names;
-}
-
-// Spectral columns in wavelength order: the wavelengths, and for each column
-// the position of its field in name order.
-struct SpectralColumns {
-    std::size_t fieldCount = 0;
-    std::vector<std::size_t> order;
-};
-
-SpectralColumns SortSpectralColumns(const PatchMap& patches, ChartObject& out) {
-    const std::vector<std::string> fields = SpectralFields(patches);
-    std::vector<double> nm(fields.size());
-    std::transform(fields.begin(), fields.end(), nm.begin(), [](const std::string& field) {
-        return chartkit::FieldWavelength(field).value_or(kNaN);
-    });
-    SpectralColumns columns;
-    columns.fieldCount = fields.size();
-    columns.order.resize(fields.size());
-    std::iota(columns.order.begin(), columns.order.end(), 0);
-    std::stable_sort(columns.order.begin(), columns.order.end(),
-                     [&nm](std::size_t a, std::size_t b) {
-                         return nm[a] < nm[b] || (!std::isnan(nm[a]) && std::isnan(nm[b]));
-                     });
-    out.wavelengths = FloatArray(static_cast<py::ssize_t>(fields.size()));
-    for (std::size_t c = 0; c < columns.order.size(); ++c) {
-        out.wavelengths.mutable_at(c) = nm[columns.order[c]];
-    }
-    return columns;
 }
 
 // A patch's spectrum in wavelength order, NaN when it has none. A patch keeps
-// its spectrum's values on a grid in field-name order as well as in its map;
-// the grid is read when it holds them all, the map otherwise.
-void PutSpectrum(const CColorPatch& patch, const SpectralColumns& columns, double* row) {
-    const std::size_t count = columns.fieldCount;
+// its spectrum's values on a grid in the library's name order as well as in
+// its map; the grid is read when it holds them all, the map otherwise.
+void PutSpectrum(const CColorPatch& patch, const std::vector<chartkit::SpectralColumn>& columns,
+                 double* row) {
+    const std::size_t count = columns.size();
     if (!patch.IsSpectralPresent()) {
         std::fill_n(row, count, kNaN);
         return;
@@ -139,72 +89,33 @@ void PutSpectrum(const CColorPatch& patch, const SpectralColumns& columns, doubl
     const SpectralDataStruct grid = patch.GetSpectralDataStruct();
     if (static_cast<std::size_t>(grid.count) == count) {
         for (std::size_t c = 0; c < count; ++c) {
-            row[c] = grid.values[columns.order[c]];
+            row[c] = grid.values[columns[c].position];
         }
         return;
     }
     const std::vector<double> values = chartkit::SpaceNumbers(patch, Space::Spectral, count);
     for (std::size_t c = 0; c < count; ++c) {
-        row[c] = values[columns.order[c]];
+        row[c] = values[columns[c].position];
     }
 }
 
-// n-colour channel names by position, as the first patch with channels names them.
-std::vector<std::string> NColorNames(const PatchMap& patches) {
-    std::vector<std::string> names;
-    for (const auto& [number, patch] : patches) {
-        if (patch.IsNColorPresent()) {
-            for (const auto& entry : patch.GetNColorMap()) {
-                names.push_back(entry.second.name);
-            }
-            break;
-        }
+void PutSpectra(const chartkit::Chart& chart, ChartObject& out) {
+    const std::vector<chartkit::SpectralColumn> columns = chartkit::SpectralColumns(chart);
+    out.wavelengths = FloatArray(static_cast<py::ssize_t>(columns.size()));
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        out.wavelengths.mutable_at(static_cast<py::ssize_t>(c)) = columns[c].nm;
+        out.spectralFields.push_back(columns[c].field);
     }
-    return names;
-}
-
-void PutChannels(const CColorPatch& patch, std::size_t count, double* row) {
-    if (count == 0) {
-        return;
-    }
-    if (!patch.IsNColorPresent()) {
-        std::fill_n(row, count, kNaN);
-        return;
-    }
-    const std::vector<double> values = chartkit::SpaceNumbers(patch, Space::NColor, count);
-    std::copy(values.begin(), values.end(), row);
-}
-
-// The file's SAMPLE_ID text of every patch, or the sample numbers as text when
-// the file has none (or not one per patch).
-py::array SampleIdsOf(const chartkit::Chart& chart) {
-    if (!chart.HasSampleIds()) {
-        return NumbersAsIds(chart.Patches().size());
-    }
-    return TextArray(chart.SampleIds());
-}
-
-// XYZ or L*a*b* of every patch under the colour's condition, NaN where a patch has none.
-void StoreColour(const chartkit::ChartColour& colour, Space space, const char* key,
-                 ChartObject& out) {
     const std::size_t count = out.Size();
-    FloatArray values = RowsOf(count, 3);
-    py::array_t<bool> marks = FalseMask(count);
-    const bool derived = colour.Derived(space);
-    double* row = values.mutable_data();
-    bool* mark = marks.mutable_data();
-    for (std::size_t i = 0; i < count; ++i, row += 3) {
-        const bool has = colour.PatchHas(i, space);
-        const chartkit::Xyz xyz = colour.XyzOf(i);
-        const chartkit::Lab lab = colour.LabOf(i);
-        const std::array<double, 3> v = space == Space::Xyz
-                                            ? std::array<double, 3>{xyz.x, xyz.y, xyz.z}
-                                            : std::array<double, 3>{lab.l, lab.a, lab.b};
-        std::copy(v.begin(), v.end(), row);
-        mark[i] = has && derived;
+    out.spectra = RowsOf(count, columns.size());
+    double* row = out.spectra.mutable_data();
+    for (const CColorPatch& patch : chart.Patches()) {
+        PutSpectrum(patch, columns, row);
+        row += columns.size();
     }
-    out.fixed[key] = values;
-    out.derived[key] = marks;
+    py::array_t<bool> marks(static_cast<py::ssize_t>(count));
+    std::fill_n(marks.mutable_data(), count, false);
+    out.derived["spectra"] = marks;
 }
 
 py::object StatedValue(const chartkit::StatedCondition& condition) {
@@ -213,19 +124,16 @@ py::object StatedValue(const chartkit::StatedCondition& condition) {
 
 py::dict ConditionsOf(const chartkit::ChartColour& colour) {
     const chartkit::MeasurementConditions& stated = colour.Stated();
+    const std::pair<const char*, const chartkit::StatedCondition*> parts[] = {
+        {"illuminant", &stated.illuminant},
+        {"observer", &stated.observer},
+        {"measurement_condition", &stated.mode},
+        {"filter", &stated.filter},
+        {"emission", &stated.emission}};
     py::dict conditions;
-    conditions["illuminant"] = StatedValue(stated.illuminant);
-    conditions["observer"] = StatedValue(stated.observer);
-    conditions["measurement_condition"] = StatedValue(stated.mode);
-    conditions["filter"] = StatedValue(stated.filter);
-    conditions["emission"] = StatedValue(stated.emission);
     py::dict sources;
-    for (const auto& [key, part] : {std::pair<const char*, const chartkit::StatedCondition*>{
-                                        "illuminant", &stated.illuminant},
-                                    {"observer", &stated.observer},
-                                    {"measurement_condition", &stated.mode},
-                                    {"filter", &stated.filter},
-                                    {"emission", &stated.emission}}) {
+    for (const auto& [key, part] : parts) {
+        conditions[key] = StatedValue(*part);
         if (part->Stated()) {
             sources[key] = TextFromBytes(part->source);
         }
@@ -243,128 +151,144 @@ py::dict ConditionsOf(const chartkit::ChartColour& colour) {
     return conditions;
 }
 
-// The file's values where the library holds others (RGB with decimals, NaN
-// for cells that hold no number), with a UserWarning naming each such cell and
-// each note on how the spectra were read.
-void PutFileValues(const chartkit::Chart& chart, const chartkit::ChartColour& colour,
-                   ChartObject& out) {
-    const chartkit::FileValues& file = colour.FromFile();
-    for (const auto& [key, value] : file.Corrections()) {
-        const auto [index, space, component] = key;
-        const char* name = space == static_cast<int>(Space::Cmyk)      ? "cmyk"
-                           : space == static_cast<int>(Space::Rgb)     ? "rgb"
-                           : space == static_cast<int>(Space::Density) ? "density"
-                                                                       : nullptr;
-        FloatArray* array = nullptr;
-        FloatArray fixed;
-        if (name != nullptr && out.fixed.contains(name)) {
-            fixed = out.Fixed(name);
-            array = &fixed;
-        } else if (space == static_cast<int>(Space::NColor)) {
-            array = &out.ncolor;
-        }
-        if (array != nullptr && array->ndim() == 2 &&
-            static_cast<py::ssize_t>(index) < array->shape(0) &&
-            static_cast<py::ssize_t>(component) < array->shape(1)) {
-            array->mutable_at(static_cast<py::ssize_t>(index),
-                              static_cast<py::ssize_t>(component)) = value;
-        }
+void Warn(const std::string& message) {
+    const std::string text = TextFromBytes(message);
+    if (PyErr_WarnEx(PyExc_UserWarning, text.c_str(), 1) != 0) {
+        throw py::error_already_set();
     }
+}
+
+// A UserWarning for each cell that holds no number, each note on how the
+// table was read that changes its values, and each reason colour is left out
+// where the chart holds what colour could come from but has none under its
+// condition.
+void WarnOfReading(const chartkit::Chart& chart, const chartkit::ChartColour& colour,
+                   ChartObject& out) {
     const std::string where = chart.Name() + ": ";
-    for (const chartkit::TextCell& cell : file.TextCells()) {
-        const std::string message = where + chartkit::DescribeTextCell(cell) + "; it reads as NaN";
-        if (PyErr_WarnEx(PyExc_UserWarning, message.c_str(), 1) != 0) {
-            throw py::error_already_set();
-        }
+    for (const chartkit::TextCell& cell : colour.FromFile().TextCells()) {
+        Warn(where + chartkit::DescribeTextCell(cell) + "; it reads as NaN");
     }
     for (const std::string& warning : chart.Loaded().Warnings()) {
-        const std::string message = where + warning;
-        if (PyErr_WarnEx(PyExc_UserWarning, message.c_str(), 1) != 0) {
-            throw py::error_already_set();
-        }
+        Warn(where + warning);
     }
     for (const std::string& note : chart.Loaded().Notes()) {
         out.conditions["notes"].cast<py::list>().append(TextFromBytes(note));
         if (note.find("percent") != std::string::npos) {
-            const std::string message = where + note;
-            if (PyErr_WarnEx(PyExc_UserWarning, message.c_str(), 1) != 0) {
-                throw py::error_already_set();
-            }
+            Warn(where + note);
+        }
+    }
+    const bool colourSource =
+        chart.Has(Space::Spectral) || chart.Has(Space::Xyz) || chart.Has(Space::Lab);
+    if (colourSource && (!colour.Has(Space::Xyz) || !colour.Has(Space::Lab))) {
+        for (const std::string& note : colour.Notes()) {
+            Warn(where + note);
         }
     }
 }
 
-ChartObject ChartFromTable(const chartkit::Chart& chart, const chartkit::ChartColour& colour) {
+// The table's keywords (the layer's TableKeywords) in the order the header
+// lines stand.
+void PutKeywords(const chartkit::Chart& chart, ChartObject& out) {
+    const chartkit::KeywordList keywords = chart.Keywords();
+    std::vector<bool> placed(keywords.size(), false);
+    const auto put = [&](std::size_t k) {
+        if (!placed[k]) {
+            placed[k] = true;
+            out.keywords[DecodeText(keywords[k].first, out.encoding)] =
+                DecodeText(keywords[k].second, out.encoding);
+        }
+    };
+    for (const chartkit::HeaderLine& line : chart.Loaded().Text().header) {
+        for (std::size_t k = 0; k < keywords.size(); ++k) {
+            if (keywords[k].first == line.key) {
+                put(k);
+            }
+        }
+    }
+    for (std::size_t k = 0; k < keywords.size(); ++k) {
+        put(k);
+    }
+}
+
+ChartObject ChartFromTable(const chartkit::Chart& chart, const chartkit::ChartColour& colour,
+                           const std::string& encoding) {
     const chartkit::LoadedTable& table = chart.Loaded();
-    CSwatchlogBase& store = table.Chart();
-    const PatchMap& patches = table.Reader().PatchesInPlace();
-    const std::size_t count = patches.size();
+    const std::size_t count = chart.Patches().size();
     ChartObject out;
-    out.path = TextFromBytes(table.Path());
+    out.encoding = encoding;
+    out.path = PathText(table.Path());
     out.tables = table.Tables();
     out.table = table.Table().number;
     out.sampleNumbers = SampleNumbers(count);
-    out.sampleIds = SampleIdsOf(chart);
-    for (const auto& [key, value] : chartkit::TableKeywords(table)) {
-        out.keywords[TextFromBytes(key)] = TextFromBytes(value);
+    out.sampleIds =
+        chart.HasSampleIds() ? TextArray(chart.SampleIds(), encoding) : NumbersAsIds(count);
+    PutKeywords(chart, out);
+    for (const FixedSpace& fixed : kFixedSpaces) {
+        Space space{};
+        chartkit::SpaceFromKey(fixed.key, space);
+        FloatArray values;
+        py::array_t<bool> marks;
+        StoreSpace(colour, space, fixed.channels, values, marks, count);
+        out.fixed[fixed.key] = values;
+        out.derived[fixed.key] = marks;
     }
-
-    // What chartkit's Chart::Has and Chart::Derived tell, patch by patch: CMYK
-    // a patch works out from its spectrum (as densities) is no device CMYK.
-    const bool fileHasCmyk = FileHasField(table, "CMYK_C");
-    const auto derived = [&table](Space space) {
-        return !FileHasField(table, chartkit::SupplyingField(space));
-    };
-    SpaceRows<4> cmyk(count, Space::Cmyk, fileHasCmyk, false);
-    SpaceRows<3> rgb(count, Space::Rgb, colour.Has(Space::Rgb), derived(Space::Rgb));
-    SpaceRows<4> density(count, Space::Density, true, derived(Space::Density));
-    const std::vector<std::string> channelNames = NColorNames(patches);
-    const std::size_t channels = channelNames.size();
-    out.ncolor = RowsOf(count, channels);
-    const SpectralColumns spectral = SortSpectralColumns(patches, out);
-    out.spectra = RowsOf(count, spectral.fieldCount);
-
-    // One walk over the patches fills every array: each patch is visited once,
-    // while it is in the cache.
-    double* channelRow = out.ncolor.mutable_data();
-    double* spectrumRow = out.spectra.mutable_data();
-    bool anyHtml = false;
-    for (const auto& [number, patch] : patches) {
-        anyHtml = anyHtml || patch.IsHTMLCOLORPresent();
-        cmyk.Next(patch, [](const CColorPatch& p) {
-            const tagCMYK v = p.GetCMYK();
-            return std::array<double, 4>{v.c, v.m, v.y, v.k};
-        });
-        rgb.Next(patch, [](const CColorPatch& p) {
-            const tagRGB v = p.GetRGB();
-            return std::array<double, 3>{static_cast<double>(v.r), static_cast<double>(v.g),
-                                         static_cast<double>(v.b)};
-        });
-        density.Next(patch, [](const CColorPatch& p) {
-            const tagDENSITY v = p.GetDensity();
-            return std::array<double, 4>{v.red, v.green, v.blue, v.visual};
-        });
-        PutChannels(patch, channels, channelRow);
-        channelRow += channels;
-        PutSpectrum(patch, spectral, spectrumRow);
-        spectrumRow += spectral.fieldCount;
-    }
-    cmyk.Store(out, "cmyk");
-    rgb.Store(out, "rgb");
-    StoreColour(colour, Space::Xyz, "xyz", out);
-    StoreColour(colour, Space::Lab, "lab", out);
-    out.conditions = ConditionsOf(colour);
-    density.Store(out, "density");
-    PutFileValues(chart, colour, out);
+    py::array_t<bool> channelMarks;
+    const std::vector<std::string> channelNames = chart.NColorNames();
+    StoreSpace(colour, Space::NColor, channelNames.size(), out.ncolor, channelMarks, count);
     for (const auto& name : channelNames) {
-        out.ncolorNames.append(TextFromBytes(name));
+        out.ncolorNames.append(DecodeText(name, encoding));
     }
-    out.derived["ncolor"] = FalseMask(count);
-    out.derived["spectra"] = FalseMask(count);
-    out.device = chartkit::DescribeDevice(store, fileHasCmyk, anyHtml).name;
+    out.derived["ncolor"] = channelMarks;
+    PutSpectra(chart, out);
+    out.conditions = ConditionsOf(colour);
+    WarnOfReading(chart, colour, out);
     PutLabels(chart, out);
-    PutArgyllChannels(chart, out);
+    PutDevice(chart, out);
+    if (const auto scale = chartkit::FileRgbScale(chart, colour)) {
+        out.rgbScale = py::int_(static_cast<long>(scale->top));
+    }
     return out;
+}
+
+// ValueError naming the chart unless every byte of its text is text of `encoding`.
+void RequireEncoding(const std::string& text, const std::string& encoding,
+                     const std::string& name) {
+    try {
+        DecodeText(text, encoding);
+    } catch (py::error_already_set& failure) {
+        if (!failure.matches(PyExc_UnicodeDecodeError)) {
+            throw;
+        }
+        throw py::value_error(std::string(TextFromBytes(name)) + ": the text is not " + encoding +
+                              " (" + std::string(py::str(failure.value())) + ")");
+    }
+}
+
+template <typename Load>
+ChartObject ReadLoaded(Load load, const ReadRequest& request, const std::string& name) {
+    std::optional<chartkit::Chart> loaded;
+    std::optional<chartkit::ChartColour> colour;
+    {
+        py::gil_scoped_release unlocked;
+        loaded.emplace(load());
+        colour.emplace(chartkit::ChartColour::Of(*loaded, request.choice));
+    }
+    const std::string& text = loaded->Loaded().Lines().Text();
+    std::string encoding = request.encoding;
+    if (encoding.empty()) {
+        encoding = DetectEncoding(text, name, loaded->Loaded().FileLine(0));
+    } else {
+        RequireEncoding(text, encoding, name);
+    }
+    ChartObject chart = ChartFromTable(*loaded, *colour, encoding);
+    chart.source = std::make_shared<const std::string>(text);
+    chart.spectralScale = loaded->Loaded().SpectralDivisor();
+    KeepAsRead(chart);
+    // Letting go of the chart object's patches takes a while; other threads may run meanwhile.
+    py::gil_scoped_release unlocked;
+    colour.reset();
+    loaded.reset();
+    return chart;
 }
 
 } // namespace
@@ -381,42 +305,21 @@ py::array_t<std::int64_t> SampleNumbers(std::size_t count) {
     return numbers;
 }
 
-namespace {
-
-template <typename Load> ChartObject ReadLoaded(Load load, const chartkit::ColourChoice& choice) {
-    std::optional<chartkit::Chart> loaded;
-    std::optional<chartkit::ChartColour> colour;
-    {
-        py::gil_scoped_release unlocked;
-        loaded.emplace(load());
-        colour.emplace(chartkit::ChartColour::Of(*loaded, choice));
-    }
-    ChartObject chart = ChartFromTable(*loaded, *colour);
-    chart.source = std::make_shared<const std::string>(loaded->Loaded().Lines().Text());
-    chart.spectralScale = loaded->Loaded().SpectralDivisor();
-    KeepAsRead(chart);
-    // Letting go of the chart object's patches takes a while; other threads may run meanwhile.
-    py::gil_scoped_release unlocked;
-    colour.reset();
-    loaded.reset();
-    return chart;
-}
-
-} // namespace
-
-ChartObject ReadChart(const std::string& utf8Path, int table, const chartkit::ColourChoice& choice,
+ChartObject ReadChart(const std::string& utf8Path, const ReadRequest& request,
                       std::uint64_t sizeLimit) {
     return ReadLoaded(
         [&] {
-            return chartkit::Chart::Load(chartkit::ChartFile::Read(utf8Path, sizeLimit), table);
+            return chartkit::Chart::Load(chartkit::ChartFile::Read(utf8Path, sizeLimit),
+                                         request.table);
         },
-        choice);
+        request, utf8Path);
 }
 
-ChartObject ReadChartText(const std::string& text, const std::string& name, int table,
-                          const chartkit::ColourChoice& choice) {
+ChartObject ReadChartText(const std::string& text, const std::string& name,
+                          const ReadRequest& request) {
     const auto file = chartkit::ChartFile::FromText(name, text);
-    ChartObject chart = ReadLoaded([&] { return chartkit::Chart::Load(file, table); }, choice);
+    ChartObject chart =
+        ReadLoaded([&] { return chartkit::Chart::Load(file, request.table); }, request, name);
     chart.path = py::none();
     return chart;
 }

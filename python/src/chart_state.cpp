@@ -9,7 +9,7 @@
 
 #include "chart_identity.h"
 #include "chart_object.h"
-#include "colorimetry_arrays.h"
+#include "source_cells.h"
 #include "text_conversion.h"
 
 #include "chartkit/tables/chart_lines.h"
@@ -21,8 +21,9 @@ namespace {
 
 using namespace pybind11::literals;
 
-// Version 2 adds the locations and holds sample ids as an object array.
-constexpr int kStateVersion = 2;
+// Version 2 adds the locations and holds sample ids as an object array;
+// version 3 the encoding, the RGB scale and the file's spectral fields.
+constexpr int kStateVersion = 3;
 
 const char* const kFieldsDoc =
     "Every field of the table read (tuple of str), in file order and as the file\n"
@@ -38,34 +39,8 @@ const char* const kColumnDoc =
     "are one. KeyError\n"
     "when the table has no such field (Chart.fields lists them).";
 
-const char* const kColumnsDoc =
-    "_columns(names) -> list of numpy arrays\n\n"
-    "column() of each of `names`, the table's text read once (to_pandas() uses it).";
-
-const char* const kReadTextDoc =
-    "read_text(text, table=None, *, illuminant=None, observer=None) -> Chart\n\n"
-    "Read a chart from its text (str, or bytes as a file holds them) as read()\n"
-    "reads a file; the chart's path is None. read() takes a file object too.";
-
-// The fields and cells of the table read, in the layer's model (TableCells),
-// which cuts a cell only when asked for it.
-class SourceCells {
-public:
-    explicit SourceCells(const ChartObject& chart)
-        : lines_(chart.source ? *chart.source : std::string()),
-          text_(chartkit::ReadTableText(lines_, 0, lines_.Count() == 0 ? 0 : lines_.Count() - 1,
-                                        true)),
-          cells_(lines_, text_, 1) {}
-    const chartkit::TableCells& Cells() const { return cells_; }
-
-private:
-    chartkit::ChartLines lines_;
-    chartkit::TableText text_;
-    chartkit::TableCells cells_;
-};
-
 // The cells of one field as an array: numbers when every cell is one.
-py::array ColumnArray(const std::vector<chartkit::TableCell>& column) {
+py::array ColumnArray(const std::vector<chartkit::TableCell>& column, const std::string& encoding) {
     const bool numbers = std::all_of(column.begin(), column.end(),
                                      [](const chartkit::TableCell& cell) { return cell.number; });
     if (numbers) {
@@ -80,42 +55,16 @@ py::array ColumnArray(const std::vector<chartkit::TableCell>& column) {
     for (const auto& cell : column) {
         texts.push_back(cell.text);
     }
-    return TextArray(texts);
-}
-
-// The cells of the fields `names` (str, as Chart.fields spells them), the
-// source read once and each row cut once whatever the number of fields.
-py::list Columns(const ChartObject& chart, const py::iterable& names) {
-    const SourceCells source(chart);
-    const chartkit::TableCells& cells = source.Cells();
-    std::vector<std::size_t> fields;
-    for (const py::handle name : names) {
-        const auto field = cells.FieldIndex(BytesFromText(name, "a field name"));
-        if (!field) {
-            throw py::key_error("the table has no field " + std::string(py::repr(name)));
-        }
-        fields.push_back(*field);
-    }
-    std::vector<std::vector<chartkit::TableCell>> columns(fields.size());
-    for (auto& column : columns) {
-        column.reserve(cells.RowCount());
-    }
-    std::vector<chartkit::LineToken> values;
-    for (std::size_t row = 0; row < cells.RowCount(); ++row) {
-        cells.RowValues(row, values);
-        for (std::size_t k = 0; k < fields.size(); ++k) {
-            columns[k].push_back(cells.Cell(row, values, fields[k]));
-        }
-    }
-    py::list arrays;
-    for (const auto& column : columns) {
-        arrays.append(ColumnArray(column));
-    }
-    return arrays;
+    return TextArray(texts, encoding);
 }
 
 py::array Column(const ChartObject& chart, const py::object& name) {
-    return Columns(chart, py::make_tuple(name))[0].cast<py::array>();
+    const SourceCells source(chart);
+    const auto field = source.Cells().FieldIndex(EncodeText(name, chart.encoding, "a field name"));
+    if (!field) {
+        throw py::key_error("the table has no field " + std::string(py::repr(name)));
+    }
+    return FieldColumns(chart, source.Cells(), {*field})[0].cast<py::array>();
 }
 
 py::tuple TableState(const chartkit::TableExtent& t) {
@@ -147,16 +96,37 @@ py::tuple State(const ChartObject& c) {
     for (const auto& table : c.tables) {
         tables.append(TableState(table));
     }
-    return py::make_tuple(kStateVersion, c.path, tables, c.table, c.sampleNumbers, c.sampleIds,
-                          c.names, c.keywords, c.device, c.fixed, c.ncolor, c.ncolorNames,
-                          c.wavelengths, c.spectra, c.derived, c.conditions,
-                          c.source ? py::object(py::bytes(*c.source)) : py::object(py::none()),
-                          c.asRead, c.spectralScale, c.locations);
+    py::list spectralFields;
+    for (const std::string& field : c.spectralFields) {
+        spectralFields.append(py::bytes(field));
+    }
+    return py::make_tuple(
+        kStateVersion, c.path, tables, c.table, c.sampleNumbers, c.sampleIds, c.names, c.keywords,
+        c.device, c.fixed, c.ncolor, c.ncolorNames, c.wavelengths, c.spectra, c.derived,
+        c.conditions, c.source ? py::object(py::bytes(*c.source)) : py::object(py::none()),
+        c.asRead, c.spectralScale, c.locations, c.encoding, c.rgbScale, spectralFields);
+}
+
+// What a state of version 1 or 2 lacks: locations (version 1), the encoding
+// (UTF-8, its texts holding their other bytes as lone surrogates, which
+// write() gives back as those bytes) and the RGB scale (unknown).
+void CompleteOldState(int version, ChartObject& c) {
+    if (version >= 2) {
+        return;
+    }
+    for (std::size_t i = 0; i < c.Size(); ++i) {
+        c.locations.append(py::str(""));
+    }
+    c.asRead["locations"] = c.locations.attr("copy")();
+    if (c.asRead.contains("sample_ids")) {
+        c.asRead["sample_ids"] = ObjectArray(py::list(c.asRead["sample_ids"]));
+    }
 }
 
 ChartObject FromState(const py::tuple& s) {
     const int version = s.size() > 0 ? s[0].cast<int>() : 0;
-    if (!(version == 1 && s.size() == 19) && !(version == kStateVersion && s.size() == 20)) {
+    const std::size_t sizes[] = {0, 19, 20, 23};
+    if (version < 1 || version > kStateVersion || s.size() != sizes[version]) {
         throw py::value_error("not the state of a Chart of this version of redavudeva");
     }
     ChartObject c;
@@ -182,34 +152,42 @@ ChartObject FromState(const py::tuple& s) {
     }
     c.asRead = s[17].cast<py::dict>();
     c.spectralScale = s[18].cast<double>();
-    if (version == kStateVersion) {
+    if (version >= 2) {
         c.locations = s[19].cast<py::list>();
-    } else {
-        // A version 1 chart kept no locations apart from its names.
-        for (std::size_t i = 0; i < c.Size(); ++i) {
-            c.locations.append(py::str(""));
-        }
-        c.asRead["locations"] = c.locations.attr("copy")();
-        if (c.asRead.contains("sample_ids")) {
-            c.asRead["sample_ids"] = ObjectArray(py::list(c.asRead["sample_ids"]));
+    }
+    if (version >= 3) {
+        c.encoding = s[20].cast<std::string>();
+        c.rgbScale = s[21];
+        for (const auto field : s[22].cast<py::list>()) {
+            c.spectralFields.push_back(field.cast<std::string>());
         }
     }
+    CompleteOldState(version, c);
     CheckShapes(c);
     return c;
 }
 
-// The text's bytes: str as UTF-8 (lone surrogates back to their bytes), bytes as they are.
-std::string TextBytes(const py::object& text) {
-    if (PyBytes_Check(text.ptr()) || PyByteArray_Check(text.ptr())) {
-        return py::module_::import("builtins").attr("bytes")(text).cast<std::string>();
-    }
-    if (PyUnicode_Check(text.ptr())) {
-        return BytesFromText(text, "the chart text");
-    }
-    throw py::type_error("chart text must be str or bytes");
-}
-
 } // namespace
+
+py::list FieldColumns(const ChartObject& chart, const chartkit::TableCells& cells,
+                      const std::vector<std::size_t>& fields) {
+    std::vector<std::vector<chartkit::TableCell>> columns(fields.size());
+    for (auto& column : columns) {
+        column.reserve(cells.RowCount());
+    }
+    std::vector<chartkit::LineToken> values;
+    for (std::size_t row = 0; row < cells.RowCount(); ++row) {
+        cells.RowValues(row, values);
+        for (std::size_t k = 0; k < fields.size(); ++k) {
+            columns[k].push_back(cells.Cell(row, values, fields[k]));
+        }
+    }
+    py::list arrays;
+    for (const auto& column : columns) {
+        arrays.append(ColumnArray(column, chart.encoding));
+    }
+    return arrays;
+}
 
 void KeepAsRead(ChartObject& chart) {
     // Arrays are copied; lists and dicts only one level down, since the texts
@@ -238,7 +216,7 @@ chartkit::TableFile SourceTable(const ChartObject& chart) {
     return chartkit::TableFileFromText(*chart.source);
 }
 
-void RegisterChartState(py::class_<ChartObject>& chart, py::module_& module) {
+void RegisterChartState(py::class_<ChartObject>& chart) {
     chart.def(py::pickle(&State, &FromState));
     chart.def_property_readonly(
         "fields",
@@ -246,27 +224,12 @@ void RegisterChartState(py::class_<ChartObject>& chart, py::module_& module) {
             py::list fields;
             const SourceCells source(c);
             for (const auto& field : source.Cells().Fields()) {
-                fields.append(TextFromBytes(field.name));
+                fields.append(DecodeText(field.name, c.encoding));
             }
             return py::tuple(fields);
         },
         kFieldsDoc);
     chart.def("column", &Column, kColumnDoc, "name"_a);
-    chart.def("_columns", &Columns, kColumnsDoc, "names"_a);
-    module.def(
-        "read_text",
-        [](const py::object& text, const py::object& table, const py::object& illuminant,
-           const py::object& observer) {
-            const int number = table.is_none() ? 0 : table.cast<int>();
-            if (!table.is_none() && number < 1) {
-                throw py::value_error("table is a table number from 1, not " +
-                                      std::to_string(number));
-            }
-            return ReadChartText(TextBytes(text), "<text>", number,
-                                 ChoiceArgument(illuminant, observer));
-        },
-        kReadTextDoc, "text"_a, "table"_a = py::none(), py::kw_only(), "illuminant"_a = py::none(),
-        "observer"_a = py::none());
 }
 
 } // namespace redavudeva_python

@@ -3,6 +3,7 @@
 // chartkit's write-back, so that ids, names, extra columns, keywords and the
 // digits of every value left alone stay as read.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
@@ -10,16 +11,20 @@
 
 #include <redavudeva/redavudeva.h>
 
+#include "call_arguments.h"
 #include "chart_identity.h"
 #include "chart_object.h"
 #include "text_conversion.h"
 
+#include "chartkit/model/chart_model.h"
 #include "chartkit/model/device_channels.h"
+#include "chartkit/model/patch_values.h"
 #include "chartkit/output/output_file.h"
 #include "chartkit/output/pending_output.h"
 #include "chartkit/tables/chart_lines.h"
 #include "chartkit/tables/chart_tables.h"
 #include "chartkit/text/utf8_text.h"
+#include "chartkit/writing/stale_colour.h"
 #include "chartkit/writing/write_back.h"
 
 namespace redavudeva_python {
@@ -27,6 +32,7 @@ namespace {
 
 using namespace pybind11::literals;
 using KeywordList = std::vector<std::pair<std::string, std::string>>;
+using chartkit::Space;
 
 const char* const kSpaceKeys[] = {"cmyk", "rgb", "xyz", "lab", "density", "ncolor", "spectra"};
 
@@ -69,40 +75,55 @@ std::map<std::string, int> Decimals(const py::object& precision) {
     return decimals;
 }
 
-std::vector<std::string> Texts(const py::handle& items, const char* what) {
+std::vector<std::string> Texts(const py::handle& items, const std::string& encoding,
+                               const char* what) {
     std::vector<std::string> texts;
     for (const auto item : py::reinterpret_borrow<py::iterable>(items)) {
-        texts.push_back(BytesFromText(py::str(item), what));
+        texts.push_back(EncodeText(py::str(item), encoding, what));
     }
     return texts;
 }
 
-KeywordList Keywords(const py::handle& dict) {
+KeywordList Keywords(const py::handle& dict, const std::string& encoding) {
     KeywordList keywords;
     for (const auto item : py::reinterpret_borrow<py::dict>(dict)) {
-        const py::handle value = item.second;
-        keywords.emplace_back(BytesFromText(item.first, "a keyword name"),
-                              PyUnicode_Check(value.ptr()) ? BytesFromText(value, "a keyword value")
-                                                           : std::string(py::str(value)));
+        const std::string key = EncodeText(item.first, encoding, "a keyword name");
+        keywords.emplace_back(key, KeywordValueArgument(item.second, key, encoding));
     }
     return keywords;
 }
 
-// The field of the sample ids: SAMPLE_ID or a spelling of it an instrument's
-// software writes (SampleID, Sample_ID ...).
+// The field of the sample ids: the first of the layer's sample-id fields the
+// table has (SAMPLE_ID, or a spelling such as SampleID), else SAMPLE_ID.
 std::string IdField(const chartkit::TableFile& table) {
+    std::vector<std::string> upper;
     for (const std::string& field : table.fields) {
-        std::string compact;
-        for (const char c : chartkit::UpperAscii(field)) {
-            if (c != '_' && c != '-') {
-                compact += c;
+        upper.push_back(chartkit::UpperAscii(field));
+    }
+    const std::string id = chartkit::FirstSampleIdField(upper);
+    return id.empty() ? chartkit::SampleIdFields().front()
+                      : table.fields[static_cast<std::size_t>(table.FieldIndex(id))];
+}
+
+// The rows where `now` differs from `asRead` (NaN equal to NaN).
+std::vector<std::size_t> ChangedRows(const FloatArray& now, const py::object& asRead) {
+    std::vector<std::size_t> rows;
+    if (asRead.is_none() || now.ndim() != 2) {
+        return rows;
+    }
+    const FloatArray read = asRead.cast<FloatArray>();
+    const auto width = static_cast<std::size_t>(now.shape(1));
+    for (std::size_t r = 0; r < static_cast<std::size_t>(now.shape(0)); ++r) {
+        for (std::size_t c = 0; c < width; ++c) {
+            const double a = now.data()[r * width + c];
+            const double b = read.data()[r * width + c];
+            if (a != b && !(std::isnan(a) && std::isnan(b))) {
+                rows.push_back(r);
+                break;
             }
         }
-        if (compact == "SAMPLEID") {
-            return field;
-        }
     }
-    return "SAMPLE_ID";
+    return rows;
 }
 
 // Columns `first` ... of a (patches, n) array, as a C-ordered copy.
@@ -116,7 +137,7 @@ class TableWriter {
 public:
     TableWriter(const ChartObject& chart, const py::object& precision)
         : chart_(chart), built_(!chart.source), decimals_(Decimals(precision)),
-          table_(SourceTable(chart)) {
+          table_(SourceTable(chart)), encoding_(chart.encoding) {
         if (built_) {
             table_.rows.assign(chart.Size(), {});
         } else if (table_.rows.size() != chart.Size()) {
@@ -139,25 +160,13 @@ public:
         PutIds();
         PutLabels(chart_.names, "names", "SAMPLE_NAME", "the name");
         PutLabels(chart_.locations, "locations", "SAMPLE_LOC", "the location");
-        const std::pair<const char*, std::vector<std::string>> fixed[] = {
-            {"cmyk", {"CMYK_C", "CMYK_M", "CMYK_Y", "CMYK_K"}},
-            {"rgb", {"RGB_R", "RGB_G", "RGB_B"}},
-            {"xyz", {"XYZ_X", "XYZ_Y", "XYZ_Z"}},
-            {"lab", {"LAB_L", "LAB_A", "LAB_B"}}};
-        for (const auto& [key, fields] : fixed) {
+        for (const Space space : {Space::Cmyk, Space::Rgb, Space::Xyz, Space::Lab}) {
+            const char* key = chartkit::NameOf(space).key;
+            const std::vector<std::string> fields = chartkit::FixedSpaceFields(space);
             RefuseOtherCondition(key, fields.front());
             Put(key, fields, chart_.Fixed(key), AsRead(key));
         }
-        // The reader takes D_VIS only beside the three filter densities.
-        const FloatArray density = chart_.Fixed("density");
-        const py::object readDensity = AsRead("density");
-        const auto part = [&readDensity](py::ssize_t first, py::ssize_t count) {
-            return readDensity.is_none()
-                       ? py::object(py::none())
-                       : py::object(Columns(readDensity.cast<FloatArray>(), first, count));
-        };
-        Put("density", {"D_RED", "D_GREEN", "D_BLUE"}, Columns(density, 0, 3), part(0, 3));
-        Put("density", {"D_VIS"}, Columns(density, 3, 1), part(3, 1));
+        PutDensities();
         PutChannels();
         PutSpectra();
         PutKeywords();
@@ -167,6 +176,9 @@ public:
         }
         return chartkit::TableFileText(table_);
     }
+
+    /// What write() says beside writing: stale colour columns mended.
+    const std::vector<std::string>& Remarks() const { return remarks_; }
 
 private:
     py::object AsRead(const char* key) const {
@@ -210,10 +222,25 @@ private:
         }
     }
 
+    // The reader takes D_VIS only beside the three filter densities.
+    void PutDensities() {
+        const FloatArray density = chart_.Fixed("density");
+        const py::object readDensity = AsRead("density");
+        const auto part = [&readDensity](py::ssize_t first, py::ssize_t count) {
+            return readDensity.is_none()
+                       ? py::object(py::none())
+                       : py::object(Columns(readDensity.cast<FloatArray>(), first, count));
+        };
+        const std::vector<std::string> fields = chartkit::FixedSpaceFields(Space::Density);
+        Put("density", {fields.begin(), fields.begin() + 3}, Columns(density, 0, 3), part(0, 3));
+        Put("density", {fields[3]}, Columns(density, 3, 1), part(3, 1));
+    }
+
     void PutIds() {
-        const std::vector<std::string> ids = Texts(chart_.sampleIds, "every sample id");
+        const std::vector<std::string> ids = Texts(chart_.sampleIds, encoding_, "every sample id");
         const std::vector<std::string> read =
-            built_ ? std::vector<std::string>() : Texts(AsRead("sample_ids"), "a sample id");
+            built_ ? std::vector<std::string>()
+                   : Texts(AsRead("sample_ids"), encoding_, "a sample id");
         if (ids != read) {
             RefuseRepeatedIds(ids, table_.identification);
         }
@@ -223,23 +250,25 @@ private:
     // Names as SAMPLE_NAME, locations as SAMPLE_LOC; a built chart gets the
     // column only when some patch has a text.
     void PutLabels(const py::list& now, const char* key, const char* field, const char* what) {
-        const std::vector<std::string> texts = Texts(now, what);
+        const std::vector<std::string> texts = Texts(now, encoding_, what);
         if (built_ && std::all_of(texts.begin(), texts.end(),
                                   [](const std::string& text) { return text.empty(); })) {
             return;
         }
         const py::object asRead = AsRead(key);
-        const std::vector<std::string> read =
-            built_ || asRead.is_none() ? std::vector<std::string>() : Texts(asRead, what);
+        const std::vector<std::string> read = built_ || asRead.is_none()
+                                                  ? std::vector<std::string>()
+                                                  : Texts(asRead, encoding_, what);
         chartkit::PutTextColumn(table_, field, what, texts, read, false, true);
     }
 
     void PutChannels() {
-        const std::vector<std::string> names = Texts(chart_.ncolorNames, "a channel name");
+        const std::vector<std::string> names =
+            Texts(chart_.ncolorNames, encoding_, "a channel name");
         if (names.empty()) {
             return;
         }
-        if (!built_ && names != Texts(AsRead("ncolor_names"), "a channel name")) {
+        if (!built_ && names != Texts(AsRead("ncolor_names"), encoding_, "a channel name")) {
             throw py::value_error("the n-colour channels of a read chart cannot be renamed "
                                   "(their columns stay the file's); Chart.from_arrays makes a "
                                   "chart with new channel names");
@@ -267,18 +296,45 @@ private:
         }
         Put("spectra", chartkit::SpectralFieldsFor(table_, nm), chart_.spectra, AsRead("spectra"),
             built_ ? 1.0 : chart_.spectralScale);
+        if (!built_) {
+            RefreshStaleColour();
+        }
+    }
+
+    // The file's XYZ, L*a*b* and densities of patches whose spectra changed
+    // are derived again or left out (chartkit's rule), and write() says which.
+    void RefreshStaleColour() {
+        const std::vector<std::size_t> changed = ChangedRows(chart_.spectra, AsRead("spectra"));
+        if (changed.empty()) {
+            return;
+        }
+        std::map<Space, std::vector<std::size_t>> edited;
+        for (const Space space : {Space::Xyz, Space::Lab, Space::Density}) {
+            const char* key = chartkit::NameOf(space).key;
+            edited[space] = ChangedRows(chart_.Fixed(key), AsRead(key));
+        }
+        const chartkit::StaleColour stale =
+            chartkit::RefreshStaleColour(table_, changed, [&edited](Space space, std::size_t row) {
+                const std::vector<std::size_t>& rows = edited[space];
+                return std::binary_search(rows.begin(), rows.end(), row);
+            });
+        if (!stale.Empty()) {
+            remarks_.push_back(chartkit::DescribeStaleColour(stale));
+        }
     }
 
     void PutKeywords() {
-        chartkit::PutKeywords(table_, Keywords(chart_.keywords),
-                              built_ ? KeywordList() : Keywords(AsRead("keywords")));
+        chartkit::PutKeywords(table_, Keywords(chart_.keywords, encoding_),
+                              built_ ? KeywordList() : Keywords(AsRead("keywords"), encoding_));
     }
 
     const ChartObject& chart_;
     bool built_;
     std::map<std::string, int> decimals_;
     chartkit::TableFile table_;
+    std::string encoding_;
     bool any_ = false;
+    std::vector<std::string> remarks_;
 };
 
 // The written text read back as read() reads it, with the chart's patch
@@ -304,18 +360,28 @@ void RequireReadBack(const std::string& text, const std::string& utf8Path, std::
 
 } // namespace
 
-void WriteChart(const ChartObject& chart, const std::string& utf8Path,
-                const py::object& precision) {
+std::string ChartText(const ChartObject& chart, const py::object& precision,
+                      std::vector<std::string>* remarks) {
     CheckShapes(chart);
     if (chart.Size() == 0) {
         throw py::value_error("the chart has no patches to write");
     }
-    std::string text;
     try {
-        text = TableWriter(chart, precision).Text();
+        TableWriter writer(chart, precision);
+        std::string text = writer.Text();
+        if (remarks != nullptr) {
+            *remarks = writer.Remarks();
+        }
+        return text;
     } catch (const chartkit::WriteBackRefusal& refusal) {
         throw py::value_error(refusal.what());
     }
+}
+
+void WriteChart(const ChartObject& chart, const std::string& utf8Path,
+                const py::object& precision) {
+    std::vector<std::string> remarks;
+    const std::string text = ChartText(chart, precision, &remarks);
     const std::size_t patches = chart.Size();
     {
         py::gil_scoped_release unlocked;
@@ -326,18 +392,22 @@ void WriteChart(const ChartObject& chart, const std::string& utf8Path,
                                       return 0;
                                   });
     }
+    const py::object warn = py::module_::import("warnings").attr("warn");
+    for (const std::string& remark : remarks) {
+        warn(TextFromBytes(chartkit::RepairUtf8(utf8Path) + ": " + remark),
+             py::handle(PyExc_UserWarning), 2);
+    }
     if (chart.tables.size() > 1) {
         // A chart holds one table of its file; the others are not written.
         const std::size_t others = chart.tables.size() - 1;
-        py::module_::import("warnings")
-            .attr("warn")(TextFromBytes(chartkit::RepairUtf8(utf8Path) + " holds table " +
-                                        std::to_string(chart.table) + " of " +
-                                        (chart.path.is_none() ? std::string("the text read")
-                                                              : std::string(py::str(chart.path))) +
-                                        " alone; the other " + std::to_string(others) +
-                                        (others == 1 ? " table is" : " tables are") +
-                                        " not written (a Chart holds one table)"),
-                          py::handle(PyExc_UserWarning), 2);
+        warn(TextFromBytes(chartkit::RepairUtf8(utf8Path) + " holds table " +
+                           std::to_string(chart.table) + " of " +
+                           (chart.path.is_none() ? std::string("the text read")
+                                                 : std::string(py::str(chart.path))) +
+                           " alone; the other " + std::to_string(others) +
+                           (others == 1 ? " table is" : " tables are") +
+                           " not written (a Chart holds one table)"),
+             py::handle(PyExc_UserWarning), 2);
     }
 }
 

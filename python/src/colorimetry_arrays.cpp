@@ -123,4 +123,46 @@ py::object LabToXyzArray(const py::object& lab, const py::object& white) {
     return std::move(result);
 }
 
+namespace {
+
+constexpr const char* kWhitePointDoc =
+    "The white point of a condition: the XYZ of the perfect reflector (Y = 100)\n"
+    "under `illuminant` (A, B, C, D50, D55, D65, D93, E, F1 ... F12; CIE tables\n"
+    "from Debian's colord-data) and `observer` (2: CIE 1931, 10: CIE 1964),\n"
+    "from the same 5 nm weights as spectra_to_xyz(). Raises ValueError for an\n"
+    "illuminant or observer the package has no data for.\n";
+
+constexpr const char* kSpectraToXyzDoc =
+    "CIE XYZ (Y = 100 for the perfect reflector) of reflectance spectra.\n\n"
+    "`spectra` is an array-like whose last axis holds reflectance factors (1.0 =\n"
+    "perfect white) at `wavelengths` (nm, any order, any step). Colour is summed\n"
+    "every 5 nm over 380-780 nm with the weights of `illuminant` and `observer`\n"
+    "(see white_point()); coarser data are interpolated as ASTM E308 does\n"
+    "(third-order Lagrange), finer data averaged, and values beyond the measured\n"
+    "range held at the nearest end. Returns the spectra's shape with a last axis\n"
+    "of X, Y, Z; NaN for a spectrum with a value that is not finite. Raises\n"
+    "ValueError when the wavelengths give no colour (fewer than two within\n"
+    "380-780 nm, one given twice) or for an unknown illuminant or observer.\n";
+
+constexpr const char* kXyzToLabDoc =
+    "CIE 1976 L*a*b* of XYZ colours (last axis X, Y, Z) against `white` (one XYZ\n"
+    "with positive components, such as white_point(\"D65\", 10)), with the CIE's\n"
+    "constants 216/24389 and 24389/27. NaN in, NaN out.\n";
+
+constexpr const char* kLabToXyzDoc =
+    "XYZ of CIE 1976 L*a*b* colours (last axis L*, a*, b*) against `white`; the\n"
+    "inverse of xyz_to_lab().\n";
+
+} // namespace
+
+void RegisterColorimetry(py::module_& module) {
+    using namespace pybind11::literals;
+    module.def("white_point", &WhitePointArray, kWhitePointDoc, "illuminant"_a = "D50",
+               "observer"_a = 2);
+    module.def("spectra_to_xyz", &SpectraToXyz, kSpectraToXyzDoc, "spectra"_a, "wavelengths"_a,
+               "illuminant"_a = "D50", "observer"_a = 2);
+    module.def("xyz_to_lab", &XyzToLabArray, kXyzToLabDoc, "xyz"_a, "white"_a);
+    module.def("lab_to_xyz", &LabToXyzArray, kLabToXyzDoc, "lab"_a, "white"_a);
+}
+
 } // namespace redavudeva_python

@@ -27,6 +27,9 @@ py::object WhitePointArray(const py::object& illuminant, const py::object& obser
 py::object SpectraToXyz(const py::object& spectra, const py::object& wavelengths,
                         const py::object& illuminant, const py::object& observer);
 
+/// Adds white_point(), spectra_to_xyz(), xyz_to_lab() and lab_to_xyz() to the module.
+void RegisterColorimetry(py::module_& module);
+
 /// L*a*b* of XYZ (last axis of length 3) against `white`, and back.
 py::object XyzToLabArray(const py::object& xyz, const py::object& white);
 py::object LabToXyzArray(const py::object& lab, const py::object& white);

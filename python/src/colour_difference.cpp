@@ -2,29 +2,37 @@
 
 #include <pybind11/numpy.h>
 
-#include <algorithm>
-#include <cctype>
+#include <optional>
+#include <string>
+#include <vector>
 
-#include "chartkit/difference/color_difference.h"
+#include "chartkit/difference/difference_formula.h"
 
 namespace redavudeva_python {
 namespace {
 
+using namespace pybind11::literals;
 using FloatArray = py::array_t<double, py::array::c_style | py::array::forcecast>;
 
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
-} // namespace
+constexpr const char* kDeltaEDoc =
+    "Colour differences between L*a*b* colours, with the swatchlog tool's code.\n\n"
+    "lab1 and lab2 are array-likes whose last axis holds L*, a*, b*; they are\n"
+    "broadcast against each other. lab1 is the reference: CIE94 and CMC weigh the\n"
+    "difference by its chroma and hue, so they are not symmetric. method is any\n"
+    "formula compare(formula=...) takes, read by the chart layer's one parser and\n"
+    "in any case: \"ciede2000\" (or \"de2000\", \"de00\", \"cie2000\"; kL = kC = kH = 1)\n"
+    "or \"ciede2000:KL:KC:KH\" such as \"ciede2000:2:1:1\"; \"cie76\" (or \"de76\",\n"
+    "\"cie1976\": the Euclidean distance); \"cie94\" (or \"de94\"; graphic-arts\n"
+    "weights) or \"cie94-textiles\"; \"cmc\" (CMC 2:1) or \"cmc:L:C\" such as\n"
+    "\"cmc:1:1\". Returns an array of the broadcast shape without the last axis\n"
+    "(NaN where an input is NaN), or a float for two single colours. ValueError\n"
+    "for a name the parser does not read, saying why.\n";
 
 py::object DeltaE(const py::object& lab1, const py::object& lab2, const std::string& method) {
-    const std::string name = Upper(method);
-    const bool de2000 = name == "CIE2000" || name == "CIEDE2000";
-    if (!de2000 && name != "CIE1976" && name != "CIE76") {
-        throw py::value_error("method must be \"CIE2000\" or \"CIE1976\", not \"" + method + "\"");
+    std::string error;
+    const std::optional<chartkit::Formula> formula = chartkit::ParseFormula(method, error);
+    if (!formula) {
+        throw py::value_error("method: " + error);
     }
     const py::module_ numpy = py::module_::import("numpy");
     py::object first;
@@ -60,13 +68,19 @@ py::object DeltaE(const py::object& lab1, const py::object& lab2, const std::str
         for (py::ssize_t i = 0; i < count; ++i, p += 3, q += 3) {
             const chartkit::LabColor x{p[0], p[1], p[2]};
             const chartkit::LabColor y{q[0], q[1], q[2]};
-            out[i] = de2000 ? chartkit::DeltaE2000(x, y) : chartkit::DeltaE76(x, y);
+            out[i] = chartkit::Difference(*formula, x, y);
         }
     }
     if (result.ndim() == 0) {
         return py::float_(out[0]);
     }
     return std::move(result);
+}
+
+} // namespace
+
+void RegisterDeltaE(py::module_& module) {
+    module.def("delta_e", &DeltaE, kDeltaEDoc, "lab1"_a, "lab2"_a, "method"_a = "ciede2000");
 }
 
 } // namespace redavudeva_python

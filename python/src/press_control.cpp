@@ -65,7 +65,7 @@ chartkit::DeviceValues DeviceOf(const ChartObject& chart, std::vector<std::strin
         device.kind = chartkit::DeviceKind::NColor;
         values = chart.ncolor;
         for (const auto name : chart.ncolorNames) {
-            names.push_back(BytesFromText(name, "an n-colour channel name"));
+            names.push_back(EncodeText(name, chart.encoding, "an n-colour channel name"));
         }
     } else {
         return device;
@@ -81,7 +81,8 @@ chartkit::DeviceValues DeviceOf(const ChartObject& chart, std::vector<std::strin
 std::vector<std::string> SampleIds(const ChartObject& chart) {
     std::vector<std::string> ids;
     for (const auto id : chart.sampleIds) {
-        ids.push_back(BytesFromText(py::reinterpret_borrow<py::object>(id), "a sample id"));
+        ids.push_back(
+            EncodeText(py::reinterpret_borrow<py::object>(id), chart.encoding, "a sample id"));
     }
     return ids;
 }
@@ -186,7 +187,7 @@ py::dict ToneValuesOf(const ChartObject& chart, const std::string& status,
         if (!ink.why.empty()) {
             warn(TextFromBytes(ink.name + ": " + ink.why), py::handle(PyExc_UserWarning), 2);
         }
-        result[TextFromBytes(ink.name)] = steps;
+        result[DecodeText(ink.name, chart.encoding)] = steps;
     }
     return result;
 }

@@ -32,30 +32,35 @@ def test_fields_and_columns_as_the_file_has_them():
     assert redavudeva.Chart.from_arrays(lab=[[50, 0, 0]]).fields == ()
 
 
-def test_to_pandas_is_indexed_by_sample_id():
+def test_to_pandas_is_indexed_by_sample_number():
     pandas = pytest.importorskip("pandas")
-    frame = redavudeva.read_text(TEXT).to_pandas()
+    with pytest.warns(UserWarning, match="n/a"):
+        frame = redavudeva.read_text(TEXT).to_pandas()
     assert isinstance(frame, pandas.DataFrame)
-    assert list(frame.index) == ["A01", "A02"] and frame.index.name == "SAMPLE_ID"
-    assert list(frame.columns) == ["SAMPLE_LOC", "LAB_L", "LAB_A", "LAB_B", "STDEV_L"]
-    assert frame.loc["A02", "STDEV_L"] == 0.2
+    assert list(frame.index) == [1, 2] and frame.index.name == "sample_number"
+    assert list(frame.columns) == ["SAMPLE_ID", "SAMPLE_LOC", "LAB_L", "LAB_A", "LAB_B", "STDEV_L"]
+    assert frame.loc[2, "STDEV_L"] == 0.2 and frame.loc[1, "SAMPLE_ID"] == "A01"
+    # The text cell of LAB_B is no number: NaN beside its triple's others.
+    assert np.isnan(frame.loc[2, "LAB_B"]) and frame.loc[2, "LAB_L"] == 60
 
 
 def test_every_name_fields_lists_is_a_column():
-    # A name that is no UTF-8 is listed with its byte as a lone surrogate;
-    # column() and to_pandas() take it back as it is listed.
+    # A name that is no UTF-8 makes the file Latin-1: its byte is one character.
     text = TEXT.encode().replace(b"STDEV_L", b"\xccTDEV_L")
-    chart = redavudeva.read_text(text)
+    with pytest.warns(UserWarning, match="not UTF-8"):
+        chart = redavudeva.read_text(text)
     name = chart.fields[-1]
-    assert name == "\udcccTDEV_L"
+    assert name == "\u00ccTDEV_L"
     np.testing.assert_array_equal(chart.column(name), [0.1, 0.2])
     with pytest.raises(TypeError):
         chart.column(b"LAB_L")
     pandas = pytest.importorskip("pandas")
     frame = chart.to_pandas()
-    assert list(frame.columns) == list(chart.fields[1:])
-    for field in frame.columns:  # the columns read at once are those read one by one
+    assert list(frame.columns) == list(chart.fields)
+    # Fields no array stands for are their cells; L*a*b* the chart's values.
+    for field in ("SAMPLE_LOC", name):
         assert frame[field].tolist() == chart.column(field).tolist()
+    np.testing.assert_array_equal(frame[["LAB_L", "LAB_A", "LAB_B"]].to_numpy(), chart.lab)
 
 
 def test_text_bytes_and_file_objects_read_as_the_file_does(write_chart):

@@ -56,7 +56,8 @@ def test_arrays_broadcast_and_nan_propagates():
 
 
 @pytest.mark.parametrize("first, second, method, error", [
-    ([50, 0, 0], [50, 0, 0], "CMC", ValueError),
+    ([50, 0, 0], [50, 0, 0], "CIE2001", ValueError),
+    ([50, 0, 0], [50, 0, 0], "cmc:2", ValueError),
     ([50, 0], [50, 0], "CIE2000", ValueError),
     (np.zeros((2, 3)), np.zeros((3, 3)), "CIE2000", ValueError),
     (["a", "b", "c"], [50, 0, 0], "CIE2000", TypeError),
@@ -64,3 +65,44 @@ def test_arrays_broadcast_and_nan_propagates():
 def test_unusable_arguments_are_refused(first, second, method, error):
     with pytest.raises(error):
         redavudeva.delta_e(first, second, method)
+
+
+def colormath_differences(formula, first, second):
+    """python3-colormath's differences of each pair, `first` the reference."""
+    matrix = pytest.importorskip("colormath.color_diff_matrix")
+    functions = {
+        "cie76": lambda v, m: matrix.delta_e_cie1976(v, m),
+        "cie94": lambda v, m: matrix.delta_e_cie1994(v, m, K_L=1, K_1=0.045, K_2=0.015),
+        "cmc:2:1": lambda v, m: matrix.delta_e_cmc(v, m, pl=2, pc=1),
+        "ciede2000": lambda v, m: matrix.delta_e_cie2000(v, m),
+        "ciede2000:2:1:1": lambda v, m: matrix.delta_e_cie2000(v, m, Kl=2),
+    }
+    return np.array([functions[formula](a, b[np.newaxis])[0] for a, b in zip(first, second)])
+
+
+@pytest.mark.parametrize("formula, spellings", [
+    ("cie76", ["CIE76", "de76", "CIE1976"]),
+    ("cie94", ["de94"]),
+    ("cmc:2:1", ["CMC", "cmc:2:1"]),
+    ("ciede2000", ["CIE2000", "de00", "DE2000"]),
+    ("ciede2000:2:1:1", ["de2000:2:1:1", "CIE2000:2:1:1"]),
+])
+def test_every_formula_agrees_with_compare_and_colormath(formula, spellings):
+    first, second = SHARMA_PAIRS[:, :3], SHARMA_PAIRS[:, 3:6]
+    ours = redavudeva.delta_e(first, second, formula)
+    theirs = colormath_differences(formula, first, second)
+    if formula.startswith("ciede2000"):
+        # Pair 14's hues lie 180 degrees apart, where colormath takes the mean
+        # hue on the other side: 4.7461 against the published 4.8045, which
+        # the test above holds us to.
+        theirs[13] = ours[13]
+    np.testing.assert_allclose(ours, theirs, rtol=0, atol=1e-9)
+    for spelling in spellings:
+        np.testing.assert_array_equal(redavudeva.delta_e(first, second, method=spelling), ours)
+    # compare() of two charts of these colours gives each pair the same
+    # difference, the first chart the reference.
+    reference = redavudeva.Chart.from_arrays(lab=first)
+    measured = redavudeva.Chart.from_arrays(lab=second)
+    result = redavudeva.compare(reference, measured, formula=formula)
+    by_sample = {pair["reference_sample"]: pair["difference"] for pair in result["pairs"]}
+    np.testing.assert_array_equal([by_sample[n] for n in range(1, len(first) + 1)], ours)

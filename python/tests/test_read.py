@@ -111,12 +111,6 @@ def test_names_keywords_and_path_forms(write_chart):
         assert len(chart) == 2
 
 
-def test_bytes_that_are_not_utf8_survive_as_surrogates(write_chart):
-    text = chart_text(["SAMPLE_ID", "SAMPLE_NAME", "LAB_L", "LAB_A", "LAB_B"], [[1, "Gr\xfcn", 50, 0, 0]])
-    chart = redavudeva.read(write_chart(text.encode("latin-1")))
-    assert chart.names[0].encode("utf-8", "surrogateescape") == b"Gr\xfcn"
-
-
 def test_example_chart_matches_the_tool(swatchlog):
     chart = redavudeva.read(EXAMPLES / "press_proof.it8")
     shown = swatchlog("patches", EXAMPLES / "press_proof.it8", "--spaces", "cmyk,lab", "--format", "tsv")
@@ -163,3 +157,33 @@ def test_files_the_colour_tools_write_are_read(tmp_path):
     with pytest.warns(UserWarning, match="NUMBER_OF_FIELDS on line 2 is 5 but the data format"):
         chart = redavudeva.read(str(path))
     np.testing.assert_array_equal(chart.rgb, [[100, 50, 0]])
+
+
+@pytest.mark.parametrize("header, words", [
+    ('ILLUMINANT "Q9"', "no colour is derived from the spectra: no spectral data for the illuminant Q9"),
+    ('DEVICE_CLASS "DISPLAY"', "no illuminant applies to emitted light"),
+])
+def test_colour_that_cannot_be_derived_is_nan_with_a_warning(write_chart, header, words):
+    wavelengths = range(380, 740, 10)
+    text = chart_text(["SAMPLE_ID"] + [f"SPECTRAL_NM_{nm}" for nm in wavelengths],
+                      [[1] + [0.5] * 36], header)
+    with pytest.warns(UserWarning, match=words):
+        chart = redavudeva.read(write_chart(text))
+    assert np.isnan(chart.xyz).all() and np.isnan(chart.lab).all()
+    assert chart.conditions["colour_condition"] is None and chart.conditions["notes"]
+
+
+@pytest.mark.parametrize("identification, values, scale", [
+    ("CGATS.17", [[255, 128, 0], [0, 0, 7]], 255),
+    ("CTI1", [[100, 50, 0], [0, 0, 7]], 100),  # Argyll's RGB runs to 100
+    ("CTI1", [[100, 50, 0], [0, 0, 170]], 255),
+    ("CGATS.17", [[1, 0.5, 0], [0, 0, 0.25]], 1),  # calibration values
+])
+def test_the_rgb_scale_is_stated(write_chart, identification, values, scale):
+    text = chart_text(["SAMPLE_ID", "RGB_R", "RGB_G", "RGB_B"],
+                      [[i + 1, *row] for i, row in enumerate(values)]).replace("CGATS.17", identification, 1)
+    chart = redavudeva.read(write_chart(text))
+    assert chart.rgb_scale == scale
+    np.testing.assert_array_equal(chart.rgb, values)  # as the file writes them, whatever the scale
+    assert redavudeva.read(write_chart(chart_text(["SAMPLE_ID", "LAB_L", "LAB_A", "LAB_B"],
+                                                  [[1, 50, 0, 0]]))).rgb_scale is None

@@ -188,3 +188,74 @@ def test_spectra_named_in_thousandths_go_back_into_their_own_columns(tmp_path):
     assert lines[lines.index("BEGIN_DATA_FORMAT") + 1].split() == [
         "SAMPLE_ID", "SPEC_400000", "SPEC_500000", "SPEC_600000"]
     assert data_rows(tmp_path / "out.txt") == [["1", "0.25", "0.6", "0.7"]]
+
+
+def test_a_quoted_name_with_blanks_keeps_every_column_in_its_place(write_chart, tmp_path):
+    # Cut at every blank, "Paper white" took two cells: column() gave another
+    # field's cells and a written chart shifted every value after the name.
+    chart = redavudeva.read(write_chart(chart_text(
+        ["SAMPLE_ID", "SAMPLE_NAME", "LAB_L", "LAB_A", "LAB_B", "BATCH"],
+        [[1, '"Paper white"', 95, 0, 1, "x1"], [2, "Black", 16, 0, 1, "x2"]])))
+    assert chart.column("BATCH").tolist() == ["x1", "x2"]
+    chart.lab[0, 0] = 94
+    chart.write(tmp_path / "out.it8")
+    back = redavudeva.read(tmp_path / "out.it8")
+    assert back.names == ["Paper white", "Black"] and back.column("BATCH").tolist() == ["x1", "x2"]
+    np.testing.assert_array_equal(back.lab, [[94, 0, 1], [16, 0, 1]])
+
+
+def spectral_chart(header=""):
+    """Two patches of flat spectra (0.5 and 0.2) beside the file's own XYZ,
+    L*a*b* and densities, which are placeholders."""
+    fields = (["SAMPLE_ID"] + [f"SPECTRAL_NM_{nm}" for nm in range(380, 740, 10)]
+              + ["XYZ_X", "XYZ_Y", "XYZ_Z", "LAB_L", "LAB_A", "LAB_B", "D_RED", "D_GREEN", "D_BLUE", "D_VIS"])
+    colour = [1, 2, 3, 4, 5, 6, 0.1, 0.2, 0.3, 0.4]
+    return chart_text(fields, [[1] + [0.5] * 36 + colour, [2] + [0.2] * 36 + colour], header)
+
+
+def test_changed_spectra_do_not_keep_the_files_old_colour(write_chart, tmp_path):
+    chart = redavudeva.read(write_chart(spectral_chart()))
+    chart.spectra[1] = 0.8
+    with pytest.warns(UserWarning, match="the spectra of sample 2 changed; their XYZ_X, XYZ_Y, "
+                                         "XYZ_Z, LAB_L, LAB_A and LAB_B are derived again"):
+        chart.write(tmp_path / "out.it8")
+    back = redavudeva.read(tmp_path / "out.it8")
+    # A flat 80 % reflector: Y = 80 (white Y = 100), L* = 116 * 0.8^(1/3) - 16,
+    # neutral; the library's XYZ are single precision.
+    assert back.xyz[1, 1] == pytest.approx(80, abs=1e-5)
+    assert back.lab[1] == pytest.approx([116 * 0.8 ** (1 / 3) - 16, 0, 0], abs=1e-4)
+    np.testing.assert_array_equal(back.xyz[0], [1, 2, 3])  # the file's own, spectrum unchanged
+    # The densities were measured under a status the file does not state:
+    # left out, the reader derives them (-log10 of a flat 0.8 is 0.0969).
+    assert "D_RED" not in back.fields and back.derived["density"].all()
+    assert back.density[1, 0] == pytest.approx(-np.log10(0.8), abs=1e-5)
+
+
+def test_colour_under_a_condition_without_data_is_left_out_with_a_word(write_chart, tmp_path):
+    # The file's own XYZ and L*a*b* stand under its condition; none can be
+    # derived from spectra under it.
+    chart = redavudeva.read(write_chart(spectral_chart('ILLUMINANT "Q9"')))
+    np.testing.assert_array_equal(chart.lab[0], [4, 5, 6])
+    chart.spectra[0] = 0.7
+    with pytest.warns(UserWarning, match="LAB_B are left out, since no colour is derived"):
+        chart.write(tmp_path / "out.it8")
+    lines = (tmp_path / "out.it8").read_text().splitlines()
+    written = lines[lines.index("BEGIN_DATA_FORMAT") + 1].split()
+    assert not {"XYZ_X", "LAB_L", "D_VIS"} & set(written) and "SPECTRAL_NM_380" in written
+
+
+@pytest.mark.parametrize("value, error", [
+    (None, TypeError), (True, TypeError), ([1, 2], TypeError), (float("nan"), ValueError),
+])
+def test_keyword_values_are_str_int_or_float(write_chart, tmp_path, value, error):
+    chart = redavudeva.read(write_chart(MEASURED))
+    chart.keywords["OPERATOR"] = value
+    with pytest.raises(error, match="OPERATOR"):
+        chart.write(tmp_path / "out.it8")
+    with pytest.raises(error, match="OPERATOR"):
+        redavudeva.Chart.from_arrays(lab=[[50, 0, 0]], keywords={"OPERATOR": value})
+    assert not (tmp_path / "out.it8").exists()
+    chart.keywords.update(OPERATOR="Ada", PASSES=np.int64(3), SPEED=0.25)
+    chart.write(tmp_path / "out.it8")
+    back = redavudeva.read(tmp_path / "out.it8").keywords
+    assert (back["OPERATOR"], back["PASSES"], back["SPEED"]) == ('"Ada"', "3", "0.25")
