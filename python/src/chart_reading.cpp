@@ -36,43 +36,77 @@ FloatArray RowsOf(std::size_t rows, std::size_t columns) {
     return FloatArray({static_cast<py::ssize_t>(rows), static_cast<py::ssize_t>(columns)});
 }
 
-// A patch's values of the space as the layer gives them; empty where it has
-// none. XYZ and L*a*b* are all three values, a component the file leaves
-// without a number NaN beside the others.
-std::vector<double> PatchNumbers(const chartkit::ChartColour& colour, std::size_t index,
-                                 Space space, std::size_t width) {
-    if (space != Space::Xyz && space != Space::Lab) {
-        return colour.Numbers(index, space, width);
+// A patch's values of the space into `row`; false where it carries none.
+// Whether it carries it is the layer's word (ChartColour::PatchHas); the
+// fixed spaces' values are the library's patch's, the file's own put in
+// afterwards (PutFileValues); XYZ and L*a*b* are the layer's colour under its
+// condition, a component without a number NaN beside the others.
+bool PutPatchValues(const chartkit::ChartColour& colour, const CColorPatch& patch,
+                    std::size_t index, Space space, std::size_t width, double* row) {
+    const auto put = [row](std::initializer_list<double> values) {
+        std::copy(values.begin(), values.end(), row);
+        return std::any_of(values.begin(), values.end(),
+                           [](double value) { return !std::isnan(value); });
+    };
+    if (space == Space::Xyz || space == Space::Lab) {
+        const chartkit::Xyz xyz = colour.XyzOf(index);
+        const chartkit::Lab lab = colour.LabOf(index);
+        return space == Space::Xyz ? put({xyz.x, xyz.y, xyz.z}) : put({lab.l, lab.a, lab.b});
     }
-    const chartkit::Xyz xyz = colour.XyzOf(index);
-    const chartkit::Lab lab = colour.LabOf(index);
-    std::vector<double> values = space == Space::Xyz ? std::vector<double>{xyz.x, xyz.y, xyz.z}
-                                                     : std::vector<double>{lab.l, lab.a, lab.b};
-    const bool any =
-        std::any_of(values.begin(), values.end(), [](double value) { return !std::isnan(value); });
-    return any ? values : std::vector<double>();
+    if (space == Space::NColor) {
+        const std::vector<double> numbers = colour.Numbers(index, space, width);
+        std::copy(numbers.begin(), numbers.end(), row);
+        return numbers.size() == width;
+    }
+    if (!colour.PatchHas(index, space)) {
+        return false;
+    }
+    if (space == Space::Cmyk) {
+        const tagCMYK v = patch.GetCMYK();
+        put({v.c, v.m, v.y, v.k});
+    } else if (space == Space::Rgb) {
+        const tagRGB v = patch.GetRGB();
+        put({static_cast<double>(v.r), static_cast<double>(v.g), static_cast<double>(v.b)});
+    } else {
+        const tagDENSITY v = patch.GetDensity();
+        put({v.red, v.green, v.blue, v.visual});
+    }
+    return true;
+}
+
+// The file's values where the library holds others (RGB with decimals, NaN
+// for a cell that holds no number), as the layer gives them (FileValues).
+void PutFileValues(const chartkit::ChartColour& colour, Space space, std::size_t width,
+                   double* values) {
+    for (const auto& [key, value] : colour.FromFile().Corrections()) {
+        const auto [index, where, component] = key;
+        if (where == static_cast<int>(space) && component < width) {
+            values[index * width + component] = value;
+        }
+    }
 }
 
 // One colour space of every patch as the layer gives it, NaN where a patch
 // lacks it, and the mask of the values the layer worked out.
-void StoreSpace(const chartkit::ChartColour& colour, Space space, std::size_t width,
-                FloatArray& values, py::array_t<bool>& marks, std::size_t count) {
+void StoreSpace(const chartkit::Chart& chart, const chartkit::ChartColour& colour, Space space,
+                std::size_t width, FloatArray& values, py::array_t<bool>& marks) {
+    const std::size_t count = chart.Patches().size();
     values = RowsOf(count, width);
     marks = py::array_t<bool>(static_cast<py::ssize_t>(count));
-    const bool carried = colour.Has(space);
+    const bool carried = colour.Has(space) && width > 0;
     const bool derived = colour.Derived(space);
     double* row = values.mutable_data();
     bool* mark = marks.mutable_data();
     for (std::size_t i = 0; i < count; ++i, row += width) {
-        const std::vector<double> numbers =
-            carried ? PatchNumbers(colour, i, space, width) : std::vector<double>();
-        const bool has = numbers.size() == width;
-        if (has) {
-            std::copy(numbers.begin(), numbers.end(), row);
-        } else {
+        const bool has =
+            carried && PutPatchValues(colour, chart.Patches()[i], i, space, width, row);
+        if (!has) {
             std::fill_n(row, width, kNaN);
         }
-        mark[i] = has && derived && width > 0;
+        mark[i] = has && derived;
+    }
+    if (carried && space != Space::Xyz && space != Space::Lab && space != Space::NColor) {
+        PutFileValues(colour, space, width, values.mutable_data());
     }
 }
 
@@ -228,13 +262,13 @@ ChartObject ChartFromTable(const chartkit::Chart& chart, const chartkit::ChartCo
         chartkit::SpaceFromKey(fixed.key, space);
         FloatArray values;
         py::array_t<bool> marks;
-        StoreSpace(colour, space, fixed.channels, values, marks, count);
+        StoreSpace(chart, colour, space, fixed.channels, values, marks);
         out.fixed[fixed.key] = values;
         out.derived[fixed.key] = marks;
     }
     py::array_t<bool> channelMarks;
     const std::vector<std::string> channelNames = chart.NColorNames();
-    StoreSpace(colour, Space::NColor, channelNames.size(), out.ncolor, channelMarks, count);
+    StoreSpace(chart, colour, Space::NColor, channelNames.size(), out.ncolor, channelMarks);
     for (const auto& name : channelNames) {
         out.ncolorNames.append(DecodeText(name, encoding));
     }
