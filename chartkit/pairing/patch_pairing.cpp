@@ -121,6 +121,19 @@ const char* PairByKey(PairBy by) {
     }
 }
 
+std::optional<PairBy> PairByFromName(std::string_view name) {
+    const std::pair<std::string_view, PairBy> names[] = {
+        {"auto", PairBy::Auto},      {"id", PairBy::Id},        {"name", PairBy::Name},
+        {"device", PairBy::Device},  {"row", PairBy::Position}, {"position", PairBy::Position},
+        {"sample", PairBy::Position}};
+    for (const auto& [key, by] : names) {
+        if (name == key) {
+            return by;
+        }
+    }
+    return std::nullopt;
+}
+
 Pairing PairPatches(const Chart& first, const Chart& second, const PairingOptions& options) {
     switch (options.by) {
     case PairBy::Device:

@@ -8,7 +8,9 @@
 // error lines and in full on request.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "chartkit/model/chart_model.h"
@@ -23,6 +25,9 @@ enum class PairBy { Auto, Id, Name, Position, Device };
 const char* PairByText(PairBy by);
 /// "id", "name", "position" or "device", for machine-readable output.
 const char* PairByKey(PairBy by);
+/// The rule a user names: "auto", "id", "name", "device", and "row",
+/// "position" or "sample" for pairing by position; none for any other name.
+std::optional<PairBy> PairByFromName(std::string_view name);
 
 struct PatchPair {
     std::size_t first = 0;  ///< patch index (0-based) in the first chart

@@ -1,6 +1,7 @@
 #include "call_arguments.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "text_conversion.h"
@@ -22,18 +23,13 @@ int TableArgument(const py::object& table, const char* name) {
 }
 
 chartkit::PairBy PairByArgument(const std::string& by, bool device) {
-    const std::pair<const char*, chartkit::PairBy> rules[] = {
-        {"auto", chartkit::PairBy::Auto},         {"id", chartkit::PairBy::Id},
-        {"name", chartkit::PairBy::Name},         {"row", chartkit::PairBy::Position},
-        {"position", chartkit::PairBy::Position}, {"device", chartkit::PairBy::Device}};
-    for (const auto& [key, rule] : rules) {
-        if (by == key && (device || rule != chartkit::PairBy::Device)) {
-            return rule;
-        }
+    const std::optional<chartkit::PairBy> rule = chartkit::PairByFromName(by);
+    if (!rule || (!device && *rule == chartkit::PairBy::Device)) {
+        throw py::value_error(
+            std::string("by must be \"auto\", \"id\", \"name\", \"row\", \"position\"") +
+            (device ? ", \"sample\" or \"device\"" : " or \"sample\"") + ", not \"" + by + "\"");
     }
-    throw py::value_error(std::string("by must be \"auto\", \"id\", \"name\", \"row\"") +
-                          (device ? ", \"position\" or \"device\"" : " or \"position\"") +
-                          ", not \"" + by + "\"");
+    return *rule;
 }
 
 std::string KeywordValueArgument(py::handle value, const std::string& key,

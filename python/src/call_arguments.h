@@ -16,7 +16,8 @@ namespace py = pybind11;
 /// ValueError naming the argument `name` otherwise.
 int TableArgument(const py::object& table, const char* name);
 
-/// How patches are paired: "auto", "id", "name", "position", and "device"
+/// How patches are paired, by the layer's names (PairByFromName): "auto", "id",
+/// "name", "row", "position", "sample", and "device"
 /// where `device` allows it; ValueError otherwise.
 chartkit::PairBy PairByArgument(const std::string& by, bool device);
 

@@ -31,7 +31,7 @@ const char* const kCompareDoc =
     "reference_table and measured_table then stay None, and its colour is taken\n"
     "under this call's illuminant and observer, not those it was read under).\n"
     "by: 'auto' (every identity both files carry, checked against each other; see\n"
-    "docs/pairing.md), 'id', 'name', 'row' (or 'position') or 'device' (pairs by\n"
+    "docs/pairing.md), 'id', 'name', 'row' (or 'position', 'sample') or 'device' (pairs by\n"
     "device values within device_tolerance); formula: any name delta_e() takes\n"
     "(the chart layer's one parser): 'cie76' (or 'de76', 'cie1976'), 'cie94' (or\n"
     "'de94'), 'cie94-textiles', 'cmc' (2:1) or 'cmc:L:C', 'ciede2000' (or 'de2000',\n"

@@ -61,6 +61,10 @@ struct ChartObject {
     /// The value of full intensity of the file's RGB (1, 100 or 255); None
     /// when the file supplies no RGB, and for a built chart.
     py::object rgbScale = py::none();
+    /// The white point (X, Y, Z) of the condition xyz and lab are under, as
+    /// the layer gives it; None where colour has no condition, and for a
+    /// built chart.
+    py::object white = py::none();
     /// The file's spectral fields as it spells them (SPEC_380 ...), in the
     /// order of `wavelengths`; empty for a built chart, whose spectra are
     /// written as SPECTRAL_NM_ fields.

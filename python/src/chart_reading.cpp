@@ -278,6 +278,9 @@ ChartObject ChartFromTable(const chartkit::Chart& chart, const chartkit::ChartCo
     WarnOfReading(chart, colour, out);
     PutLabels(chart, out);
     PutDevice(chart, out);
+    if (const auto& white = colour.White()) {
+        out.white = py::make_tuple(white->x, white->y, white->z);
+    }
     if (const auto scale = chartkit::FileRgbScale(chart, colour)) {
         out.rgbScale = py::int_(static_cast<long>(scale->top));
     }

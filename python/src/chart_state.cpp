@@ -12,6 +12,8 @@
 #include "source_cells.h"
 #include "text_conversion.h"
 
+#include "chartkit/colorimetry/condition.h"
+#include "chartkit/colorimetry/summation_weights.h"
 #include "chartkit/tables/chart_lines.h"
 #include "chartkit/tables/table_cells.h"
 #include "chartkit/tables/table_text.h"
@@ -22,7 +24,8 @@ namespace {
 using namespace pybind11::literals;
 
 // Version 2 adds the locations and holds sample ids as an object array;
-// version 3 the encoding, the RGB scale and the file's spectral fields.
+// version 3 the encoding, the RGB scale, the file's spectral fields and the
+// white of the colour's condition.
 constexpr int kStateVersion = 3;
 
 const char* const kFieldsDoc =
@@ -104,28 +107,39 @@ py::tuple State(const ChartObject& c) {
         kStateVersion, c.path, tables, c.table, c.sampleNumbers, c.sampleIds, c.names, c.keywords,
         c.device, c.fixed, c.ncolor, c.ncolorNames, c.wavelengths, c.spectra, c.derived,
         c.conditions, c.source ? py::object(py::bytes(*c.source)) : py::object(py::none()),
-        c.asRead, c.spectralScale, c.locations, c.encoding, c.rgbScale, spectralFields);
+        c.asRead, c.spectralScale, c.locations, c.encoding, c.rgbScale, spectralFields, c.white);
 }
 
-// What a state of version 1 or 2 lacks: locations (version 1), the encoding
-// (UTF-8, its texts holding their other bytes as lone surrogates, which
-// write() gives back as those bytes) and the RGB scale (unknown).
+// What a state of an earlier version lacks: locations (version 1); the
+// encoding (UTF-8, its texts holding their other bytes as lone surrogates,
+// which write() gives back as those bytes), the RGB scale (unknown), the file's
+// spectral fields (written under the reader's names) and the white of the
+// colour's condition, which the condition's name ("D65/10°") gives.
 void CompleteOldState(int version, ChartObject& c) {
-    if (version >= 2) {
-        return;
+    if (version < 2) {
+        for (std::size_t i = 0; i < c.Size(); ++i) {
+            c.locations.append(py::str(""));
+        }
+        c.asRead["locations"] = c.locations.attr("copy")();
+        if (c.asRead.contains("sample_ids")) {
+            c.asRead["sample_ids"] = ObjectArray(py::list(c.asRead["sample_ids"]));
+        }
     }
-    for (std::size_t i = 0; i < c.Size(); ++i) {
-        c.locations.append(py::str(""));
-    }
-    c.asRead["locations"] = c.locations.attr("copy")();
-    if (c.asRead.contains("sample_ids")) {
-        c.asRead["sample_ids"] = ObjectArray(py::list(c.asRead["sample_ids"]));
+    if (version < 3 && c.conditions.contains("colour_condition") &&
+        !c.conditions["colour_condition"].is_none()) {
+        const std::string name = c.conditions["colour_condition"].cast<std::string>();
+        const auto condition = chartkit::MakeCondition(name.substr(0, name.find('/')),
+                                                       name.substr(name.find('/') + 1));
+        if (condition) {
+            const chartkit::Xyz white = *chartkit::WhitePoint(*condition);
+            c.white = py::make_tuple(white.x, white.y, white.z);
+        }
     }
 }
 
 ChartObject FromState(const py::tuple& s) {
     const int version = s.size() > 0 ? s[0].cast<int>() : 0;
-    const std::size_t sizes[] = {0, 19, 20, 23};
+    const std::size_t sizes[] = {0, 19, 20, 24};
     if (version < 1 || version > kStateVersion || s.size() != sizes[version]) {
         throw py::value_error("not the state of a Chart of this version of redavudeva");
     }
@@ -161,6 +175,7 @@ ChartObject FromState(const py::tuple& s) {
         for (const auto field : s[22].cast<py::list>()) {
             c.spectralFields.push_back(field.cast<std::string>());
         }
+        c.white = s[23];
     }
     CompleteOldState(version, c);
     CheckShapes(c);

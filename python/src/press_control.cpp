@@ -133,23 +133,14 @@ FloatArray Densities(const ChartObject& chart, const std::string& status, bool m
     return out;
 }
 
-// The white of the chart's colour condition, D50/2° for a built chart.
+// The white of the chart's colour condition as the layer gave it when the
+// chart was read; D50/2°'s where there is none (a built chart).
 chartkit::Xyz ConditionWhite(const ChartObject& chart) {
-    std::string illuminant = "D50";
-    std::string observer = "2";
-    if (chart.conditions.contains("colour_condition") &&
-        !chart.conditions["colour_condition"].is_none()) {
-        const std::string name = chart.conditions["colour_condition"].cast<std::string>();
-        illuminant = name.substr(0, name.find('/'));
-        observer = name.substr(name.find('/') + 1);
+    if (!chart.white.is_none()) {
+        const auto white = chart.white.cast<py::tuple>();
+        return {white[0].cast<double>(), white[1].cast<double>(), white[2].cast<double>()};
     }
-    const auto condition = chartkit::MakeCondition(illuminant, observer);
-    const auto white = condition ? chartkit::WhitePoint(*condition)
-                                 : chartkit::Computed<chartkit::Xyz>(condition.failure());
-    if (!white) {
-        throw py::value_error(std::string("no white for the chart's colour: ") + white.message());
-    }
-    return *white;
+    return *chartkit::WhitePoint(*chartkit::MakeCondition("D50", "2"));
 }
 
 py::dict ToneValuesOf(const ChartObject& chart, const std::string& status,

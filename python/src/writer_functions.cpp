@@ -31,7 +31,7 @@ constexpr const char* kMergeDoc =
     "names, locations, device values) checked against each other, a\n"
     "contradiction refused with a ChartError naming it; by position only when\n"
     "neither file carries any. `by` (\"auto\", \"id\", \"name\", \"row\" or its\n"
-    "older name \"position\") chooses one rule. Every\n"
+    "other names \"position\" and \"sample\") chooses one rule. Every\n"
     "target patch needs a partner; measured patches without one are an error\n"
     "unless allow_unpaired. Where both files carry device values (CMYK, RGB or\n"
     "n-colour channels) every pair must agree within device_tolerance (percent\n"

@@ -102,6 +102,12 @@ def test_charts_pickle_and_cross_process_pools(tmp_path):
     back = redavudeva.read(tmp_path / "edited.it8")
     np.testing.assert_array_equal(back.lab[0], [1.0, 2.0, 3.0])
     np.testing.assert_array_equal(back.lab[1:], proof.lab[1:])
+    # The white of the colour's condition travels too: SCTV under D65 is
+    # taken against D65's white, here and after unpickling.
+    d65 = redavudeva.read(EXAMPLES / "press_proof.it8", illuminant="D65")
+    sctv = redavudeva.tone_values(d65, method="sctv")
+    assert redavudeva.tone_values(pickle.loads(pickle.dumps(d65)), method="sctv") == sctv
+    assert sctv != redavudeva.tone_values(proof, method="sctv")
     paths = [EXAMPLES / "press_proof.it8", EXAMPLES / "press_sheet.it8"]
     with multiprocessing.get_context("spawn").Pool(2) as pool:
         charts = pool.map(read_in_worker, paths)

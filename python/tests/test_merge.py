@@ -73,7 +73,7 @@ def test_merge_does_what_the_tool_does(tmp_path, write_chart, swatchlog, case):
 
 @pytest.mark.parametrize("options, words", [
     (dict(exact=True), "exact goes with append_missing"),
-    (dict(by="sample"), "by must be"),
+    (dict(by="patch"), "by must be"),
     (dict(device_tolerance=-1), "device_tolerance"),
     (dict(target_table=0), "target_table is a table number from 1"),
 ])

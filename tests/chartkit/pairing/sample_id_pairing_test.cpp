@@ -68,5 +68,21 @@ TEST(SampleIdPairing, TextIdsPairByTextAndOneValueTwiceIsRefused) {
     EXPECT_THROW(PairPatches(reference, twice, PairBy::Id), ChartError);
 }
 
+TEST(PairByFromName, EveryNameAFaceTakesAndNoOther) {
+    EXPECT_EQ(PairByFromName("auto"), PairBy::Auto);
+    EXPECT_EQ(PairByFromName("id"), PairBy::Id);
+    EXPECT_EQ(PairByFromName("name"), PairBy::Name);
+    EXPECT_EQ(PairByFromName("device"), PairBy::Device);
+    for (const char* position : {"row", "position", "sample"}) {
+        EXPECT_EQ(PairByFromName(position), PairBy::Position) << position;
+    }
+    // The key machine-readable output gives reads back as its rule.
+    for (const PairBy by : {PairBy::Id, PairBy::Name, PairBy::Position, PairBy::Device}) {
+        EXPECT_EQ(PairByFromName(PairByKey(by)), by);
+    }
+    EXPECT_FALSE(PairByFromName("ID"));
+    EXPECT_FALSE(PairByFromName(""));
+}
+
 } // namespace
 } // namespace chartkit
