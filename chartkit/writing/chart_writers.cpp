@@ -383,7 +383,7 @@ std::vector<std::size_t> WhiteAfterClean(std::size_t count, const Selection& sel
 }
 
 void WriteCleanTarget(const std::string& inputPath, const std::string& outputPath, int table,
-                      bool /*force*/, const Remark& warning) {
+                      const Remark& warning) {
     const std::shared_ptr<const ChartFile> file = ChartFile::Read(inputPath);
     const Chart read = Chart::Load(file, table);
     const Selection selection = Select(read);

@@ -55,9 +55,8 @@ void MergeMeasurements(const std::string& targetPath, const std::string& measure
 /// layout keywords set to the new patch count. The library's writer stops at
 /// the first white patch: when clean patches stand after a white one, the
 /// writer is handed the table with its white patches after the last clean
-/// patch, so that none is lost, and `note` says so. `force` is no longer
-/// needed and kept for callers that pass it.
+/// patch, so that none is lost, and `note` says so.
 void WriteCleanTarget(const std::string& inputPath, const std::string& outputPath, int table,
-                      bool force, const Remark& note);
+                      const Remark& note);
 
 } // namespace chartkit

@@ -465,13 +465,13 @@ PYBIND11_MODULE(_redavudeva, module) {
     module.def(
         "write_target",
         [](const py::object& chartPath, const py::object& output, const py::object& table,
-           bool force) {
+           bool /*force*/) {
             const int number = TableArgument(table, "table");
             const std::string input = redavudeva_python::PathArgument(chartPath);
             const std::string outputPath = redavudeva_python::PathArgument(output);
             RequireSeparateOutput(outputPath, {input});
             WithRemarks([&](const chartkit::Remark& warning) {
-                chartkit::WriteCleanTarget(input, outputPath, number, force, warning);
+                chartkit::WriteCleanTarget(input, outputPath, number, warning);
             });
         },
         kTargetDoc, "chart"_a, "output"_a, py::kw_only(), "table"_a = py::none(),

@@ -142,22 +142,16 @@ TEST_F(ToolTest, TargetKeepsCleanPatchesAndTheWhite) {
 TEST_F(ToolTest, TargetKeepsTheCleanPatchesAfterAWhiteOne) {
     dir.write("white first.it8", LabChart({"1 paper 0 0 0 0 95 0 -2", "2 cyan 100 0 0 0 55 -37 -50",
                                            "3 magenta 0 100 0 0 48 74 -3"}));
-    // With or without --force (kept for older scripts): both clean patches, the white last.
-    for (const bool force : {false, true}) {
-        std::vector<std::string> args{"target", "white first.it8", "-o", "out.it8"};
-        if (force) {
-            args.emplace_back("--force");
-        }
-        const RunResult run = Tool(args);
-        EXPECT_EQ(run.status, 0) << run.err;
-        ExpectIn(run.err, {"note: white first.it8: the paper white, sample 1 (paper), stands "
-                           "before clean patches",
-                           "after the last clean patch, sample 3 (magenta)"});
-        EXPECT_EQ(Tsv("out.it8", "cmyk"),
-                  "SAMPLE\tSAMPLE_ID\tNAME\tCMYK_C\tCMYK_M\tCMYK_Y\tCMYK_K\n"
-                  "1\t1\t\t100.00\t0.00\t0.00\t0.00\n2\t2\t\t0.00\t100.00\t0.00\t0.00\n"
-                  "3\t3\t\t0.00\t0.00\t0.00\t0.00\n");
-    }
+    // Both clean patches, the white last.
+    const RunResult run = Tool({"target", "white first.it8", "-o", "out.it8"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    ExpectIn(run.err, {"note: white first.it8: the paper white, sample 1 (paper), stands "
+                       "before clean patches",
+                       "after the last clean patch, sample 3 (magenta)"});
+    EXPECT_EQ(Tsv("out.it8", "cmyk"),
+              "SAMPLE\tSAMPLE_ID\tNAME\tCMYK_C\tCMYK_M\tCMYK_Y\tCMYK_K\n"
+              "1\t1\t\t100.00\t0.00\t0.00\t0.00\n2\t2\t\t0.00\t100.00\t0.00\t0.00\n"
+              "3\t3\t\t0.00\t0.00\t0.00\t0.00\n");
 }
 
 TEST_F(ToolTest, ConvertListsWhatItChangesAndDrops) {
