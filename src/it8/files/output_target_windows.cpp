@@ -15,15 +15,12 @@
 #include "it8/files/output_target.h"
 #include "it8/files/stale_temporaries.h"
 #include "it8/files/temporary_name.h"
+#include "it8/files/windows_error.h"
 
 namespace it8::files {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::error_code SystemError(DWORD error = GetLastError()) {
-    return {static_cast<int>(error), std::system_category()};
-}
 
 class Handle {
 public:

@@ -137,6 +137,15 @@ std::string FieldList(const std::vector<std::string>& fields) {
     return text.empty() ? "(no data format)" : text;
 }
 
+// The rows of an aligned table whose columns have no headers: its first line,
+// the empty header row, is left out.
+void PrintRows(const TextTable& table, std::ostream& out) {
+    std::ostringstream text;
+    table.Print(text, TableFormat::Table);
+    const std::string printed = text.str();
+    out << printed.substr(printed.find('\n') + 1);
+}
+
 // One line per table of a file of several: number, lines, identification, rows, fields.
 void PrintTables(const Chart& chart, std::ostream& out) {
     const auto& tables = chart.Loaded().Tables();
@@ -153,10 +162,7 @@ void PrintTables(const Chart& chart, std::ostream& out) {
              std::to_string(table.rowCount) + (table.rowCount == 1 ? " row" : " rows"),
              RepairUtf8(FieldList(table.fields))});
     }
-    std::ostringstream text;
-    list.Print(text, TableFormat::Table);
-    const std::string listed = text.str();
-    out << listed.substr(listed.find('\n') + 1);
+    PrintRows(list, out);
 }
 
 std::string StatedText(const chartkit::StatedCondition& condition) {
@@ -183,10 +189,7 @@ void PrintConditions(const ChartColour& colour, std::ostream& out) {
     for (const std::string& note : colour.Notes()) {
         table.AddRow({"", note});
     }
-    std::ostringstream text;
-    table.Print(text, TableFormat::Table);
-    const std::string listed = text.str();
-    out << listed.substr(listed.find('\n') + 1);
+    PrintRows(table, out);
 }
 
 void PrintText(const Chart& chart, const ChartColour& colour, const InfoFacts& facts,
@@ -232,11 +235,7 @@ void PrintText(const Chart& chart, const ChartColour& colour, const InfoFacts& f
         colors += (colors.empty() ? "" : ", ") + RepairUtf8(name);
     }
     table.AddRow({"process colours", colors.empty() ? "none" : colors});
-    std::ostringstream body;
-    table.Print(body, TableFormat::Table);
-    // The first line of the table is its empty header row.
-    const std::string text = body.str();
-    out << text.substr(text.find('\n') + 1);
+    PrintRows(table, out);
     if (chart.Loaded().Tables().size() > 1) {
         PrintTables(chart, out);
     }
@@ -248,10 +247,7 @@ void PrintText(const Chart& chart, const ChartColour& colour, const InfoFacts& f
     for (const auto& [key, value] : chart.Keywords()) {
         keywords.AddRow({"  " + RepairUtf8(key), RepairUtf8(value)});
     }
-    std::ostringstream list;
-    keywords.Print(list, TableFormat::Table);
-    const std::string listed = list.str();
-    out << listed.substr(listed.find('\n') + 1);
+    PrintRows(keywords, out);
     const std::vector<std::string> other = chartkit::HeaderTextLines(chart.Loaded());
     if (!other.empty()) {
         out << "header lines that are no keywords\n";
