@@ -6,11 +6,13 @@
 #include <optional>
 #include <thread>
 
+#include "chartkit/comparison/comparison_records.h"
 #include "chartkit/errors/chart_error.h"
 #include "chartkit/text/number_format.h"
 #include "chartkit/text/utf8_text.h"
 #include "cli/exit_status.h"
 #include "commands/press_output.h"
+#include "formats/json_record.h"
 #include "formats/json_writer.h"
 #include "formats/text_table.h"
 
@@ -154,26 +156,11 @@ void PrintJson(const std::string& reference, const chartkit::CheckOptions& optio
         json.Integer(static_cast<long long>(r.paired));
         json.Key("paired_by");
         json.String(r.error.empty() ? chartkit::PairByKey(r.by) : "");
-        for (const auto& [key, value] : std::initializer_list<std::pair<const char*, double>>{
-                 {"mean", r.summary.statistics.mean},
-                 {"median", r.summary.statistics.median},
-                 {"stddev", r.summary.statistics.stddev},
-                 {"p95", r.summary.p95},
-                 {"max", r.summary.statistics.max}}) {
-            json.Key(key);
-            if (r.error.empty()) {
-                json.Number(value, 4);
-            } else {
-                json.Null();
-            }
-        }
-        JsonVerdicts(json, r.verdicts, false);
-        json.Key("within_tolerance");
-        if (!r.error.empty() || (r.verdicts.empty() && r.within)) {
-            json.Null();
-        } else {
-            json.Bool(r.within);
-        }
+        const chartkit::Record summary = chartkit::SummaryRecord(r.summary);
+        JsonFields(json, r.error.empty() ? summary : chartkit::Blanked(summary));
+        // A file that could not be compared has no verdicts and no within_tolerance.
+        JsonFields(json, r.error.empty() ? chartkit::VerdictsRecord(r.verdicts, r.within)
+                                         : chartkit::VerdictsRecord({}, true));
         json.EndObject();
     }
     json.EndArray();
