@@ -52,8 +52,17 @@ void Put(std::vector<double>& values, std::size_t index, double a, double b, dou
     values[3 * index + 2] = c;
 }
 
+// Whether the patch has any of the three values: a cell of the file that
+// holds no number is NaN beside values that stand.
 bool Present(const std::vector<double>& values, std::size_t index) {
-    return !std::isnan(values[3 * index]);
+    return !std::isnan(values[3 * index]) || !std::isnan(values[3 * index + 1]) ||
+           !std::isnan(values[3 * index + 2]);
+}
+
+// Whether the patch has all three, the only triple anything is derived from.
+bool Complete(const std::vector<double>& values, std::size_t index) {
+    return !std::isnan(values[3 * index]) && !std::isnan(values[3 * index + 1]) &&
+           !std::isnan(values[3 * index + 2]);
 }
 
 } // namespace
@@ -149,11 +158,11 @@ void ChartColour::Derive(const Chart& chart) {
             const tagLAB v = patch.GetLAB();
             Put(lab_, i, v.l, v.a, v.b);
             Correct(lab_, i, Space::Lab);
-            if (!Present(xyz_, i) && white_) {
+            if (!Present(xyz_, i) && Complete(lab_, i) && white_) {
                 const Xyz xyz = LabToXyz({lab_[3 * i], lab_[3 * i + 1], lab_[3 * i + 2]}, *white_);
                 Put(xyz_, i, xyz.x, xyz.y, xyz.z);
             }
-        } else if (Present(xyz_, i) && white_) {
+        } else if (Complete(xyz_, i) && white_) {
             const Lab lab = XyzToLab({xyz_[3 * i], xyz_[3 * i + 1], xyz_[3 * i + 2]}, *white_);
             Put(lab_, i, lab.l, lab.a, lab.b);
         }
