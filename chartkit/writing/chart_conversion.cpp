@@ -313,8 +313,8 @@ std::vector<ConvertChange> ConvertChart(const std::string& inputPath, const std:
     if (tables.size() > 1) {
         changes.push_back({"dropped", "the other " + std::to_string(tables.size() - 1) +
                                           (tables.size() == 2 ? " table" : " tables") + " of " +
-                                          RepairUtf8(inputPath) +
-                                          " (OUT holds one; --table N picks it)"});
+                                          RepairUtf8(inputPath) + " (OUT holds one; " +
+                                          RemedyText(Remedy::PickTable) + " picks it)"});
     }
     pending.Commit();
     return changes;

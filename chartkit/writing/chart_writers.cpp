@@ -32,13 +32,13 @@ std::vector<std::size_t> PartnerOfEachTarget(const Chart& target, const Chart& m
                          "; every target patch needs a measurement, so nothing was written");
     }
     if (!pairing.unpairedSecond.empty() && !allowUnpaired) {
-        throw ChartError(std::to_string(pairing.unpairedSecond.size()) + " of " +
-                         std::to_string(measured.Patches().size()) + " patches of " +
-                         measured.Name() + " (" +
-                         SamplesText(pairing.unpairedSecond, kShortRanges) + ")" +
-                         (pairing.unpairedSecond.size() == 1 ? " has" : " have") +
-                         " no partner in " + target.Name() + " by " + PairByText(pairing.by) +
-                         "; --allow-unpaired leaves them out of the merged file");
+        throw ChartError(
+            std::to_string(pairing.unpairedSecond.size()) + " of " +
+            std::to_string(measured.Patches().size()) + " patches of " + measured.Name() + " (" +
+            SamplesText(pairing.unpairedSecond, kShortRanges) + ")" +
+            (pairing.unpairedSecond.size() == 1 ? " has" : " have") + " no partner in " +
+            target.Name() + " by " + PairByText(pairing.by) + "; " +
+            RemedyText(Remedy::AllowUnpaired) + " leaves them out of the merged file");
     }
     std::vector<std::size_t> partner(target.Patches().size());
     for (const PatchPair& pair : pairing.pairs) {
@@ -122,8 +122,11 @@ void CheckDevices(const Chart& target, const Chart& measured, const Pairing& pai
     }
     const std::string text = DisagreementText(agreement, pairing, tolerance);
     if (!text.empty()) {
-        throw ChartError(RepairUtf8(text) + ". The measurements may belong to another chart, or "
-                                            "the pairing is wrong (--by, --device-tolerance)");
+        throw ChartError(RepairUtf8(text) +
+                         ". The measurements may belong to another chart, or the pairing is "
+                         "wrong (" +
+                         RemedyText(Remedy::PairingRule) + ", " +
+                         RemedyText(Remedy::DeviceTolerance) + ")");
     }
 }
 
@@ -162,7 +165,7 @@ std::string SpaceList(const std::vector<Space>& spaces) {
     return text;
 }
 
-// The measured spaces the target carries already: --append-missing keeps the
+// The measured spaces the target carries already: appending the missing spaces keeps the
 // target's values of these.
 std::vector<Space> SpacesKept(const Chart& target, const Chart& measured) {
     std::vector<Space> kept;
@@ -174,7 +177,7 @@ std::vector<Space> SpacesKept(const Chart& target, const Chart& measured) {
     return kept;
 }
 
-// With --append-missing: refuses a file that appends nothing, and names the
+// Appending the missing colour spaces: refuses a file that appends nothing, and names the
 // target's values that stay in place of the measured ones.
 void CheckAppended(const TableText& written, const Chart& target, const Chart& measured,
                    const Remark& note) {
@@ -189,14 +192,17 @@ void CheckAppended(const TableText& written, const Chart& target, const Chart& m
             target.Name() + " already carries " +
             (kept.empty() ? std::string("every colour space of ") + measured.Name()
                           : SpaceList(kept)) +
-            ", so --append-missing would append no measurement and the target's own values "
-            "would pass for measured ones; nothing was written. Without --append-missing the "
-            "data block is rebuilt with the measured values");
+            ", so " + RemedyText(Remedy::AppendMissing) +
+            " would append no measurement and the target's own values would pass for measured "
+            "ones; nothing was written. Without " +
+            RemedyText(Remedy::AppendMissing) +
+            " the data block is rebuilt with the measured "
+            "values");
     }
     if (!kept.empty()) {
         note("kept the " + SpaceList(kept) + " of " + RepairUtf8(target.Name()) +
              " and did not write the measured " + SpaceList(kept) +
-             ": --append-missing appends only the colour spaces the target lacks");
+             ": appending adds only the colour spaces the target lacks");
     }
 }
 

@@ -131,10 +131,10 @@ std::vector<ConvertChange> CompareConvertedData(const Chart& source, const Chart
             renumbered += source.SampleId(i) != std::to_string(i + 1) ? 1 : 0;
         }
         if (renumbered > 0) {
-            changes.push_back({"changed", "SAMPLE_ID: " + Count(renumbered, "id", "ids") +
-                                              " replaced by the row numbers 1 to " +
-                                              std::to_string(rows) +
-                                              " (--keep-ids keeps the file's own)"});
+            changes.push_back(
+                {"changed", "SAMPLE_ID: " + Count(renumbered, "id", "ids") +
+                                " replaced by the row numbers 1 to " + std::to_string(rows) + " (" +
+                                RemedyText(Remedy::KeepIds) + " keeps the file's own)"});
         }
     }
     const auto& sourceFields = source.Loaded().Text().fields;

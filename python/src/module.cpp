@@ -162,8 +162,8 @@ constexpr const char* kMergeDoc =
     "one of the inputs or an option is out of range, ChartError when a file\n"
     "cannot be read or written, the pairing or the device values refuse the\n"
     "merge, or the measurements do not fit the target (code 24); its message is\n"
-    "the tool's, which names the command-line options (--allow-unpaired,\n"
-    "--by, --device-tolerance) for the arguments of the same names.\n";
+    "the tool's, with the arguments that remedy it (allow_unpaired=True,\n"
+    "by='name', device_tolerance ...) where the tool names its options.\n";
 
 constexpr const char* kTargetDoc =
     "Write the chart file `chart` reduced to its clean patches (one colorant\n"

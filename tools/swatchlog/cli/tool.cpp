@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <exception>
 
-#include "chartkit/errors/chart_error.h"
 #include "chartkit/text/utf8_text.h"
 #include "cli/arguments.h"
 #include "cli/exit_status.h"
+#include "cli/remedy_words.h"
 #include "commands/commands.h"
 #include "formats/visible_lines.h"
 
@@ -16,7 +16,6 @@
 
 namespace swatchlog {
 
-using chartkit::ChartError;
 using chartkit::RepairUtf8;
 
 namespace {
@@ -120,11 +119,8 @@ int RunTool(const Words& args, std::ostream& out, std::ostream& rawErr) {
         err << "swatchlog " << command->name << ": " << RepairUtf8(error.what())
             << "\nTry 'swatchlog " << command->name << " --help'.\n";
         return kExitUsageError;
-    } catch (const ChartError& error) {
-        err << "swatchlog " << command->name << ": " << RepairUtf8(error.what()) << "\n";
-        return kExitChartError;
     } catch (const std::exception& error) {
-        err << "swatchlog " << command->name << ": " << RepairUtf8(error.what()) << "\n";
+        err << "swatchlog " << command->name << ": " << RepairUtf8(ErrorText(error)) << "\n";
         return kExitChartError;
     }
 }

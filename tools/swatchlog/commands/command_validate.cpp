@@ -6,6 +6,7 @@
 #include "chartkit/text/utf8_text.h"
 #include "cli/command_support.h"
 #include "cli/exit_status.h"
+#include "cli/remedy_words.h"
 #include "commands/commands.h"
 #include "formats/json_writer.h"
 #include "formats/visible_text.h"
@@ -75,7 +76,7 @@ std::vector<Verdict> Check(const std::string& path, bool strict, std::uint64_t i
     } catch (const ChartError& error) {
         Verdict verdict;
         verdict.path = path;
-        verdict.message = error.what();
+        verdict.message = ErrorText(error);
         return {verdict};
     }
     const std::vector<TableExtent>& tables = file->Tables();
@@ -93,7 +94,7 @@ std::vector<Verdict> Check(const std::string& path, bool strict, std::uint64_t i
             verdict.ok = !strict || verdict.findings.count == 0;
             verdict.message = Summary(chart);
         } catch (const ChartError& error) {
-            verdict.message = error.what();
+            verdict.message = ErrorText(error);
         }
         verdicts.push_back(verdict);
     }

@@ -11,6 +11,7 @@
 #include "chartkit/text/number_format.h"
 #include "chartkit/text/utf8_text.h"
 #include "cli/exit_status.h"
+#include "cli/remedy_words.h"
 #include "commands/press_output.h"
 #include "formats/json_record.h"
 #include "formats/json_writer.h"
@@ -62,7 +63,7 @@ FileResult CheckOne(const ReferenceFile& reference, const std::string& measured,
         result.warnings = check.warnings;
         result.notes = check.notes;
     } catch (const std::exception& error) {
-        result.error = error.what();
+        result.error = ErrorText(error);
     }
     return result;
 }
@@ -76,7 +77,7 @@ std::vector<FileResult> CheckAll(const std::string& referencePath,
     try {
         reference.file = chartkit::ChartFile::Read(referencePath, options.inputLimit);
     } catch (const std::exception& error) {
-        reference.error = error.what();
+        reference.error = ErrorText(error);
     }
     std::vector<FileResult> results(measured.size());
     std::atomic<std::size_t> next{0};
