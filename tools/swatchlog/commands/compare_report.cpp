@@ -80,7 +80,10 @@ void SummaryRow(TextTable& table, const std::string& label, const DifferenceSumm
 
 } // namespace
 
-void PrintCheckTable(const ChartCheck& check, const ReportOptions& options, std::ostream& out) {
+namespace {
+
+// The files, the pairing and what was left unpaired or without L*a*b*.
+void PrintHeading(const ChartCheck& check, const ReportOptions& options, std::ostream& out) {
     const auto& comparison = check.comparison;
     out << "reference  " << VisibleLine(check.reference.Name()) << "\n";
     out << "measured   " << VisibleLine(check.measured.Name()) << "\n";
@@ -98,7 +101,10 @@ void PrintCheckTable(const ChartCheck& check, const ReportOptions& options, std:
     if (comparison.referencePaper) {
         out << "colour     " << chartkit::MediaRelativeText() << "\n";
     }
-    out << "\n";
+}
+
+// The statistics of each formula, the pairs they leave out and the signed means.
+void PrintStatistics(const ChartCheck& check, std::ostream& out) {
     TextTable summary;
     summary.AddColumn("", false);
     for (const char* header : {"mean", "median", "sd", "p95", "max"}) {
@@ -107,10 +113,11 @@ void PrintCheckTable(const ChartCheck& check, const ReportOptions& options, std:
     SummaryRow(summary, "dE*ab", check.summary.de76);
     SummaryRow(summary, "CIEDE2000", check.summary.de2000);
     if (ExtraFormula(check)) {
-        SummaryRow(summary, chartkit::FormulaLabel(comparison.formula), check.summary.formula);
+        SummaryRow(summary, chartkit::FormulaLabel(check.comparison.formula),
+                   check.summary.formula);
     }
     summary.Print(out, TableFormat::Table);
-    const std::size_t notFinite = chartkit::NonFinitePairs(comparison).size();
+    const std::size_t notFinite = chartkit::NonFinitePairs(check.comparison).size();
     if (notFinite > 0) {
         out << "not counted: " << notFinite << (notFinite == 1 ? " pair" : " pairs")
             << " with a difference that is not finite (see the warning)\n";
@@ -122,12 +129,11 @@ void PrintCheckTable(const ChartCheck& check, const ReportOptions& options, std:
     if (check.verdicts.empty() && notFinite > 0) {
         out << "\noutside tolerance: a pair without a finite difference\n";
     }
-    if (!check.verdicts.empty()) {
-        out << "\n";
-        PrintVerdictTable(check, out);
-    }
-    PrintToneComparison(check.tones, out);
-    out << "\n";
+}
+
+// The listed pairs, worst first, with their ids, device values, L*a*b* and differences.
+void PrintPairs(const ChartCheck& check, const ReportOptions& options, std::ostream& out) {
+    const auto& comparison = check.comparison;
     TextTable table;
     table.AddColumn("SAMPLE", true);
     const bool showIds = check.reference.HasSampleIds() || check.measured.HasSampleIds();
@@ -182,6 +188,21 @@ void PrintCheckTable(const ChartCheck& check, const ReportOptions& options, std:
         out << "(the " << Listed(check, options) << " worst of " << comparison.pairs.size()
             << " pairs)\n";
     }
+}
+
+} // namespace
+
+void PrintCheckTable(const ChartCheck& check, const ReportOptions& options, std::ostream& out) {
+    PrintHeading(check, options, out);
+    out << "\n";
+    PrintStatistics(check, out);
+    if (!check.verdicts.empty()) {
+        out << "\n";
+        PrintVerdictTable(check, out);
+    }
+    PrintToneComparison(check.tones, out);
+    out << "\n";
+    PrintPairs(check, options, out);
 }
 
 void PrintCheckSeparated(const ChartCheck& check, const ReportOptions& options, TableFormat format,
