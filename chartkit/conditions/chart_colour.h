@@ -86,6 +86,8 @@ public:
 
 private:
     void Derive(const Chart& chart);
+    /// Notes on the file's colour left out, and on colour not derived and why.
+    void NoteLeftOut(const Chart& chart, bool libraryXyz, const std::string& spectraFailure);
     /// Whether the space is one the library derived and patch `index` has a
     /// colour cell that holds no number.
     bool DerivedFromText(std::size_t index, Space space) const;
