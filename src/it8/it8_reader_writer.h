@@ -83,6 +83,7 @@ public:
 
 private:
     class DataBlock; // one data block's rows to patches (data_rows.cpp)
+    class ChartWalk; // what each line of a chart's text does (header_loop.cpp)
 
     /// Empties the chart store, the column maps and the captured lines.
     void ResetReaderState();
