@@ -3,11 +3,6 @@
 // closes, also after the process was killed.
 #if defined(_WIN32)
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-
 #include <algorithm>
 #include <vector>
 

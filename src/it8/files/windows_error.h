@@ -1,5 +1,6 @@
-// The system's last error on Windows as a portable error code, for the files
-// that hold, replace and clear files there.
+// The Windows interface for the files that hold, replace and clear files
+// there: windows.h without its min and max macros, and the system's last error
+// as a portable error code.
 #pragma once
 #if defined(_WIN32)
 
