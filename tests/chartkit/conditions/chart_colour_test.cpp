@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "chart_text.h"
 #include "chartkit/conditions/chart_colour.h"
 #include "temp_files.h"
 
@@ -17,13 +18,7 @@ namespace {
 // A chart with `header`, the data format `fields` and one data row per entry.
 std::string ChartText(const std::string& header, const std::string& fields,
                       const std::vector<std::string>& rows) {
-    std::string text = "CGATS.17\n" + header + "BEGIN_DATA_FORMAT\n" + fields +
-                       "\nEND_DATA_FORMAT\nNUMBER_OF_SETS " + std::to_string(rows.size()) +
-                       "\nBEGIN_DATA\n";
-    for (const auto& row : rows) {
-        text += row + "\n";
-    }
-    return text + "END_DATA\n";
+    return test_support::ChartText("CGATS.17\n" + header, fields, rows, false);
 }
 
 // Flat reflectors of the given values on 380..730 nm every 10 nm.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "chart_text.h"
 #include "chartkit/errors/chart_error.h"
 #include "chartkit/pairing/key_pairing.h"
 #include "chartkit/pairing/patch_identity.h"
@@ -19,13 +20,7 @@ namespace {
 // A chart of `fields` (after NUMBER_OF_FIELDS) and rows.
 std::string Table(const std::string& fields, const std::vector<std::string>& rows,
                   const std::string& identification = "CGATS.17") {
-    std::string text = identification + "\nBEGIN_DATA_FORMAT\n" + fields +
-                       "\nEND_DATA_FORMAT\nNUMBER_OF_SETS " + std::to_string(rows.size()) +
-                       "\nBEGIN_DATA\n";
-    for (const auto& row : rows) {
-        text += row + "\n";
-    }
-    return text + "END_DATA\n";
+    return test_support::ChartText(identification + "\n", fields, rows, false);
 }
 
 // A printed target of four patches, its ids in the order they were made and
