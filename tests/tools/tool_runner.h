@@ -91,6 +91,13 @@ inline void ExpectIn(const std::string& text, std::initializer_list<std::string>
 
 /// A chart with `header` lines after ORIGINATOR (line 2) and `rows` of "ID NAME C M Y K L A B"
 /// from line 9 on.
+/// A run the tool refuses: its exit status, a part of its message and its arguments.
+struct RefusalCase {
+    int status;
+    std::string message;
+    std::vector<std::string> args;
+};
+
 inline std::string LabChart(const std::vector<std::string>& rows, const std::string& header = "") {
     return test_support::ChartText("CGATS.17\nORIGINATOR \"tool test\"\n" + header,
                                    "SAMPLE_ID SAMPLE_NAME CMYK_C CMYK_M CMYK_Y CMYK_K LAB_L LAB_A "

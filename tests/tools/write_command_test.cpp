@@ -272,11 +272,7 @@ TEST_F(ToolTest, WritersRefuseToOverwriteAnInputAlsoThroughALink) {
 TEST_F(ToolTest, AFailedWriteLeavesNoOutputAndAnExistingOneUntouched) {
     dir.write("target.it8", kTarget);
     dir.write("mixed.it8", LabChart({"1 A 50 50 0 0 40 10 -30", "2 B 0 40 40 0 60 30 30"}));
-    const struct {
-        int status;
-        std::string message;
-        std::vector<std::string> args;
-    } cases[] = {
+    const RefusalCase cases[] = {
         {1,
          "1 of 3 patches of target.it8 (sample 3) has no partner in mixed.it8 by SAMPLE_ID",
          {"merge", "target.it8", "mixed.it8"}},
