@@ -1,10 +1,8 @@
-// The text the library is handed for a table whose spectra it would otherwise
-// not read, or read on the wrong scale. Argyll's spectral fields (SPEC_380 ...)
-// are renamed to the library's spelling (SPECTRAL_NM_380), and the values of
-// every spectral column are divided by a scale when they are not reflectance
-// factors (SPECTRAL_NORM "100", or values only percent can give). Everything
-// else stays byte for byte, line for line, so that line numbers and the other
-// cells are the file's.
+// What the library is told about a table whose spectra it would otherwise not
+// read, or read on the wrong scale: the name it reads each of Argyll's
+// spectral fields (SPEC_380 ...) under, in its own spelling (SPECTRAL_NM_380),
+// and the scale of the spectral values when they are not reflectance factors
+// (SPECTRAL_NORM "100", Argyll's percent, or values only percent can give).
 #pragma once
 
 #include <optional>
@@ -66,12 +64,5 @@ constexpr double kLargestPercent = 200.0;
 
 /// Whether the library reads a field (by the name it is handed) as spectral.
 bool IsLibrarySpectralField(const std::string& field);
-
-/// The table's lines with Argyll's spectral fields renamed and the spectral
-/// columns' numbers divided by `divisor` (1: left as they are). Where data rows
-/// are rewritten (a divisor other than 1, or `textAsNan`), a spectral cell
-/// that holds no number is handed over as "nan".
-std::string LibraryText(const ChartLines& lines, const TableText& text, double divisor,
-                        bool textAsNan = false);
 
 } // namespace chartkit
