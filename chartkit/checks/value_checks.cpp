@@ -75,9 +75,74 @@ bool IsSpectralField(const std::string& field) {
     return field.find("SPECTRAL") != std::string::npos || field.find("NM") != std::string::npos;
 }
 
-// The value the library holds for the patch's cell of `field`, where it keeps one.
-std::optional<double> LibraryValue(const Chart& chart, const CColorPatch& patch,
-                                   const std::string& field) {
+// Which colour spaces the file's data format supplies itself; the library's
+// values of the others are derived, not read from a cell.
+struct FileSpaces {
+    explicit FileSpaces(const Chart& chart)
+        : cmyk(chart.FileHasField("CMYK_C")), rgb(chart.FileHasField("RGB_R")),
+          xyz(chart.FileHasField("XYZ_X")), lab(chart.FileHasField("LAB_L")),
+          density(chart.FileHasField("D_RED")) {}
+    bool cmyk;
+    bool rgb;
+    bool xyz;
+    bool lab;
+    bool density;
+};
+
+// The values the library holds for one patch, by field: its spectrum and its
+// n-colour channels are taken from the patch once for the row, however many
+// cells ask, so that checking a row costs its cells and not its cells squared.
+class PatchCells {
+public:
+    PatchCells(const CColorPatch& patch, const FileSpaces& spaces)
+        : patch_(patch), spaces_(spaces) {}
+    std::optional<double> Value(const std::string& field);
+
+private:
+    std::optional<double> Spectral(const std::string& field);
+    std::optional<double> Channel(const std::string& field);
+    std::optional<double> General(const std::string& field) const;
+
+    const CColorPatch& patch_;
+    const FileSpaces& spaces_;
+    std::optional<std::map<std::string, double>> spectrum_;
+    std::optional<std::map<std::string, double>> channels_; ///< by upper-case name
+};
+
+std::optional<double> PatchCells::Value(const std::string& field) {
+    if (IsSpectralField(field)) {
+        return Spectral(field);
+    }
+    if (!IsGeneralField(field)) {
+        return Channel(field);
+    }
+    return General(field);
+}
+
+std::optional<double> PatchCells::Spectral(const std::string& field) {
+    if (!patch_.IsSpectralPresent()) {
+        return std::nullopt;
+    }
+    if (!spectrum_) {
+        spectrum_ = patch_.GetSpectralData();
+    }
+    const auto found = spectrum_->find(field);
+    return found == spectrum_->end() ? std::nullopt : std::optional<double>(found->second);
+}
+
+std::optional<double> PatchCells::Channel(const std::string& field) {
+    if (!channels_) {
+        channels_.emplace();
+        // The first channel of a name in position order, as a search would find it.
+        for (const auto& [position, channel] : patch_.GetNColorMap()) {
+            channels_->emplace(UpperAscii(channel.name), channel.value);
+        }
+    }
+    const auto found = channels_->find(field);
+    return found == channels_->end() ? std::nullopt : std::optional<double>(found->second);
+}
+
+std::optional<double> PatchCells::General(const std::string& field) const {
     const auto pick = [&field](const char* const(&names)[4], const double(&values)[4],
                                int count) -> std::optional<double> {
         for (int i = 0; i < count; ++i) {
@@ -87,41 +152,26 @@ std::optional<double> LibraryValue(const Chart& chart, const CColorPatch& patch,
         }
         return std::nullopt;
     };
-    if (IsSpectralField(field)) {
-        if (!patch.IsSpectralPresent()) {
-            return std::nullopt;
-        }
-        const auto spectrum = patch.GetSpectralData();
-        const auto found = spectrum.find(field);
-        return found == spectrum.end() ? std::nullopt : std::optional<double>(found->second);
-    }
-    if (!IsGeneralField(field)) {
-        for (const auto& [position, channel] : patch.GetNColorMap()) {
-            if (UpperAscii(channel.name) == field) {
-                return channel.value;
-            }
-        }
-        return std::nullopt;
-    }
-    if (field.rfind("CMYK_", 0) == 0 && chart.FileHasField("CMYK_C") && patch.IsCMYKPresent()) {
+    const CColorPatch& patch = patch_;
+    if (field.rfind("CMYK_", 0) == 0 && spaces_.cmyk && patch.IsCMYKPresent()) {
         const tagCMYK v = patch.GetCMYK();
         return pick({"CMYK_C", "CMYK_M", "CMYK_Y", "CMYK_K"}, {v.c, v.m, v.y, v.k}, 4);
     }
-    if (field.rfind("RGB_", 0) == 0 && chart.FileHasField("RGB_R") && patch.IsRGBPresent()) {
+    if (field.rfind("RGB_", 0) == 0 && spaces_.rgb && patch.IsRGBPresent()) {
         const tagRGB v = patch.GetRGB();
         return pick(
             {"RGB_R", "RGB_G", "RGB_B", ""},
             {static_cast<double>(v.r), static_cast<double>(v.g), static_cast<double>(v.b), 0.0}, 3);
     }
-    if (field.rfind("XYZ_", 0) == 0 && chart.FileHasField("XYZ_X") && patch.IsXYZPresent()) {
+    if (field.rfind("XYZ_", 0) == 0 && spaces_.xyz && patch.IsXYZPresent()) {
         const tagXYZ v = patch.GetXYZ();
         return pick({"XYZ_X", "XYZ_Y", "XYZ_Z", ""}, {v.x, v.y, v.z, 0.0}, 3);
     }
-    if (field.rfind("LAB_", 0) == 0 && chart.FileHasField("LAB_L") && patch.IsLABPresent()) {
+    if (field.rfind("LAB_", 0) == 0 && spaces_.lab && patch.IsLABPresent()) {
         const tagLAB v = patch.GetLAB();
         return pick({"LAB_L", "LAB_A", "LAB_B", ""}, {v.l, v.a, v.b, 0.0}, 3);
     }
-    if (field.rfind("D_", 0) == 0 && chart.FileHasField("D_RED") && patch.IsDensityAvailable()) {
+    if (field.rfind("D_", 0) == 0 && spaces_.density && patch.IsDensityAvailable()) {
         const tagDENSITY v = patch.GetDensity();
         return pick({"D_RED", "D_GREEN", "D_BLUE", "D_VIS"}, {v.red, v.green, v.blue, v.visual}, 4);
     }
@@ -131,6 +181,27 @@ std::optional<double> LibraryValue(const Chart& chart, const CColorPatch& patch,
     }
     return std::nullopt;
 }
+
+// The 1-based character column of each cell of one line, asked in the
+// order of the cells: the line is measured once, however many cells it holds.
+class LineColumns {
+public:
+    explicit LineColumns(std::string_view line) : line_(line) {}
+    int At(std::size_t offset) {
+        if (offset < measured_) { // asked out of order: measure from the start again
+            measured_ = 0;
+            width_ = 0;
+        }
+        width_ += DisplayWidth(line_.substr(measured_, offset - measured_));
+        measured_ = offset;
+        return static_cast<int>(width_) + 1;
+    }
+
+private:
+    std::string_view line_;
+    std::size_t measured_ = 0;
+    std::size_t width_ = 0;
+};
 
 std::string Reads(const std::optional<double>& value) {
     return value ? "; it reads as " + FormatShortest(*value) : "";
@@ -167,11 +238,10 @@ std::optional<long long> NameWavelength(const std::string& field) {
 // ("SPECTRAL_NM_0550" beside "SPECTRAL_NM_550"), found on the data format's
 // lines. The library takes no colour from a spectrum with two values at one
 // wavelength.
-std::vector<ValueFinding> SameWavelengthFindings(const LoadedTable& table) {
-    std::vector<ValueFinding> findings;
+void FindSameWavelengths(const LoadedTable& table, ValueFindings& findings) {
     const TableText& text = table.Text();
     if (text.formatLine == kNoLine) {
-        return findings;
+        return;
     }
     std::map<long long, std::string> named;
     for (std::size_t index = text.formatLine + 1; index < table.Lines().Count(); ++index) {
@@ -180,6 +250,7 @@ std::vector<ValueFinding> SameWavelengthFindings(const LoadedTable& table) {
         if (!tokens.empty() && tokens[0].text == "END_DATA_FORMAT") {
             break;
         }
+        LineColumns columns(line);
         for (const LineToken& token : tokens) {
             const std::string field = UpperAscii(token.text);
             const auto nm = IsSpectralField(field) ? NameWavelength(field) : std::nullopt;
@@ -192,7 +263,7 @@ std::vector<ValueFinding> SameWavelengthFindings(const LoadedTable& table) {
             }
             ValueFinding finding;
             finding.line = table.FileLine(index);
-            finding.column = static_cast<int>(DisplayWidth(line.substr(0, token.offset))) + 1;
+            finding.column = columns.At(token.offset);
             finding.field = field;
             finding.text = std::string(token.text);
             finding.problem = "same wavelength";
@@ -200,10 +271,9 @@ std::vector<ValueFinding> SameWavelengthFindings(const LoadedTable& table) {
                               earlier->second +
                               " does; a spectrum with two values at one wavelength gives no "
                               "colour, so no XYZ, L*a*b* or densities come from the spectra";
-            findings.push_back(finding);
+            findings.Add(std::move(finding));
         }
     }
-    return findings;
 }
 
 } // namespace
@@ -241,9 +311,35 @@ bool NumericFieldRange(const std::string& field, double& low, double& high) {
     return false;
 }
 
-std::vector<ValueFinding> CheckValues(const Chart& chart) {
+// NUMBER_OF_FIELDS set aside for the data format's columns.
+void FindFieldCount(const LoadedTable& table, ValueFindings& findings) {
+    const it8::TableReadReport& report = table.ReadReport();
+    if (report.statedFields != 0) {
+        ValueFinding finding;
+        finding.line = report.fieldsLine == it8::kNoLine ? 0 : table.FileLine(report.fieldsLine);
+        finding.column = 1;
+        finding.field = "NUMBER_OF_FIELDS";
+        finding.text = std::to_string(report.statedFields);
+        finding.problem = "field count";
+        finding.message = table.Warnings().front();
+        findings.Add(std::move(finding));
+    }
+}
+
+void ValueFindings::Add(ValueFinding finding) {
+    ++count;
+    if (listed.size() < limit) {
+        listed.push_back(std::move(finding));
+    }
+}
+
+ValueFindings CheckValues(const Chart& chart, std::size_t listed) {
     const LoadedTable& table = chart.Loaded();
-    std::vector<ValueFinding> findings = SameWavelengthFindings(table);
+    ValueFindings findings;
+    findings.limit = listed;
+    FindFieldCount(table, findings);
+    FindSameWavelengths(table, findings);
+    const FileSpaces spaces(chart);
     const TableText& text = table.Text();
     const std::size_t columnCount = text.fields.size();
     // Argyll's spectral fields are checked as the spectra the library holds them as.
@@ -257,14 +353,15 @@ std::vector<ValueFinding> CheckValues(const Chart& chart) {
     }
     for (std::size_t row = 0; row < text.rowLines.size() && row < chart.Patches().size(); ++row) {
         const std::string_view line = table.Lines().Line(text.rowLines[row]);
-        const auto tokens = SplitTokens(line);
-        const CColorPatch& patch = chart.Patches()[row];
+        std::vector<LineToken> tokens;
+        SplitTokens(line, tokens, text.rowDialect);
+        PatchCells values(chart.Patches()[row], spaces);
+        LineColumns columns(line);
         const auto place = [&](std::size_t column, const std::string& field,
                                std::string_view cell) {
             ValueFinding finding;
             finding.line = table.FileLine(text.rowLines[row]);
-            finding.column =
-                static_cast<int>(DisplayWidth(line.substr(0, tokens[column].offset))) + 1;
+            finding.column = columns.At(tokens[column].offset);
             finding.sample = static_cast<int>(row) + 1;
             finding.field = field;
             finding.text = std::string(cell);
@@ -273,15 +370,17 @@ std::vector<ValueFinding> CheckValues(const Chart& chart) {
         for (std::size_t column = 0; column < tokens.size() && column < columnCount; ++column) {
             const std::string& field = text.fields[column];
             const std::string_view cell = tokens[column].text;
-            if (cell.size() > 1 && cell.front() == '"' && cell.back() != '"') {
+            if (cell.size() > 1 && cell.front() == '"' &&
+                cell.find_first_of(" \t") != std::string_view::npos) {
                 ValueFinding finding = place(column, field, cell);
                 finding.problem = "quoted blank";
                 finding.message = field + " of sample " + std::to_string(finding.sample) +
-                                  " begins a double-quoted value that holds a blank; values are "
-                                  "separated at blanks even inside double quotes, so the values "
-                                  "after it stand in the wrong fields";
-                findings.push_back(finding);
-                break;
+                                  " is the double-quoted value " + std::string(cell) +
+                                  " with a blank; it is read as one value, as the programs "
+                                  "that write such files read it, but a reader that splits "
+                                  "values at every blank (the library's own) refuses the row";
+                findings.Add(std::move(finding));
+                continue;
             }
             const std::string who = field + " of sample " + std::to_string(row + 1);
             if (field == "REFERENCE_SAMPLE_ID") {
@@ -291,7 +390,7 @@ std::vector<ValueFinding> CheckValues(const Chart& chart) {
                     finding.problem = NumberPrefix(cell) == 0 ? "text" : "malformed";
                     finding.message = who + " is " + Quoted(cell) +
                                       ", not a whole number; it reads as the digits it begins with";
-                    findings.push_back(finding);
+                    findings.Add(std::move(finding));
                 }
                 continue;
             }
@@ -301,7 +400,7 @@ std::vector<ValueFinding> CheckValues(const Chart& chart) {
             if (!NumericFieldRange(known, low, high)) {
                 continue;
             }
-            const std::optional<double> value = LibraryValue(chart, patch, known);
+            const std::optional<double> value = values.Value(known);
             const bool empty =
                 shownEmpty.count({row, static_cast<int>(tokens[column].offset) + 1}) > 0;
             const std::string reads = empty ? "; it reads as no value (nan)" : Reads(value);
@@ -328,7 +427,7 @@ std::vector<ValueFinding> CheckValues(const Chart& chart) {
             } else {
                 continue;
             }
-            findings.push_back(finding);
+            findings.Add(std::move(finding));
         }
     }
     return findings;

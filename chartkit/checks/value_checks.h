@@ -5,6 +5,7 @@
 // wavelength twice are found as well, since such spectra give no colour.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,8 @@ struct ValueFinding {
     std::string field;
     std::string text; ///< the cell as it stands
     /// "text", "malformed", "not finite", "out of range", "quoted blank", or
-    /// "same wavelength" for a spectral field naming the wavelength of an earlier one
+    /// "same wavelength" for a spectral field naming the wavelength of an
+    /// earlier one, or "field count" for a NUMBER_OF_FIELDS set aside
     std::string problem;
     std::string message; ///< the finding in words, without the place
 };
@@ -30,8 +32,25 @@ struct ValueFinding {
 /// library does not read as numbers.
 bool NumericFieldRange(const std::string& field, double& low, double& high);
 
-/// Every finding of the chart's data format (spectral fields that name one
-/// wavelength twice), then of its data rows, in row order.
-std::vector<ValueFinding> CheckValues(const Chart& chart);
+/// Findings in the order they are found: the first `limit` in full, and the
+/// count of them all, so that a file whose every cell is wrong is described
+/// in memory and words that do not grow with it.
+struct ValueFindings {
+    std::vector<ValueFinding> listed;
+    std::size_t count = 0; ///< every finding, listed or not
+    std::size_t limit = 0; ///< the most that are listed
+    /// Counts `finding`, and lists it while fewer than `limit` are listed.
+    void Add(ValueFinding finding);
+};
+
+/// Findings listed in full by default: enough to see what is wrong with a
+/// chart, not so many that the list outgrows it.
+constexpr std::size_t kListedFindings = 1000;
+
+/// The findings of the chart's header and data format (a NUMBER_OF_FIELDS
+/// the format's columns were read instead of, spectral fields that name one
+/// wavelength twice), then of its data rows, in row order; at most `listed`
+/// of them listed. Linear in the table's cells.
+ValueFindings CheckValues(const Chart& chart, std::size_t listed = kListedFindings);
 
 } // namespace chartkit

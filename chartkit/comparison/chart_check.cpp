@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "chartkit/comparison/check_tones.h"
 #include "chartkit/conditions/condition_check.h"
 #include "chartkit/errors/chart_error.h"
 #include "chartkit/text/number_format.h"
@@ -147,8 +148,15 @@ bool ChartCheck::WithinTolerance() const {
 
 ChartCheck CheckCharts(const std::string& referencePath, const std::string& measuredPath,
                        const CheckOptions& options) {
-    Chart reference = Chart::Load(referencePath, options.referenceTable);
-    Chart measured = Chart::Load(measuredPath, options.measuredTable);
+    const auto referenceFile = ChartFile::Read(referencePath, options.inputLimit);
+    return CheckCharts(referenceFile, ChartFile::Read(measuredPath, options.inputLimit), options);
+}
+
+ChartCheck CheckCharts(const std::shared_ptr<const ChartFile>& referenceFile,
+                       const std::shared_ptr<const ChartFile>& measuredFile,
+                       const CheckOptions& options) {
+    Chart reference = Chart::Load(referenceFile, options.referenceTable);
+    Chart measured = Chart::Load(measuredFile, options.measuredTable);
     ChartColour referenceColour = ChartColour::Of(reference, options.colour);
     ChartColour measuredColour = ChartColour::Of(measured, options.colour);
     RequireLab(reference, referenceColour);
@@ -161,10 +169,14 @@ ChartCheck CheckCharts(const std::string& referencePath, const std::string& meas
                      {},
                      {},
                      {},
+                     {},
+                     {},
                      {}};
     CheckConditions(options.force, check);
+    CompareOptions compare = options.compare;
+    compare.groupTolerance = options.groupTolerance;
     check.comparison = CompareCharts(check.reference, check.referenceColour, check.measured,
-                                     check.measuredColour, options.compare);
+                                     check.measuredColour, compare);
     CheckPairing(check, options);
     CheckDevices(check, options);
     const Pairing& pairing = check.comparison.pairing;
@@ -181,7 +193,11 @@ ChartCheck CheckCharts(const std::string& referencePath, const std::string& meas
     }
     WarnNonFinite(check, options);
     check.summary = SummariseComparison(check.comparison);
-    check.verdicts = CheckComparison(check.comparison, options.rules, options.groupTolerance);
+    check.tones = CompareChartTones(check.reference, check.referenceColour, check.measured,
+                                    check.measuredColour, check.comparison, options.tones);
+    check.verdicts = CheckComparison(check.comparison, options.rules, options.groupTolerance,
+                                     check.tones.deviations);
+    check.toleranceSource = options.toleranceSource;
     return check;
 }
 

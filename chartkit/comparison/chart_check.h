@@ -5,13 +5,18 @@
 // tolerance rules.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "chartkit/comparison/chart_comparison.h"
 #include "chartkit/comparison/comparison_summary.h"
 #include "chartkit/conditions/chart_colour.h"
+#include "chartkit/files/input_file.h"
 #include "chartkit/model/chart_model.h"
+#include "chartkit/press/chart_tone_values.h"
+#include "chartkit/press/tone_comparison.h"
 
 namespace chartkit {
 
@@ -29,9 +34,17 @@ struct CheckOptions {
     /// parts are each chart's stated ones.
     ColourChoice colour;
     std::vector<Rule> rules; ///< none: no verdict
+    /// Where the rules come from, for reports: "the command line", a file and
+    /// its set, or a preset and its standard (Tolerance::source).
+    std::string toleranceSource;
     double groupTolerance = 0.5;
+    /// How the tone values of both sheets are taken (the paper is each
+    /// chart's patches of device values 0).
+    ToneOptions tones;
     /// List samples in full in the refusals and notes rather than shortened.
     bool fullLists = false;
+    /// The largest chart file read (ChartFile::Read); a larger one is refused unread.
+    std::uint64_t inputLimit = kDefaultInputLimit;
 };
 
 struct ChartCheck {
@@ -41,7 +54,10 @@ struct ChartCheck {
     ChartColour measuredColour;
     ChartComparison comparison;
     ComparisonSummary summary;
+    /// The tone value increase of both sheets per ink and tint, over the pairs.
+    ToneComparison tones;
     std::vector<Verdict> verdicts; ///< one per rule
+    std::string toleranceSource;   ///< CheckOptions::toleranceSource
     /// Sentences for the user, without the program's name: conditions or
     /// device values that differ but were forced, one-sided conditions,
     /// stated conditions a chosen one settled, colour left out under the
@@ -62,6 +78,12 @@ struct ChartCheck {
 /// when paired patches differ in their device values by more than the
 /// tolerance (unless force).
 ChartCheck CheckCharts(const std::string& referencePath, const std::string& measuredPath,
+                       const CheckOptions& options);
+/// The same for chart files already read: a reference checked against
+/// several measured files is read once and each check takes its tables from
+/// those bytes, so that every check of one run sees one version of it.
+ChartCheck CheckCharts(const std::shared_ptr<const ChartFile>& referenceFile,
+                       const std::shared_ptr<const ChartFile>& measuredFile,
                        const CheckOptions& options);
 
 } // namespace chartkit

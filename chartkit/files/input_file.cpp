@@ -16,8 +16,11 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 
 #include "chartkit/files/file_paths.h"
+#include "chartkit/text/utf8_text.h"
 
 namespace chartkit {
 namespace {
@@ -104,7 +107,53 @@ private:
 
 } // namespace
 
-InputRead ReadInputFile(const std::string& utf8Path, std::string& text, std::error_code& error) {
+bool ParseByteSize(const std::string& text, std::uint64_t& bytes) {
+    std::size_t digits = 0;
+    std::uint64_t number = 0;
+    for (; digits < text.size() && text[digits] >= '0' && text[digits] <= '9'; ++digits) {
+        if (number > (std::uint64_t{1} << 63) / 10) {
+            return false;
+        }
+        number = number * 10 + static_cast<std::uint64_t>(text[digits] - '0');
+    }
+    if (digits == 0 || text.size() > digits + 1) {
+        return false;
+    }
+    int shift = 0;
+    if (text.size() == digits + 1) {
+        const char unit = text[digits];
+        const char* const units = "KMGT";
+        const char* found =
+            std::strchr(units, unit >= 'a' && unit <= 'z' ? unit - 'a' + 'A' : unit);
+        if (unit == '\0' || found == nullptr) {
+            return false;
+        }
+        shift = 10 * static_cast<int>(found - units + 1);
+    }
+    if (number > ((std::uint64_t{1} << 63) >> shift)) {
+        return false;
+    }
+    bytes = number << shift;
+    return true;
+}
+
+std::string TooLargeText(const std::string& utf8Path, std::uint64_t limit) {
+    return RepairUtf8(utf8Path) + ": is larger than " + ByteSizeText(limit) +
+           ", the most a chart file is read at (max-input raises it)";
+}
+
+std::string ByteSizeText(std::uint64_t bytes) {
+    const char* const units[] = {"bytes", "KiB", "MiB", "GiB", "TiB"};
+    std::size_t unit = 0;
+    while (unit + 1 < std::size(units) && bytes != 0 && bytes % 1024 == 0) {
+        bytes /= 1024;
+        ++unit;
+    }
+    return std::to_string(bytes) + " " + units[unit];
+}
+
+InputRead ReadInputFile(const std::string& utf8Path, std::string& text, std::error_code& error,
+                        std::uint64_t limit) {
     text.clear();
     error.clear();
     const OpenFile file(OpenForReading(utf8Path));
@@ -124,13 +173,25 @@ InputRead ReadInputFile(const std::string& utf8Path, std::string& text, std::err
     if (!IsRegular(info)) {
         return InputRead::NotRegular;
     }
-    // The size is a hint; a file that grows while it is read is read to its end.
+    if (info.st_size > 0 && static_cast<std::uint64_t>(info.st_size) > limit) {
+        return InputRead::TooLarge;
+    }
+    // The size is a hint; a file that grows while it is read is read to its
+    // end, or to the limit.
     std::size_t piece = std::size_t{1} << 20;
     if (info.st_size >= 0 && static_cast<std::uint64_t>(info.st_size) < (std::uint64_t{1} << 30)) {
         piece = std::max(piece, static_cast<std::size_t>(info.st_size) + 1);
     }
     for (;;) {
+        if (text.size() > limit) {
+            text.clear();
+            text.shrink_to_fit();
+            return InputRead::TooLarge;
+        }
         const std::size_t before = text.size();
+        // One byte past the limit is enough to know that the file is larger.
+        piece = static_cast<std::size_t>(
+            std::min<std::uint64_t>(piece, limit + 1 - static_cast<std::uint64_t>(before)));
         text.resize(before + piece);
         const long long got = ReadSome(file.get(), text.data() + before, piece);
         if (got < 0) {

@@ -162,7 +162,12 @@ KeywordList TableKeywords(const LoadedTable& table) {
             key == "PROCESSCOLOR_ID" || !IsValidKeywordName(key)) {
             continue;
         }
-        keywords.emplace_back(key, WithoutTrailingComment(value));
+        // A NUMBER_OF_FIELDS the data format's columns were read instead of
+        // (with a warning) says what was read.
+        const it8::TableReadReport& report = table.ReadReport();
+        keywords.emplace_back(key, key == "NUMBER_OF_FIELDS" && report.statedFields != 0
+                                       ? std::to_string(report.formatColumns)
+                                       : WithoutTrailingComment(value));
     }
     return keywords;
 }

@@ -3,6 +3,7 @@
 // column names around the sheet; below, the plot of the spectra given.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,12 @@ struct PicturePatch {
 };
 
 /// The whole SVG document. `patches` holds one entry per place of the layout.
+/// The picture stays within PictureSizeLimit(chartBytes), the size of the
+/// chart's file: where every patch would not fit, it draws the first that
+/// do and says how many it left out.
 std::string ChartPicture(const std::string& title, const ChartLayout& layout,
                          const std::vector<PicturePatch>& patches,
-                         const std::vector<SpectrumLine>& spectra);
+                         const std::vector<SpectrumLine>& spectra, std::uint64_t chartBytes);
 
 /// Black or white, whichever reads better on the colour.
 const char* LabelColour(const Rgb8& colour);

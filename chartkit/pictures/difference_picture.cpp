@@ -11,6 +11,7 @@
 #include "chartkit/pictures/difference_classes.h"
 #include "chartkit/pictures/markup.h"
 #include "chartkit/pictures/patch_colour.h"
+#include "chartkit/pictures/picture_size.h"
 #include "chartkit/pictures/sheet_grid.h"
 #include "chartkit/text/number_format.h"
 
@@ -91,6 +92,12 @@ void DrawScale(std::ostringstream& svg, const ChartCheck& check, int x, int y) {
     svg << "</g>\n";
 }
 
+// The bytes of the two charts' files, which the picture's size follows.
+std::uint64_t ChartBytes(const ChartCheck& check) {
+    return check.reference.Loaded().File().Lines().Text().size() +
+           check.measured.Loaded().File().Lines().Text().size();
+}
+
 } // namespace
 
 std::string PairId(const ComparedPair& pair) {
@@ -131,26 +138,53 @@ std::string DifferencePicture(const ChartCheck& check, bool document) {
         << XmlText(byReference ? "the reference" : "the measured chart") << " by "
         << XmlText(layout.source) << "</text>\n"
         << grid.Axes();
+    // The patches stop where the picture would outgrow ten times the charts;
+    // room is kept for the scale and the note after them, and for the rest of
+    // a report page around the picture (its tables, histogram and spectra).
+    constexpr std::size_t kRoomAround = std::size_t{256} << 10;
+    const std::size_t limit = PictureSizeLimit(ChartBytes(check));
+    const std::size_t patchesEnd = limit > kRoomAround ? limit - kRoomAround : 0;
     std::vector<bool> drawn(layout.places.size(), false);
+    std::size_t shown = 0;
+    std::ostringstream pairSvg;
+    pairSvg.imbue(std::locale::classic());
     for (const ComparedPair& pair : check.comparison.pairs) {
         const std::size_t index = byReference ? pair.reference : pair.measured;
         if (index < layout.places.size()) {
             const std::string id = byReference               ? PairId(pair)
                                    : pair.measuredId.empty() ? std::to_string(pair.measured + 1)
                                                              : pair.measuredId;
-            DrawPair(svg, check, pair, grid, layout.places[index], layout.labels[index], id);
+            pairSvg.str(std::string());
+            DrawPair(pairSvg, check, pair, grid, layout.places[index], layout.labels[index], id);
+            const std::string markup = pairSvg.str();
+            if (static_cast<std::size_t>(svg.tellp()) + markup.size() > patchesEnd) {
+                break;
+            }
+            svg << markup;
             drawn[index] = true;
+            ++shown;
         }
     }
-    for (std::size_t index = 0; index < layout.places.size(); ++index) {
+    const bool allShown = shown == check.comparison.pairs.size();
+    for (std::size_t index = 0; allShown && index < layout.places.size(); ++index) {
         if (!drawn[index]) {
             const PatchPlace& place = layout.places[index];
-            svg << "<rect class=\"not-compared\" x=\"" << grid.X(place.column) << "\" y=\""
-                << grid.Y(place.row) << "\" width=\"" << grid.Cell() << "\" height=\""
-                << grid.Cell()
-                << "\" fill=\"none\" stroke=\"#999\" stroke-dasharray=\"3 2\"><title>"
-                << XmlText(layout.labels[index]) << ": not compared</title></rect>\n";
+            const std::string markup =
+                "<rect class=\"not-compared\" x=\"" + std::to_string(grid.X(place.column)) +
+                "\" y=\"" + std::to_string(grid.Y(place.row)) + "\" width=\"" +
+                std::to_string(grid.Cell()) + "\" height=\"" + std::to_string(grid.Cell()) +
+                "\" fill=\"none\" stroke=\"#999\" stroke-dasharray=\"3 2\"><title>" +
+                XmlText(layout.labels[index]) + ": not compared</title></rect>\n";
+            if (static_cast<std::size_t>(svg.tellp()) + markup.size() > patchesEnd) {
+                break;
+            }
+            svg << markup;
         }
+    }
+    if (!allShown) {
+        svg << "<text class=\"left-out\" x=\"" << kMargin << "\" y=\"" << kMargin + 18
+            << "\" font-size=\"10\" fill=\"#a00\">"
+            << XmlText(LeftOutText(shown, check.comparison.pairs.size())) << "</text>\n";
     }
     DrawScale(svg, check, kMargin, scaleTop);
     svg << "</svg>\n";

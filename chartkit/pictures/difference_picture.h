@@ -15,6 +15,8 @@
 namespace chartkit {
 
 /// An <svg> element; with `document` a whole SVG file (XML declaration first).
+/// It stays within PictureSizeLimit of the two charts' files: where every
+/// pair would not fit, it draws the first that do and says how many it left out.
 std::string DifferencePicture(const ChartCheck& check, bool document);
 
 /// The id a pair is known by: the SAMPLE_ID of the reference patch, else of

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "chartkit/layout/chart_layout.h"
 
@@ -26,6 +27,8 @@ public:
     std::string Axes() const;
 
 private:
+    /// Page labels above `row`: one for the first page and one for each page
+    /// that has begun by it, when the sheet has pages.
     int PagesBefore(int row) const;
 
     const ChartLayout& layout_;
@@ -33,6 +36,7 @@ private:
     int y_;
     int cell_;
     int gap_;
+    std::vector<int> pagesBefore_; ///< PagesBefore of each row and of the row after the last
 };
 
 } // namespace chartkit

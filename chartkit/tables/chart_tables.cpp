@@ -17,8 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
-
 int Number(std::size_t index) {
     return static_cast<int>(index) + 1;
 }
@@ -38,10 +36,6 @@ TableExtent Extent(const ChartLines& lines, const TableText& text, std::size_t f
         }
         if (words.size() == 1 && !IsStructureWord(words[0])) {
             table.identification = words[0];
-            // A byte-order mark before a file's first word is not part of it.
-            if (i == 0 && table.identification.compare(0, 3, kByteOrderMark) == 0) {
-                table.identification.erase(0, 3);
-            }
             table.identificationLine = Number(i);
         }
         break;
@@ -58,12 +52,14 @@ std::size_t FirstWordLine(const ChartLines& lines, std::size_t from, std::size_t
     return from;
 }
 
-std::string ReadWholeFile(const std::string& utf8Path) {
+std::string ReadWholeFile(const std::string& utf8Path, std::uint64_t sizeLimit) {
     std::string text;
     std::error_code error;
-    switch (ReadInputFile(utf8Path, text, error)) {
+    switch (ReadInputFile(utf8Path, text, error, sizeLimit)) {
     case InputRead::Read:
         return text;
+    case InputRead::TooLarge:
+        throw TableReadError(TooLargeText(utf8Path, sizeLimit), 3, utf8Path, 0, 0);
     case InputRead::Folder:
         throw TableReadError(RepairUtf8(utf8Path) + ": is a folder, not a chart file", 3, utf8Path,
                              0, 0);
@@ -93,9 +89,10 @@ LoadedTable::~LoadedTable() {
 ChartFile::ChartFile(std::string path, std::string text)
     : path_(std::move(path)), lines_(std::move(text)), tables_(FindTables(lines_)) {}
 
-std::shared_ptr<const ChartFile> ChartFile::Read(const std::string& utf8Path) {
+std::shared_ptr<const ChartFile> ChartFile::Read(const std::string& utf8Path,
+                                                 std::uint64_t sizeLimit) {
     LibraryPath(utf8Path); // a name that is not UTF-8 is refused before it is opened
-    return FromText(utf8Path, ReadWholeFile(utf8Path));
+    return FromText(utf8Path, ReadWholeFile(utf8Path, sizeLimit));
 }
 
 std::shared_ptr<const ChartFile> ChartFile::FromText(std::string utf8Path, std::string text) {
@@ -162,7 +159,8 @@ std::vector<std::string> LoadedTable::ColumnText(const std::string& field) const
         return cells;
     }
     for (const std::size_t line : text_.rowLines) {
-        cells.push_back(Unquoted(TokenAt(lines_->Line(line), static_cast<std::size_t>(column))));
+        cells.push_back(Unquoted(
+            TokenAt(lines_->Line(line), static_cast<std::size_t>(column), text_.rowDialect)));
     }
     return cells;
 }
@@ -260,7 +258,13 @@ LoadedTable LoadTable(const std::shared_ptr<const ChartFile>& file, int number,
 
     // Spectra the library would not read, or not as factors; text in a
     // spectral cell is no value, never the 0 the library would read.
+    // Read as other programs read what they write: a double-quoted value with
+    // blanks is one value, and the data format's columns count where
+    // NUMBER_OF_FIELDS says otherwise (with a warning).
     it8::TableReadOptions& options = loaded.options_;
+    options.dialect = it8::text::Dialect::QuotedValues;
+    loaded.text_.rowDialect = options.dialect;
+    options.fieldsFromFormat = true;
     options.spectralTextAsNan = true;
     options.largestSpectralCounted = kLargestPercent;
     if (HasArgyllSpectra(loaded.text_)) {
@@ -305,9 +309,13 @@ void LoadedTable::ReadIntoLibrary() {
                                               Path(), tableNumber_, 0, error.what()));
     }
     if (code != 0) {
-        throw TableReadError(
-            where_ + ": " + WithCode(ExplainReadFailure(code, report_, *lines_, firstLine_), code),
-            code, Path(), tableNumber_, FailureLine(code, report_, firstLine_));
+        throw TableReadError(where_ + ": " +
+                                 WithCode(ExplainReadFailure(code, report_, firstLine_), code),
+                             code, Path(), tableNumber_, FailureLine(code, report_, firstLine_));
+    }
+    warnings_.clear();
+    if (report_.statedFields != 0) {
+        warnings_.push_back(FieldCountWarning(report_, firstLine_));
     }
 }
 

@@ -12,6 +12,7 @@
 // ListTables and LoadTable.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include <redavudeva/redavudeva.h>
 
 #include "chartkit/errors/chart_error.h"
+#include "chartkit/files/input_file.h"
 #include "chartkit/tables/chart_lines.h"
 #include "chartkit/tables/table_cells.h"
 #include "chartkit/tables/table_text.h"
@@ -85,8 +87,10 @@ class ChartFile {
 public:
     /// Opens the file at `utf8Path` (UTF-8) once, checks through the open
     /// descriptor that it is a regular file and reads it whole
-    /// (ReadInputFile); TableReadError (code 3) when it cannot be read.
-    static std::shared_ptr<const ChartFile> Read(const std::string& utf8Path);
+    /// (ReadInputFile); TableReadError (code 3) when it cannot be read or is
+    /// larger than `sizeLimit` bytes (refused before it is read).
+    static std::shared_ptr<const ChartFile> Read(const std::string& utf8Path,
+                                                 std::uint64_t sizeLimit = kDefaultInputLimit);
     /// Chart text already in memory (such as a written output read back),
     /// named `utf8Path` in messages.
     static std::shared_ptr<const ChartFile> FromText(std::string utf8Path, std::string text);
@@ -154,6 +158,11 @@ public:
     /// SPECTRAL_NORM or read as percent. Empty when it read the table as it
     /// stands.
     const std::vector<std::string>& Notes() const { return notes_; }
+    /// What the user should know about how the table was read beyond the
+    /// file's own rules, one sentence each (a NUMBER_OF_FIELDS set aside).
+    const std::vector<std::string>& Warnings() const { return warnings_; }
+    /// Where the library's read went (line indexes of Lines()).
+    const it8::TableReadReport& ReadReport() const { return report_; }
     /// The number the file's spectral values were divided by (1: none).
     double SpectralDivisor() const { return options_.spectralDivisor; }
     /// The largest finite spectral value the library read, up to kLargestPercent.
@@ -183,6 +192,7 @@ private:
     it8::TableReadOptions options_;
     it8::TableReadReport report_;
     std::vector<std::string> notes_;
+    std::vector<std::string> warnings_;
     std::string where_; ///< the file and table, for errors of a later read
     int tableNumber_ = 0;
 };

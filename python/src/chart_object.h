@@ -67,7 +67,10 @@ FloatArray NanArray(std::size_t rows, std::size_t columns);
 /// does) of the chart file at `utf8Path`, its XYZ and L*a*b* under the
 /// condition its header states or `choice`; chartkit's TableReadError when it
 /// cannot.
-ChartObject ReadChart(const std::string& utf8Path, int table, const chartkit::ColourChoice& choice);
+/// Reads table `table` of the chart file at `utf8Path`; a file larger than
+/// `sizeLimit` bytes is refused before it is read.
+ChartObject ReadChart(const std::string& utf8Path, int table, const chartkit::ColourChoice& choice,
+                      std::uint64_t sizeLimit);
 
 /// The same for chart text held in memory (`name` names it in messages).
 ChartObject ReadChartText(const std::string& text, const std::string& name, int table,

@@ -276,6 +276,12 @@ void PutFileValues(const chartkit::Chart& chart, const chartkit::ChartColour& co
             throw py::error_already_set();
         }
     }
+    for (const std::string& warning : chart.Loaded().Warnings()) {
+        const std::string message = where + warning;
+        if (PyErr_WarnEx(PyExc_UserWarning, message.c_str(), 1) != 0) {
+            throw py::error_already_set();
+        }
+    }
     for (const std::string& note : chart.Loaded().Notes()) {
         out.conditions["notes"].cast<py::list>().append(TextFromBytes(note));
         if (note.find("percent") != std::string::npos) {
@@ -433,9 +439,13 @@ template <typename Load> ChartObject ReadLoaded(Load load, const chartkit::Colou
 
 } // namespace
 
-ChartObject ReadChart(const std::string& utf8Path, int table,
-                      const chartkit::ColourChoice& choice) {
-    return ReadLoaded([&] { return chartkit::Chart::Load(utf8Path, table); }, choice);
+ChartObject ReadChart(const std::string& utf8Path, int table, const chartkit::ColourChoice& choice,
+                      std::uint64_t sizeLimit) {
+    return ReadLoaded(
+        [&] {
+            return chartkit::Chart::Load(chartkit::ChartFile::Read(utf8Path, sizeLimit), table);
+        },
+        choice);
 }
 
 ChartObject ReadChartText(const std::string& text, const std::string& name, int table,

@@ -4,6 +4,7 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,9 +15,12 @@
 #include "chart_object.h"
 #include "colorimetry_arrays.h"
 #include "colour_difference.h"
+#include "press_control.h"
 #include "text_conversion.h"
 
 #include "chartkit/files/file_paths.h"
+#include "chartkit/files/input_file.h"
+#include "chartkit/tables/chart_tables.h"
 #include "chartkit/text/utf8_text.h"
 #include "chartkit/writing/chart_writers.h"
 
@@ -65,7 +69,9 @@ constexpr const char* kReadDoc =
     "the line), IndexError when the file has no table of that number,\n"
     "ValueError for a table number below 1 or an illuminant or observer the\n"
     "package has no data for, and ValueError or IndexError when\n"
-    "a layout keyword or spectral field name holds no usable number.\n";
+    "a layout keyword or spectral field name holds no usable number.\n\n"
+    "A file (or what a file object gives) of more than `max_input` bytes (1 GiB\n"
+    "unless given) is refused with ChartError before it is read.\n";
 
 constexpr const char* kChartDoc =
     "One chart: its patches in sample-number order and its header keywords.\n\n"
@@ -394,25 +400,35 @@ PYBIND11_MODULE(_redavudeva, module) {
         },
         kWriteDoc, "path"_a, py::kw_only(), "precision"_a = py::none());
     redavudeva_python::RegisterChartState(chart, module);
+    redavudeva_python::RegisterPressControl(chart, module);
 
     module.def(
         "read",
         [](const py::object& path, const py::object& table, const py::object& illuminant,
-           const py::object& observer) {
+           const py::object& observer, std::uint64_t maxInput) {
             const int number = TableArgument(table, "table");
             const chartkit::ColourChoice choice =
                 redavudeva_python::ChoiceArgument(illuminant, observer);
-            if (py::hasattr(path, "read")) { // a file object
+            if (maxInput == 0) {
+                throw py::value_error("max_input is a size in bytes from 1");
+            }
+            if (py::hasattr(path, "read")) { // a file object, read to one byte past the limit
+                const py::object text = path.attr("read")(maxInput + 1);
+                if (static_cast<std::uint64_t>(py::len(text)) > maxInput) {
+                    throw chartkit::TableReadError(
+                        chartkit::TooLargeText(py::str(py::repr(path)), maxInput), 3,
+                        py::str(py::repr(path)), 0, 0);
+                }
                 return py::module_::import("redavudeva._redavudeva")
-                    .attr("read_text")(path.attr("read")(), table, "illuminant"_a = illuminant,
+                    .attr("read_text")(text, table, "illuminant"_a = illuminant,
                                        "observer"_a = observer)
                     .cast<ChartObject>();
             }
             return redavudeva_python::ReadChart(redavudeva_python::PathArgument(path), number,
-                                                choice);
+                                                choice, maxInput);
         },
         kReadDoc, "path"_a, "table"_a = py::none(), py::kw_only(), "illuminant"_a = py::none(),
-        "observer"_a = py::none());
+        "observer"_a = py::none(), "max_input"_a = chartkit::kDefaultInputLimit);
     module.def(
         "merge",
         [](const py::object& target, const py::object& measured, const py::object& output,

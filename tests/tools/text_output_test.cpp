@@ -61,5 +61,40 @@ TEST(CellText, ControlCharactersAreEscapedInEveryFormat) {
     EXPECT_EQ(out.str(), "NAME       N\n\\x1b[31m   1\nlong name  2\n");
 }
 
+// A cell is cut to 40 characters (39 and an ellipsis, counted as characters,
+// not bytes), a header to 16 where its cells are narrower, the last column
+// not at all; the columns cut are answered.
+TEST(CutCells, CellsHeadersAndTheLastColumn) {
+    EXPECT_EQ(CutToWidth("\xC3\xA4"
+                         "bcdef",
+                         4),
+              "\xC3\xA4"
+              "bc\xE2\x80\xA6");
+    EXPECT_EQ(CutToWidth("abcd", 4), "abcd");
+    TextTable table;
+    table.AddColumn("ID", false);
+    table.AddColumn("A_CHANNEL_NAME_OF_30_CHARACTERS", true);
+    table.AddColumn("LAST", false);
+    const std::string id(45, '7');
+    const std::string last(50, 'z');
+    table.AddRow({id, "0", last});
+    std::ostringstream out;
+    const std::vector<std::string> cut = table.Print(out, TableFormat::Table);
+    EXPECT_EQ(cut, (std::vector<std::string>{"ID", "A_CHANNEL_NAME_OF_30_CHARACTERS"}));
+    // ID: 40 wide; the channel: 16 wide (15 and the ellipsis), its 0 right-aligned.
+    const std::string header =
+        "ID" + std::string(38, ' ') + "  A_CHANNEL_NAME_\xE2\x80\xA6  LAST\n";
+    const std::string row =
+        std::string(39, '7') + "\xE2\x80\xA6" + "  " + std::string(15, ' ') + "0  " + last + "\n";
+    EXPECT_EQ(out.str(), header + row);
+    EXPECT_EQ(CutNote(cut),
+              "cut to fit (\xE2\x80\xA6): ID, A_CHANNEL_NAME_OF_30_CHARACTERS; --format "
+              "tsv, csv or json shows them whole\n");
+    std::ostringstream tsv;
+    EXPECT_TRUE(table.Print(tsv, TableFormat::Tsv).empty());
+    EXPECT_EQ(tsv.str(),
+              "ID\tA_CHANNEL_NAME_OF_30_CHARACTERS\tLAST\n" + id + "\t0\t" + last + "\n");
+}
+
 } // namespace
 } // namespace swatchlog

@@ -12,6 +12,8 @@ public:
         switch (static_cast<FileError>(code)) {
         case FileError::NameMoved:
             return "its name was given to another file while it was being written";
+        case FileError::Locked:
+            return "another program was writing it and did not finish in time";
         }
         return "unknown file error";
     }

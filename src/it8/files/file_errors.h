@@ -9,6 +9,9 @@ enum class FileError {
     /// The target's name was given to another file (or taken away) after the
     /// target was opened, so the file opened is no longer the one named.
     NameMoved = 1,
+    /// Another writer was rewriting the file in place and did not finish
+    /// within the wait (see LockForRewrite).
+    Locked = 2,
 };
 
 /// `error` as an error code with a message in words.

@@ -9,9 +9,11 @@ namespace it8::files {
 namespace {
 
 // What the file starts with while it is between its old and its new content: a
-// data block before any data format, which every chart reader refuses (ours
-// answers 9 at this first line), whatever follows it.
-constexpr char kUnreadableLead[] = "BEGIN_DATA\n";
+// first line that every chart reader refuses, whatever follows it. Ours reads a
+// data block before any data format (result 9); readers that take the first
+// line for the file's type whatever it says (Little CMS) refuse a first line
+// of more than two words, and those that want a known type (ArgyllCMS) find none.
+constexpr char kUnreadableLead[] = "BEGIN_DATA BEGIN_DATA BEGIN_DATA\n";
 constexpr std::size_t kLeadSize = sizeof kUnreadableLead - 1;
 
 // Puts the kept old bytes back, their lead last so that the file does not read

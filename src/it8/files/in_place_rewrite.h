@@ -34,9 +34,10 @@ public:
 
 /// Replaces the content of `file` (`oldSize` bytes long) by `content`. Room is
 /// reserved first, so a full disk leaves the file as it was. From then until
-/// the new content and its length are on disk the file starts with a line
-/// "BEGIN_DATA" (a data block before any data format, which every chart reader
-/// refuses), and the new content's first bytes go in last: a writer killed at
+/// the new content and its length are on disk the file starts with the line
+/// "BEGIN_DATA BEGIN_DATA BEGIN_DATA" (a data block before any data format, and
+/// a first line of three words, which every chart reader refuses), and the new
+/// content's first bytes go in last: a writer killed at
 /// any moment leaves the old content, the new one, or a file that does not
 /// read, never new lines followed by old ones. The bytes about to be overwritten are kept in
 /// memory when `readable` (never more than the new content's length) and put

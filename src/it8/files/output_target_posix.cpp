@@ -14,6 +14,7 @@
 #include "it8/files/own_descriptor.h"
 #include "it8/files/posix_file.h"
 #include "it8/files/posix_io.h"
+#include "it8/files/rewrite_lock.h"
 #include "it8/files/sticky_folder.h"
 #include "it8/files/temporary_file.h"
 #include "it8/files/temporary_name.h"
@@ -288,8 +289,15 @@ WriteResult OutputTarget::Replace(const Content& content) {
             return RenamedResult(renamed, error);
         }
     }
-    // In place. The old content is kept for putting back where the file can be
-    // read as well.
+    // In place, one writer at a time: the lock is held from before the old
+    // content is measured and kept until the file is closed after the commit.
+    if (const std::error_code locked = LockForRewrite(opened.out.get())) {
+        return {Outcome::NotWritten, locked};
+    }
+    if (fstat(opened.out.get(), &now) != 0) {
+        return {Outcome::NotWritten, SystemError()};
+    }
+    // The old content is kept for putting back where the file can be read as well.
     const int in = opened.in.get();
     PosixFile file(opened.out.get(), in);
     WriteResult result =

@@ -67,7 +67,8 @@ private:
 };
 
 // The new content comes in two pieces, written one after the other.
-const std::vector<std::string> kPieces = {"CGATS.17\nORIGINATOR\t\"lab\"\n", "NUMBER_OF_SETS\t1\n"};
+const std::vector<std::string> kPieces = {"CGATS.17\nORIGINATOR\t\"proof room, second floor\"\n",
+                                          "NUMBER_OF_SETS\t1\n"};
 const std::string kNew = kPieces[0] + kPieces[1];
 
 it8::files::Content NewContent(bool sourceFails) {
@@ -88,8 +89,9 @@ TEST(RewriteInPlace, EachFailureLeavesTheOldContentOrNothing) {
     const std::string longer(200, 'o');
     const std::error_code none;
     const std::error_code sourceError = std::make_error_code(std::errc::io_error);
-    // Writes: 0 puts "BEGIN_DATA\n" at the start, 1 and 2 the two pieces (the
-    // first without its first 11 bytes), 3 those bytes. Flushes: 0 after the NUL, 1 after
+    // Writes: 0 puts the 33-byte lead "BEGIN_DATA BEGIN_DATA BEGIN_DATA\n" at
+    // the start, 1 and 2 the two pieces (the first without its first 33
+    // bytes), 3 those bytes. Flushes: 0 after the NUL, 1 after
     // the pieces, 2 after the final length, 3 after the first byte.
     const struct {
         const char* what;
@@ -138,9 +140,9 @@ TEST(RewriteInPlace, EachFailureLeavesTheOldContentOrNothing) {
         {"every flush fails", longer, true, true, "", "nnnnnnnn", "", false, Outcome::Uncertain, "",
          kDiskFull},
         // The lead stays: after it, half of what the first piece has past its
-        // first 11 bytes ('IGINATOR\t"lab"\n', 15 bytes), at offset 11.
+        // first 33 bytes ('second floor"\n', 14 bytes: "second "), at offset 33.
         {"emptying fails", longer, false, true, "yn", "", "n", false, Outcome::Uncertain,
-         "BEGIN_DATA\nIGINATO" + std::string(182, 'o'), kDiskFull},
+         "BEGIN_DATA BEGIN_DATA BEGIN_DATA\nsecond " + std::string(160, 'o'), kDiskFull},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -165,7 +167,7 @@ TEST(RewriteInPlace, EachFailureLeavesTheOldContentOrNothing) {
 // which no chart reader takes for a chart: never the new lines followed by the
 // old tail, which would read as the new chart.
 TEST(RewriteInPlace, AKillAtAnyMomentLeavesOldNewOrAFileThatDoesNotRead) {
-    const std::string lead = "BEGIN_DATA\n";
+    const std::string lead = "BEGIN_DATA BEGIN_DATA BEGIN_DATA\n";
     const struct {
         const char* what;
         std::string old;

@@ -35,6 +35,8 @@ TEST(TextLines, LineEndsAreDecidedOnceForTheWholeText) {
     EXPECT_EQ(Lines("# note\rCGATS.17\nX 1\n"), (L{"# note\rCGATS.17", "X 1"}));
     // CR CR LF: one line end per line, the stray CR left as a separator.
     EXPECT_EQ(Lines("a\r\r\nb\r\r\n"), (L{"a\r", "b\r"}));
+    // A byte-order mark is no part of the first line.
+    EXPECT_EQ(Lines("\xEF\xBB\xBFNUMBER_OF_SETS 1\nb"), (L{"NUMBER_OF_SETS 1", "b"}));
     // A NUL ends a line's text, not the line.
     EXPECT_EQ(Lines(std::string("a\0z\nb", 5)), (L{"a", "b"}));
     // A first line longer than the format's longest line with a CR early on

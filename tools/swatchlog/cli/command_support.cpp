@@ -2,6 +2,7 @@
 #include "cli/command_support.h"
 
 #include "chartkit/files/file_paths.h"
+#include "chartkit/files/input_file.h"
 #include "chartkit/text/utf8_text.h"
 
 namespace swatchlog {
@@ -103,6 +104,47 @@ chartkit::ColourChoice ColourChoiceOption(const ParsedArguments& parsed) {
     return choice;
 }
 
+chartkit::DensityStatus StatusOption(const ParsedArguments& parsed, const std::string& fallback) {
+    const auto status = chartkit::ParseStatus(parsed.Value("status", fallback));
+    if (!status) {
+        throw UsageError("--status takes A, M, T or E, not \"" +
+                         RepairUtf8(parsed.Value("status")) + "\"");
+    }
+    return *status;
+}
+
+chartkit::ToneMethod ToneMethodOption(const ParsedArguments& parsed, const std::string& name) {
+    const auto method = chartkit::ParseToneMethod(parsed.Value(name, "murray-davies"));
+    if (!method) {
+        throw UsageError("--" + name + " takes murray-davies or sctv, not \"" +
+                         RepairUtf8(parsed.Value(name)) + "\"");
+    }
+    return *method;
+}
+
+OptionDefinition MaxInputDefinition() {
+    return {"max-input", '\0', true};
+}
+
+std::uint64_t MaxInputOption(const ParsedArguments& parsed) {
+    if (!parsed.Has("max-input")) {
+        return chartkit::kDefaultInputLimit;
+    }
+    std::uint64_t bytes = 0;
+    const std::string text = parsed.Value("max-input");
+    if (!chartkit::ParseByteSize(text, bytes) || bytes == 0) {
+        throw UsageError("--max-input takes a size in bytes from 1, with K, M, G or T for KiB, "
+                         "MiB, GiB or TiB, not \"" +
+                         RepairUtf8(text) + "\"");
+    }
+    return bytes;
+}
+
+chartkit::Chart LoadChart(const ParsedArguments& parsed, const std::string& path) {
+    return chartkit::Chart::Load(chartkit::ChartFile::Read(path, MaxInputOption(parsed)),
+                                 TableOption(parsed));
+}
+
 std::vector<OptionDefinition> ColourChoiceOptions() {
     return {{"illuminant", '\0', true}, {"observer", '\0', true}};
 }
@@ -116,6 +158,10 @@ void PrintColourNotes(const chartkit::Chart& chart, const chartkit::ChartColour&
     for (const std::string& note : colour.Notes()) {
         err << "swatchlog " << command << ": note: " << RepairUtf8(chart.Name()) << ": " << note
             << "\n";
+    }
+    for (const std::string& warning : chart.Loaded().Warnings()) {
+        err << "swatchlog " << command << ": warning: " << RepairUtf8(chart.Name()) << ": "
+            << warning << "\n";
     }
 }
 

@@ -3,12 +3,15 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "chartkit/conditions/chart_colour.h"
 #include "chartkit/pairing/patch_pairing.h"
+#include "chartkit/press/density_status.h"
+#include "chartkit/press/tone_values.h"
 #include "cli/arguments.h"
 #include "formats/text_table.h"
 
@@ -45,6 +48,24 @@ chartkit::ColourChoice ColourChoiceOption(const ParsedArguments& parsed);
 
 /// The two option definitions of ColourChoiceOption, for a command's options.
 std::vector<OptionDefinition> ColourChoiceOptions();
+
+/// The Status of --status (A, M, T or E; `fallback` when not given) and the
+/// tone value method of the option `name` (murray-davies or sctv, Murray-Davies
+/// when not given); UsageError for any other.
+chartkit::DensityStatus StatusOption(const ParsedArguments& parsed, const std::string& fallback);
+chartkit::ToneMethod ToneMethodOption(const ParsedArguments& parsed,
+                                      const std::string& name = "tvi-method");
+
+/// The --max-input SIZE option: the largest chart file a command reads
+/// (a whole number of bytes, or with K, M, G or T for KiB ... TiB).
+OptionDefinition MaxInputDefinition();
+/// Its value, chartkit::kDefaultInputLimit (1 GiB) when it is not given;
+/// UsageError for a size it cannot read.
+std::uint64_t MaxInputOption(const ParsedArguments& parsed);
+
+/// Reads table --table (or the first with data) of the chart file at `path`,
+/// refusing a file larger than --max-input before it is read.
+chartkit::Chart LoadChart(const ParsedArguments& parsed, const std::string& path);
 
 /// Prints the notes of how the chart was read (spectra renamed or rescaled)
 /// and of its colour ("swatchlog COMMAND: note: FILE: ...").

@@ -52,6 +52,8 @@ const std::vector<Command>& AllCommands() {
          RunRender},
         {"report", "an HTML page of a press check: verdicts, pictures, worst patches", kReportHelp,
          RunReport},
+        {"tvi", "tone value and its increase per ink and tint (Murray-Davies or SCTV)", kTviHelp,
+         RunTvi},
         {"validate", "read charts and say in plain words what is wrong", kValidateHelp,
          RunValidate}};
     return commands;
@@ -73,7 +75,10 @@ std::string ToolHelp() {
     }
     text += "\n'swatchlog COMMAND --help' describes a command.\n"
             "Exit status: 0 success, 1 chart or file error, 2 usage error, 3 a comparison\n"
-            "outside its tolerances (compare --tolerance).\n";
+            "outside its tolerances (compare --tolerance).\n\n"
+            "A chart file larger than 1 GiB is refused before it is read; info, patches,\n"
+            "validate, compare, render and report take --max-input SIZE (bytes, or with K,\n"
+            "M, G or T for KiB ... TiB) to read larger ones.\n";
     return text;
 }
 

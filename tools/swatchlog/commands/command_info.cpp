@@ -49,7 +49,8 @@ const char* const kInfoHelp =
     "A file that holds several tables (each with its own data format and data\n"
     "block) has them listed with their lines, rows and fields; the details are\n"
     "those of one table:\n"
-    "  --table N   the table to describe (default: the first with data rows)\n";
+    "  --table N   the table to describe (default: the first with data rows)\n"
+    "  --max-input SIZE  the largest chart file read (default 1G; 'swatchlog --help')\n";
 
 namespace {
 
@@ -399,7 +400,8 @@ void PrintJson(const Chart& chart, const ChartColour& colour, const InfoFacts& f
 } // namespace
 
 int RunInfo(const Words& args, std::ostream& out, std::ostream& /*err*/) {
-    std::vector<OptionDefinition> options{{"format", '\0', true}, {"table", '\0', true}};
+    std::vector<OptionDefinition> options{
+        {"format", '\0', true}, {"table", '\0', true}, MaxInputDefinition()};
     for (const OptionDefinition& option : ColourChoiceOptions()) {
         options.push_back(option);
     }
@@ -407,7 +409,7 @@ int RunInfo(const Words& args, std::ostream& out, std::ostream& /*err*/) {
     RequirePositionals(parsed, 1, 1, "the chart file");
     const OutputFormat format = ParseFormat(parsed, {"text", "json"});
     const chartkit::ColourChoice choice = ColourChoiceOption(parsed);
-    const Chart chart = Chart::Load(parsed.positionals[0], TableOption(parsed));
+    const Chart chart = LoadChart(parsed, parsed.positionals[0]);
     const ChartColour colour = ChartColour::Of(chart, choice);
     const InfoFacts facts = Gather(chart, colour);
     if (format.json) {

@@ -48,7 +48,8 @@ const char* const kRenderHelp =
     "are plotted with axes and a legend: of all patches, or of the samples in LIST\n"
     "(comma-separated sample numbers). The picture needs no more than a web\n"
     "browser. OUT is written whole or not at all. --table N picks the table of a\n"
-    "file that holds several (default: the first with data).\n";
+    "file that holds several (default: the first with data).\n"
+    "  --max-input SIZE  the largest chart file read (default 1G; 'swatchlog --help')\n";
 
 namespace {
 
@@ -97,8 +98,10 @@ std::set<int> SelectedSamples(const ParsedArguments& parsed, int patchCount) {
 } // namespace
 
 int RunRender(const Words& args, std::ostream& /*out*/, std::ostream& err) {
-    std::vector<OptionDefinition> options{
-        {"output", 'o', true}, {"samples", '\0', true}, {"table", '\0', true}};
+    std::vector<OptionDefinition> options{{"output", 'o', true},
+                                          {"samples", '\0', true},
+                                          {"table", '\0', true},
+                                          MaxInputDefinition()};
     for (const OptionDefinition& option : ColourChoiceOptions()) {
         options.push_back(option);
     }
@@ -108,7 +111,7 @@ int RunRender(const Words& args, std::ostream& /*out*/, std::ostream& err) {
     const std::string output = RequireOutputPath(parsed, {input});
     const chartkit::ColourChoice choice = ColourChoiceOption(parsed);
     PendingOutput pending(output);
-    const Chart chart = Chart::Load(input, TableOption(parsed));
+    const Chart chart = LoadChart(parsed, input);
     const ChartColour colour = ChartColour::Of(chart, choice);
     PrintColourNotes(chart, colour, "render", err);
     const int count = static_cast<int>(chart.Patches().size());
@@ -134,8 +137,9 @@ int RunRender(const Words& args, std::ostream& /*out*/, std::ostream& err) {
     if (chart.Loaded().Tables().size() > 1) {
         title += ", table " + std::to_string(chart.Loaded().Table().number);
     }
-    const std::string svg = chartkit::ChartPicture(
-        title + " - " + std::to_string(count) + " patches", layout, pictures, spectra);
+    const std::string svg =
+        chartkit::ChartPicture(title + " - " + std::to_string(count) + " patches", layout, pictures,
+                               spectra, chart.Loaded().File().Lines().Text().size());
 
     pending.SetText(svg);
     pending.Commit();

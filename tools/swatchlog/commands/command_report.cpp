@@ -23,10 +23,15 @@ const char* const kReportHelp =
     "tolerance rules and the statistics, the difference picture of\n"
     "'compare --picture', a histogram of the differences, the N worst patches\n"
     "(default 10) with both colours side by side and their values, and the spectra\n"
-    "of the five worst where the charts hold spectra. Every patch element carries\n"
-    "data-sample-id and data-de (by the chosen formula, four decimals) for scripts.\n"
-    "With several MEASURED files the page begins with a line per file, then shows\n"
-    "each check in turn; a file that cannot be compared stops the report.\n"
+    "of the five worst where the charts hold spectra; when it was made (UTC, or the\n"
+    "time SOURCE_DATE_EPOCH gives) and by which version, the tolerance set and its\n"
+    "source (--preset names the standard), both charts' measurement conditions,\n"
+    "whether the colour is media-relative, and the TVI curve of each ink for both\n"
+    "sheets. Every patch element carries data-sample-id and data-de (by the chosen\n"
+    "formula, four decimals) for scripts. With several MEASURED files the page\n"
+    "begins with a line per file and the trend over the sheets (mean CIEDE2000, each\n"
+    "solid's CIEDE2000 and its density less the paper's), then shows each check in\n"
+    "turn; a file that cannot be compared stops the report.\n"
     "Colours on screen are sRGB from the L*a*b* compared, as 'swatchlog render'\n"
     "draws them. REPORT is written whole or not at all.\n\n"
     "Exit status: 0 written (and within tolerance), 1 a chart or file error, 2\n"
@@ -47,11 +52,14 @@ int RunReport(const Words& args, std::ostream& /*out*/, std::ostream& err) {
     const std::string output = RequireOutputPath(parsed, parsed.positionals);
     chartkit::PendingOutput pending(output);
 
+    // The reference is read once: every check of the page is against one version of it.
+    const auto reference = chartkit::ChartFile::Read(parsed.positionals[0], options.inputLimit);
     std::vector<ChartCheck> checks;
     bool within = true;
     for (std::size_t i = 1; i < parsed.positionals.size(); ++i) {
-        checks.push_back(
-            chartkit::CheckCharts(parsed.positionals[0], parsed.positionals[i], options));
+        checks.push_back(chartkit::CheckCharts(
+            reference, chartkit::ChartFile::Read(parsed.positionals[i], options.inputLimit),
+            options));
         const ChartCheck& check = checks.back();
         for (const auto& warning : check.warnings) {
             err << "swatchlog report: warning: " << RepairUtf8(warning) << "\n";

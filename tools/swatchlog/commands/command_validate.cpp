@@ -8,6 +8,7 @@
 #include "cli/exit_status.h"
 #include "commands/commands.h"
 #include "formats/json_writer.h"
+#include "formats/visible_text.h"
 
 namespace swatchlog {
 
@@ -18,7 +19,6 @@ using chartkit::ChartFile;
 using chartkit::CheckValues;
 using chartkit::RepairUtf8;
 using chartkit::TableExtent;
-using chartkit::ValueFinding;
 
 const char* const kValidateHelp =
     "Usage: swatchlog validate CHART... [--strict] [--format text|json]\n\n"
@@ -36,7 +36,9 @@ const char* const kValidateHelp =
     "spectral fields that name one wavelength (SPECTRAL_NM_0550 beside\n"
     "SPECTRAL_NM_550), from which the library derives no colour. So is text after\n"
     "END_DATA, which the library does not read (what a rewrite cut short leaves).\n"
-    "These are warnings; --strict makes them errors.\n\n"
+    "These are warnings; --strict makes them errors. The first 1000 findings of a\n"
+    "table are listed, then how many more there are.\n"
+    "  --max-input SIZE  the largest chart file read (default 1G; 'swatchlog --help')\n\n"
     "Readable charts are listed on standard output, failures and warnings on\n"
     "standard error (with --format json everything goes to standard output as one\n"
     "document). The exit status is 1 when any chart fails.\n";
@@ -47,9 +49,9 @@ struct Verdict {
     std::string path;
     int table = 0; ///< 0 for a file of one table
     bool ok = false;
-    std::string message; ///< failure reason, or a summary of the chart
-    std::vector<ValueFinding> findings;
-    std::vector<std::string> notes; ///< how the chart was read (spectra renamed or rescaled)
+    std::string message;              ///< failure reason, or a summary of the chart
+    chartkit::ValueFindings findings; ///< the first kListedFindings in full, and their count
+    std::vector<std::string> notes;   ///< how the chart was read (spectra renamed or rescaled)
 };
 
 std::string Summary(const Chart& chart) {
@@ -65,11 +67,11 @@ std::string Summary(const Chart& chart) {
 
 // One verdict per table; a file that cannot be opened gives one. The file is
 // read and split into tables once, whatever the number of tables.
-std::vector<Verdict> Check(const std::string& path, bool strict) {
+std::vector<Verdict> Check(const std::string& path, bool strict, std::uint64_t inputLimit) {
     std::vector<Verdict> verdicts;
     std::shared_ptr<const ChartFile> file;
     try {
-        file = ChartFile::Read(path);
+        file = ChartFile::Read(path, inputLimit);
     } catch (const ChartError& error) {
         Verdict verdict;
         verdict.path = path;
@@ -85,10 +87,10 @@ std::vector<Verdict> Check(const std::string& path, bool strict) {
             const Chart chart = Chart::Load(file, table.number);
             verdict.findings = CheckValues(chart);
             for (auto& finding : chartkit::CheckTextAfterData(chart.Loaded())) {
-                verdict.findings.push_back(std::move(finding));
+                verdict.findings.Add(std::move(finding));
             }
             verdict.notes = chart.Loaded().Notes();
-            verdict.ok = !strict || verdict.findings.empty();
+            verdict.ok = !strict || verdict.findings.count == 0;
             verdict.message = Summary(chart);
         } catch (const ChartError& error) {
             verdict.message = error.what();
@@ -98,8 +100,10 @@ std::vector<Verdict> Check(const std::string& path, bool strict) {
     return verdicts;
 }
 
+// The file (and table) as every line about it shows it: repaired to UTF-8,
+// its control characters escaped.
 std::string Name(const Verdict& verdict) {
-    std::string name = RepairUtf8(verdict.path);
+    std::string name = VisibleLine(verdict.path);
     if (verdict.table != 0) {
         name += ", table " + std::to_string(verdict.table);
     }
@@ -125,18 +129,17 @@ std::string Reason(const Verdict& verdict) {
 void PrintText(const std::vector<Verdict>& verdicts, bool strict, std::ostream& out,
                std::ostream& err) {
     for (const auto& verdict : verdicts) {
-        const bool read = verdict.ok || !verdict.findings.empty();
+        const std::size_t count = verdict.findings.count;
+        const bool read = verdict.ok || count != 0;
         if (verdict.ok) {
-            out << Name(verdict) << ": ok, " << RepairUtf8(verdict.message);
-            if (!verdict.findings.empty()) {
-                out << ", " << verdict.findings.size()
-                    << (verdict.findings.size() == 1 ? " warning" : " warnings");
+            out << Name(verdict) << ": ok, " << VisibleLine(verdict.message);
+            if (count != 0) {
+                out << ", " << count << (count == 1 ? " warning" : " warnings");
             }
             out << "\n" << std::flush;
         } else if (read) {
-            err << "swatchlog validate: " << Name(verdict) << ": " << verdict.findings.size()
-                << (verdict.findings.size() == 1 ? " value fails" : " values fail")
-                << " the strict checks\n";
+            err << "swatchlog validate: " << Name(verdict) << ": " << count
+                << (count == 1 ? " value fails" : " values fail") << " the strict checks\n";
         } else {
             err << "swatchlog validate: " << Name(verdict) << ": " << RepairUtf8(Reason(verdict))
                 << "\n";
@@ -145,10 +148,16 @@ void PrintText(const std::vector<Verdict>& verdicts, bool strict, std::ostream& 
             err << "swatchlog validate: note: " << Name(verdict) << ": " << RepairUtf8(note)
                 << "\n";
         }
-        for (const auto& finding : verdict.findings) {
+        for (const auto& finding : verdict.findings.listed) {
             err << "swatchlog validate: " << (strict ? "" : "warning: ") << Name(verdict)
                 << ": line " << finding.line << ", column " << finding.column << ": "
                 << RepairUtf8(finding.message) << "\n";
+        }
+        if (count > verdict.findings.listed.size()) {
+            err << "swatchlog validate: " << Name(verdict) << ": "
+                << count - verdict.findings.listed.size()
+                << " more findings are not listed (the first " << verdict.findings.listed.size()
+                << " are)\n";
         }
     }
 }
@@ -172,12 +181,15 @@ void PrintJson(const std::vector<Verdict>& verdicts, bool allOk, std::ostream& o
         }
         json.Key("ok");
         json.Bool(verdict.ok);
-        const bool read = verdict.ok || !verdict.findings.empty();
+        const bool read = verdict.ok || verdict.findings.count != 0;
         json.Key(read ? "summary" : "error");
         json.String(read ? verdict.message : Reason(verdict));
+        json.Key("unlisted");
+        json.Integer(
+            static_cast<long long>(verdict.findings.count - verdict.findings.listed.size()));
         json.Key("findings");
         json.BeginArray();
-        for (const auto& finding : verdict.findings) {
+        for (const auto& finding : verdict.findings.listed) {
             json.BeginObject();
             json.Key("line");
             json.Integer(finding.line);
@@ -206,15 +218,16 @@ void PrintJson(const std::vector<Verdict>& verdicts, bool allOk, std::ostream& o
 } // namespace
 
 int RunValidate(const Words& args, std::ostream& out, std::ostream& err) {
-    const ParsedArguments parsed =
-        ParseArguments(args, {{"format", '\0', true}, {"strict", '\0', false}});
+    const ParsedArguments parsed = ParseArguments(
+        args, {{"format", '\0', true}, {"strict", '\0', false}, MaxInputDefinition()});
     RequirePositionals(parsed, 1, static_cast<std::size_t>(-1), "the chart files");
     const OutputFormat format = ParseFormat(parsed, {"text", "json"});
     const bool strict = parsed.Has("strict");
+    const std::uint64_t inputLimit = MaxInputOption(parsed);
     std::vector<Verdict> verdicts;
     bool allOk = true;
     for (const auto& path : parsed.positionals) {
-        for (auto& verdict : Check(path, strict)) {
+        for (auto& verdict : Check(path, strict, inputLimit)) {
             allOk = allOk && verdict.ok;
             verdicts.push_back(std::move(verdict));
         }

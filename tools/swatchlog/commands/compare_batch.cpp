@@ -10,6 +10,7 @@
 #include "chartkit/text/number_format.h"
 #include "chartkit/text/utf8_text.h"
 #include "cli/exit_status.h"
+#include "commands/press_output.h"
 #include "formats/json_writer.h"
 #include "formats/text_table.h"
 
@@ -34,12 +35,23 @@ struct FileResult {
     std::vector<std::string> notes;
 };
 
-FileResult CheckOne(const std::string& reference, const std::string& measured,
+// The reference as read once for the whole run, or why it could not be.
+struct ReferenceFile {
+    std::shared_ptr<const chartkit::ChartFile> file;
+    std::string error;
+};
+
+FileResult CheckOne(const ReferenceFile& reference, const std::string& measured,
                     const chartkit::CheckOptions& options) {
     FileResult result;
     result.measured = measured;
+    if (!reference.file) {
+        result.error = reference.error;
+        return result;
+    }
     try {
-        const ChartCheck check = chartkit::CheckCharts(reference, measured, options);
+        const ChartCheck check = chartkit::CheckCharts(
+            reference.file, chartkit::ChartFile::Read(measured, options.inputLimit), options);
         result.paired = check.comparison.pairs.size();
         result.by = check.comparison.pairing.by;
         result.summary = check.summary.formula;
@@ -54,10 +66,16 @@ FileResult CheckOne(const std::string& reference, const std::string& measured,
 }
 
 // Each worker thread takes the next file until none is left; each check reads
-// its own chart objects.
-std::vector<FileResult> CheckAll(const std::string& reference,
+// its own chart objects, the reference's from the one reading of its file.
+std::vector<FileResult> CheckAll(const std::string& referencePath,
                                  const std::vector<std::string>& measured,
                                  const chartkit::CheckOptions& options) {
+    ReferenceFile reference;
+    try {
+        reference.file = chartkit::ChartFile::Read(referencePath, options.inputLimit);
+    } catch (const std::exception& error) {
+        reference.error = error.what();
+    }
     std::vector<FileResult> results(measured.size());
     std::atomic<std::size_t> next{0};
     const auto work = [&]() {
@@ -109,7 +127,7 @@ void PrintTable(const std::vector<FileResult>& results, TableFormat format, std:
                       FormatFixed(r.summary.p95, decimals),
                       FormatFixed(r.summary.statistics.max, decimals), VerdictText(r)});
     }
-    table.Print(out, format);
+    out << CutNote(table.Print(out, format));
 }
 
 void PrintJson(const std::string& reference, const chartkit::CheckOptions& options,
@@ -149,21 +167,7 @@ void PrintJson(const std::string& reference, const chartkit::CheckOptions& optio
                 json.Null();
             }
         }
-        json.Key("verdicts");
-        json.BeginArray();
-        for (const chartkit::Verdict& verdict : r.verdicts) {
-            json.BeginObject();
-            json.Key("rule");
-            json.String(verdict.rule.text);
-            json.Key("value");
-            json.Number(verdict.value, 4);
-            json.Key("patches");
-            json.Integer(static_cast<long long>(verdict.patches));
-            json.Key("outcome");
-            json.String(chartkit::OutcomeText(verdict.outcome));
-            json.EndObject();
-        }
-        json.EndArray();
+        JsonVerdicts(json, r.verdicts, false);
         json.Key("within_tolerance");
         if (!r.error.empty() || (r.verdicts.empty() && r.within)) {
             json.Null();

@@ -19,29 +19,43 @@ void TextTable::AddRow(std::vector<std::string> cells) {
     rows_.push_back(std::move(cells));
 }
 
-void TextTable::Print(std::ostream& out, TableFormat format) const {
+std::vector<std::string> TextTable::Print(std::ostream& out, TableFormat format) const {
     if (format == TableFormat::Table) {
-        PrintAligned(out);
-    } else {
-        PrintSeparated(out, format);
+        return PrintAligned(out);
     }
+    PrintSeparated(out, format);
+    return {};
 }
 
-void TextTable::PrintAligned(std::ostream& out) const {
-    std::vector<std::size_t> widths(headers_.size(), 0);
-    auto measure = [&](const std::vector<std::string>& cells) {
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            widths[i] = std::max(widths[i], DisplayWidth(TsvField(cells[i])));
-        }
+std::vector<std::string> TextTable::PrintAligned(std::ostream& out) const {
+    const std::size_t columns = headers_.size();
+    // The last column pads nothing, so it is shown whole.
+    const auto widest = [&](std::size_t column) {
+        return column + 1 < columns ? kWidestCell : static_cast<std::size_t>(-1);
     };
-    measure(headers_);
+    std::vector<std::size_t> widths(columns, 0);
+    std::vector<bool> cut(columns, false);
     for (const auto& row : rows_) {
-        measure(row);
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            const std::size_t width = DisplayWidth(TsvField(row[i]));
+            cut[i] = cut[i] || width > widest(i);
+            widths[i] = std::max(widths[i], std::min(width, widest(i)));
+        }
     }
-    auto printRow = [&](const std::vector<std::string>& cells) {
+    // A header widens its column to at most kWidestHeader beyond its cells, so
+    // that long field names over one-digit cells do not pad every row.
+    std::vector<std::size_t> headerWidths(columns, 0);
+    for (std::size_t i = 0; i < columns; ++i) {
+        const std::size_t width = DisplayWidth(TsvField(headers_[i]));
+        headerWidths[i] = std::min(width, std::max(widths[i], std::min(kWidestHeader, widest(i))));
+        cut[i] = cut[i] || width > headerWidths[i];
+        widths[i] = std::max(widths[i], headerWidths[i]);
+    }
+    auto printRow = [&](const std::vector<std::string>& cells, bool header) {
         std::string line;
         for (std::size_t i = 0; i < cells.size(); ++i) {
-            const std::string cell = TsvField(cells[i]);
+            const std::string cell =
+                CutToWidth(TsvField(cells[i]), header ? headerWidths[i] : widest(i));
             const std::string pad(widths[i] - DisplayWidth(cell), ' ');
             if (i > 0) {
                 line += "  ";
@@ -51,10 +65,17 @@ void TextTable::PrintAligned(std::ostream& out) const {
         line.erase(line.find_last_not_of(' ') + 1);
         out << line << '\n';
     };
-    printRow(headers_);
+    printRow(headers_, true);
     for (const auto& row : rows_) {
-        printRow(row);
+        printRow(row, false);
     }
+    std::vector<std::string> cutHeaders;
+    for (std::size_t i = 0; i < columns; ++i) {
+        if (cut[i]) {
+            cutHeaders.push_back(headers_[i]);
+        }
+    }
+    return cutHeaders;
 }
 
 void TextTable::PrintSeparated(std::ostream& out, TableFormat format) const {
@@ -94,6 +115,36 @@ std::string TsvField(const std::string& text) {
     std::replace_if(
         out.begin(), out.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
     return out;
+}
+
+std::string CutNote(const std::vector<std::string>& columns) {
+    if (columns.empty()) {
+        return std::string();
+    }
+    std::string names;
+    for (const auto& column : columns) {
+        names += (names.empty() ? "" : ", ") + TsvField(column);
+    }
+    return "cut to fit (\xE2\x80\xA6): " + names + "; --format tsv, csv or json shows them whole\n";
+}
+
+std::string CutToWidth(const std::string& text, std::size_t width) {
+    if (DisplayWidth(text) <= width) {
+        return text;
+    }
+    if (width == 0) {
+        return std::string();
+    }
+    // The end of the first width - 1 characters: a character begins at every
+    // byte that is not a UTF-8 continuation byte.
+    std::size_t characters = 0;
+    std::size_t end = 0;
+    for (; end < text.size(); ++end) {
+        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && characters++ == width - 1) {
+            break;
+        }
+    }
+    return text.substr(0, end) + "\xE2\x80\xA6"; // U+2026 HORIZONTAL ELLIPSIS
 }
 
 } // namespace swatchlog

@@ -1,6 +1,5 @@
 #include "formats/visible_lines.h"
 
-#include "chartkit/text/utf8_text.h"
 #include "formats/visible_text.h"
 
 namespace swatchlog {
@@ -47,7 +46,7 @@ void VisibleLines::WriteLine() {
     if (newline) {
         line_.pop_back();
     }
-    target_ << VisibleText(chartkit::RepairUtf8(line_), "\t") << (newline ? "\n" : "");
+    target_ << VisibleLine(line_) << (newline ? "\n" : "");
     line_.clear();
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "chartkit/text/utf8_text.h"
+
 namespace swatchlog {
 namespace {
 
@@ -33,6 +35,10 @@ std::string VisibleText(const std::string& text, const char* keep) {
         }
     }
     return out;
+}
+
+std::string VisibleLine(const std::string& text) {
+    return VisibleText(chartkit::RepairUtf8(text), "\t");
 }
 
 } // namespace swatchlog

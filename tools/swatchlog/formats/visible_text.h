@@ -13,4 +13,9 @@ namespace swatchlog {
 /// `keep` names C0 controls left alone (the caller's own separators).
 std::string VisibleText(const std::string& text, const char* keep = "");
 
+/// The one escaping of every line the tool prints about a file, on standard
+/// output and standard error alike: `text` repaired to UTF-8 (ill-formed
+/// bytes become U+FFFD) and its control characters escaped, tabs kept.
+std::string VisibleLine(const std::string& text);
+
 } // namespace swatchlog
