@@ -177,6 +177,8 @@ ChartCheck CheckCharts(const std::shared_ptr<const ChartFile>& referenceFile,
     compare.groupTolerance = options.groupTolerance;
     check.comparison = CompareCharts(check.reference, check.referenceColour, check.measured,
                                      check.measuredColour, compare);
+    check.notes.insert(check.notes.end(), check.comparison.pairing.notes.begin(),
+                       check.comparison.pairing.notes.end());
     CheckPairing(check, options);
     CheckDevices(check, options);
     const Pairing& pairing = check.comparison.pairing;

@@ -124,7 +124,11 @@ ChartComparison CompareCharts(const Chart& reference, const ChartColour& referen
     if (options.by == PairBy::Device) {
         result.pairing = PairByDevice(reference, measured, options.pairTolerance);
     } else {
-        result.pairing = PairPatches(reference, measured, options.by);
+        PairingOptions pairing;
+        pairing.by = options.by;
+        pairing.deviceTolerance = options.deviceTolerance;
+        pairing.deviceRuleOffered = true;
+        result.pairing = PairPatches(reference, measured, pairing);
         result.agreement =
             CheckDeviceValues(reference, measured, result.pairing, options.deviceTolerance);
     }

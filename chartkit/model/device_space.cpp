@@ -1,5 +1,7 @@
 #include "chartkit/model/device_space.h"
 
+#include "chartkit/model/device_channels.h"
+
 namespace chartkit {
 namespace {
 
@@ -25,11 +27,26 @@ std::string DeviceSpaceName(int space) {
 } // namespace
 
 DeviceSpace DescribeDevice(const Chart& chart) {
-    return DescribeDevice(chart.Store(), chart.FileHasField("CMYK_C"), chart.Has(Space::Html));
+    DeviceSpace device =
+        DescribeDevice(chart.Store(), chart.FileHasField("CMYK_C"), chart.Has(Space::Html));
+    const bool fromFile =
+        chart.FileHasField("CMYK_C") || chart.FileHasField("RGB_R") || !chart.NColorNames().empty();
+    if (fromFile) {
+        return device;
+    }
+    const ArgyllDevice argyll = FindArgyllDevice(chart.Cells());
+    if (argyll.Found()) {
+        device.name = argyll.representation == "GRAY" ? "grey" : argyll.representation;
+        device.channels = static_cast<int>(argyll.names.size());
+        device.channelNames = argyll.names;
+    }
+    return device;
 }
 
 DeviceSpace DescribeDevice(CSwatchlogBase& store, bool fileHasCmyk, bool anyHtml) {
-    DeviceSpace device{DeviceSpaceName(store.GetDeviceColorSpace()), store.GetDeviceChannelCount()};
+    DeviceSpace device;
+    device.name = DeviceSpaceName(store.GetDeviceColorSpace());
+    device.channels = store.GetDeviceChannelCount();
     // A chart of spectra alone reports CMYK: the densities its patches derive
     // are kept as CMYK. It has no device values. An HTML colour is reported as
     // CMYK too.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chartkit/model/patch_values.h"
 #include "chartkit/pairing/device_value_pairing.h"
 #include "chartkit/text/number_format.h"
 
@@ -16,6 +15,12 @@ std::string Values(const std::vector<double>& values, Space space) {
         text += (text.empty() ? "" : " ") + FormatShortest(RoundToDecimals(value, 4));
     }
     return std::string(NameOf(space).title) + " " + text;
+}
+
+// Whether the patch has device values at all (a patch without them has NaN throughout).
+bool AnyValue(const std::vector<double>& values) {
+    return std::any_of(values.begin(), values.end(),
+                       [](double value) { return !std::isnan(value); });
 }
 
 std::string Sample(const Chart& chart, std::size_t index) {
@@ -36,18 +41,17 @@ DeviceAgreement CheckDeviceValues(const Chart& first, const Chart& second, const
         return result;
     }
     const Space space = device.space;
-    const std::size_t channels = device.channels;
     result.space = NameOf(space).title;
+    const DeviceValues a = DeviceValuesOf(first, device);
+    const DeviceValues b = DeviceValuesOf(second, device);
     for (const PatchPair& pair : pairing.pairs) {
-        const CColorPatch& a = first.Patches()[pair.first];
-        const CColorPatch& b = second.Patches()[pair.second];
-        if (!Chart::PatchHas(a, space) || !Chart::PatchHas(b, space)) {
+        const std::vector<double>& va = a.patches[pair.first];
+        const std::vector<double>& vb = b.patches[pair.second];
+        if (!AnyValue(va) || !AnyValue(vb)) {
             continue;
         }
-        const std::vector<double> va = SpaceNumbers(a, space, channels);
-        const std::vector<double> vb = SpaceNumbers(b, space, channels);
         ++result.checked;
-        for (std::size_t c = 0; c < channels && c < va.size() && c < vb.size(); ++c) {
+        for (std::size_t c = 0; c < va.size() && c < vb.size(); ++c) {
             // A NaN compares false, so it counts as a disagreement too.
             if (!(std::fabs(va[c] - vb[c]) <= tolerance)) {
                 result.disagreements.push_back(

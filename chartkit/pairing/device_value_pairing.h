@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "chartkit/difference/patch_groups.h"
 #include "chartkit/model/chart_model.h"
@@ -15,18 +17,27 @@ namespace chartkit {
 struct DeviceChannels {
     Space space = Space::Cmyk;
     std::size_t channels = 0; ///< 0 when there is none
+    /// n-colour: the channels are Argyll's device columns (CMYKOG_C ...,
+    /// GRAY_K; FindArgyllDevice), read from the file's cells, rather than the
+    /// library's n-colour channels.
+    bool argyll = false;
+    std::vector<std::string> names; ///< n-colour: the channels' field names
 };
 
-/// The device space the chart's file supplies: CMYK, else RGB, else n-colour
+/// The device space the chart's file supplies: CMYK, else RGB, else the
+/// library's n-colour channels, else Argyll's device columns as n-colour
 /// channels (values the library works out, such as RGB from CMYK, do not
 /// count). Channels 0 when the file has none.
 DeviceChannels FileDevice(const Chart& chart);
-/// The first device space both files supply, in the same order (n-colour only
-/// with the same channel count); channels 0 when they share none.
+/// The first device space both files supply, in the same order: n-colour
+/// channels of the same count, and of the same names where both are Argyll's
+/// device columns (CMYKOG is not CMYKRB). Channels 0 when they share none.
 DeviceChannels CommonDevice(const Chart& first, const Chart& second);
 
-/// The chart's values of `device`, one vector of `device.channels` values per
-/// patch (NaN throughout for a patch without them), with the kind and the full
+/// The chart's values of `device` (whose channels must be the chart's own, as
+/// FileDevice or CommonDevice give them), one vector of `device.channels`
+/// values per patch (NaN throughout for a patch without them), with the kind
+/// and the full
 /// strength of a channel (100; for RGB, 255 when a value exceeds 100, as
 /// GuessRgbFull takes it).
 DeviceValues DeviceValuesOf(const Chart& chart, const DeviceChannels& device);

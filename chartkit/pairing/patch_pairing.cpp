@@ -1,104 +1,95 @@
 #include "chartkit/pairing/patch_pairing.h"
 
-#include <map>
-
 #include "chartkit/errors/chart_error.h"
-#include "chartkit/model/patch_values.h"
-#include "chartkit/text/utf8_text.h"
+#include "chartkit/pairing/identity_pairing.h"
+#include "chartkit/pairing/key_pairing.h"
+#include "chartkit/pairing/keyed_identity.h"
 
 namespace chartkit {
 namespace {
 
-// The key of every patch by the rule, or why there is none. Filler patches
-// keep an empty key when pairing by SAMPLE_ID: they take no part.
-bool Keys(const Chart& chart, PairBy by, std::vector<std::string>& keys, std::string& why) {
-    keys.clear();
-    std::vector<bool> filler;
-    if (by == PairBy::Id) {
-        if (!chart.HasSampleIds()) {
-            why = chart.Name() + " has no SAMPLE_ID";
-            return false;
-        }
-        for (const std::string& id : chart.SampleIds()) {
-            keys.push_back(SampleIdKey(id));
-        }
-        filler.assign(keys.size(), false);
-        for (const std::size_t index : FillerPatches(chart)) {
-            filler[index] = true;
-            keys[index].clear();
-        }
-    } else {
-        for (const auto& patch : chart.Patches()) {
-            keys.push_back(DisplayName(patch));
+// Notes on the identities the pairing asked for contradicts or differs from.
+void NoteOtherIdentities(const Chart& first, const Chart& second, const PatchIdentity& a,
+                         const PatchIdentity& b, const KeyedIdentity* pairedBy, Pairing& pairing) {
+    std::vector<KeyedIdentity> others;
+    if (a.HasIds() && b.HasIds() && (pairedBy == nullptr || !pairedBy->ids)) {
+        others.push_back(IdIdentity(a, b));
+    }
+    for (const SharedLabels& labels : ShareLabels(a, b)) {
+        const KeyedIdentity other = LabelIdentity(labels, first, second);
+        if (pairedBy == nullptr || other.what != pairedBy->what) {
+            others.push_back(other);
         }
     }
-    std::map<std::string, std::size_t> seen;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (!filler.empty() && filler[i]) {
-            continue;
-        }
-        if (keys[i].empty()) {
-            why = "sample " + std::to_string(i + 1) + " of " + chart.Name() + " has no " +
-                  (by == PairBy::Id ? "SAMPLE_ID" : "name");
-            return false;
-        }
-        const auto [at, added] = seen.emplace(keys[i], i);
-        if (!added) {
-            why = std::string(by == PairBy::Id ? "SAMPLE_ID" : "the name") + " \"" +
-                  RepairUtf8(keys[i]) + "\" stands on samples " + std::to_string(at->second + 1) +
-                  " and " + std::to_string(i + 1) + " of " + chart.Name();
-            return false;
+    for (const KeyedIdentity& other : others) {
+        const KeyCheck check = CheckKeys(pairing, *other.firstKeys, *other.secondKeys);
+        if (!check.contradicting.empty()) {
+            pairing.notes.push_back(
+                ContradictionText(pairing, check, pairedBy, other, first, second));
+        } else if (!check.differing.empty()) {
+            pairing.notes.push_back(DifferenceText(pairing, check, pairedBy, other, first, second));
         }
     }
-    return true;
 }
 
-// Pairs equal keys; an empty key (a filler patch) pairs with nothing and is
-// listed apart.
-Pairing ByKeys(const std::vector<std::string>& first, const std::vector<std::string>& second) {
-    Pairing pairing;
-    std::map<std::string, std::size_t> index;
-    for (std::size_t i = 0; i < second.size(); ++i) {
-        if (!second[i].empty()) {
-            index.emplace(second[i], i);
+void RefuseRepeats(const std::vector<RepeatedKey>& repeats, const std::string& rule,
+                   const std::string& what, const Chart& chart) {
+    if (!repeats.empty()) {
+        throw ChartError("cannot pair by " + rule + ": " +
+                         RepeatedText(repeats, what, chart.Name()));
+    }
+}
+
+Pairing ById(const Chart& first, const Chart& second, const PatchIdentity& a,
+             const PatchIdentity& b) {
+    for (const PatchIdentity* identity : {&a, &b}) {
+        if (!identity->HasIds()) {
+            throw ChartError("cannot pair by SAMPLE_ID: " + identity->chart->Name() +
+                             " has no SAMPLE_ID");
+        }
+        RefuseRepeats(
+            RepeatedKeys(identity->idKeys, identity->chart->SampleIds(), identity->filler),
+            "SAMPLE_ID", "SAMPLE_ID", *identity->chart);
+        for (std::size_t i = 0; i < identity->idKeys.size(); ++i) {
+            if (identity->idKeys[i].empty() && !identity->filler[i]) {
+                throw ChartError("cannot pair by SAMPLE_ID: sample " + std::to_string(i + 1) +
+                                 " of " + identity->chart->Name() + " has no SAMPLE_ID");
+            }
         }
     }
-    std::vector<bool> used(second.size(), false);
-    for (std::size_t i = 0; i < first.size(); ++i) {
-        if (first[i].empty()) {
-            pairing.fillersFirst.push_back(i);
-            continue;
-        }
-        const auto found = index.find(first[i]);
-        if (found == index.end()) {
-            pairing.unpairedFirst.push_back(i);
-        } else {
-            pairing.pairs.push_back({i, found->second});
-            used[found->second] = true;
-        }
-    }
-    for (std::size_t i = 0; i < second.size(); ++i) {
-        if (second[i].empty()) {
-            pairing.fillersSecond.push_back(i);
-        } else if (!used[i]) {
-            pairing.unpairedSecond.push_back(i);
-        }
-    }
+    Pairing pairing = IdPairing(a, b);
+    const KeyedIdentity ids = IdIdentity(a, b);
+    NoteOtherIdentities(first, second, a, b, &ids, pairing);
     return pairing;
 }
 
-Pairing ByPosition(std::size_t firstCount, std::size_t secondCount) {
-    Pairing pairing;
-    for (std::size_t i = 0; i < firstCount; ++i) {
-        if (i < secondCount) {
-            pairing.pairs.push_back({i, i});
-        } else {
-            pairing.unpairedFirst.push_back(i);
+Pairing ByName(const Chart& first, const Chart& second, const PatchIdentity& a,
+               const PatchIdentity& b) {
+    for (const PatchIdentity* identity : {&a, &b}) {
+        if (!identity->names.Present() && !identity->locations.Present()) {
+            throw ChartError("cannot pair by sample name: " + identity->chart->Name() +
+                             " has neither SAMPLE_NAME nor SAMPLE_LOC");
         }
     }
-    for (std::size_t i = firstCount; i < secondCount; ++i) {
-        pairing.unpairedSecond.push_back(i);
+    const SharedLabels labels = ChosenLabels(a, b);
+    RefuseRepeats(RepeatedKeys(labels.first->keys, labels.first->texts), "sample name",
+                  labels.first->field, first);
+    RefuseRepeats(RepeatedKeys(labels.second->keys, labels.second->texts), "sample name",
+                  labels.second->field, second);
+    Pairing pairing = LabelPairing(labels, a, b);
+    const KeyedIdentity identity = LabelIdentity(labels, first, second);
+    if (labels.first->field != labels.second->field) {
+        pairing.notes.push_back("paired by " + identity.what);
     }
+    NoteOtherIdentities(first, second, a, b, &identity, pairing);
+    return pairing;
+}
+
+Pairing ByRow(const Chart& first, const Chart& second, const PatchIdentity& a,
+              const PatchIdentity& b) {
+    Pairing pairing = PairByPosition(first.Patches().size(), second.Patches().size());
+    pairing.notes.push_back("paired row by row, as asked");
+    NoteOtherIdentities(first, second, a, b, nullptr, pairing);
     return pairing;
 }
 
@@ -130,49 +121,30 @@ const char* PairByKey(PairBy by) {
     }
 }
 
-Pairing PairPatches(const Chart& first, const Chart& second, PairBy by) {
-    const std::size_t firstCount = first.Patches().size();
-    const std::size_t secondCount = second.Patches().size();
-    if (by == PairBy::Device) {
+Pairing PairPatches(const Chart& first, const Chart& second, const PairingOptions& options) {
+    switch (options.by) {
+    case PairBy::Device:
         throw ChartError("pairing by device values needs a tolerance (PairByDevice)");
+    case PairBy::Auto:
+        return PairByIdentity(first, second, options);
+    default:
+        break;
     }
-    if (by == PairBy::Position) {
-        Pairing pairing = ByPosition(firstCount, secondCount);
-        pairing.by = PairBy::Position;
-        return pairing;
+    const PatchIdentity a = IdentityOf(first);
+    const PatchIdentity b = IdentityOf(second);
+    if (options.by == PairBy::Id) {
+        return ById(first, second, a, b);
     }
-    std::vector<std::string> firstKeys;
-    std::vector<std::string> secondKeys;
-    std::string why;
-    if (by != PairBy::Auto) {
-        if (!Keys(first, by, firstKeys, why) || !Keys(second, by, secondKeys, why)) {
-            throw ChartError("cannot pair by " + std::string(PairByText(by)) + ": " + why);
-        }
-        Pairing pairing = ByKeys(firstKeys, secondKeys);
-        pairing.by = by;
-        return pairing;
+    if (options.by == PairBy::Name) {
+        return ByName(first, second, a, b);
     }
-    std::string noIds;
-    if (!first.HasSampleIds() && !second.HasSampleIds()) {
-        noIds = "neither file has SAMPLE_ID";
-    } else if (Keys(first, PairBy::Id, firstKeys, why) &&
-               Keys(second, PairBy::Id, secondKeys, why)) {
-        Pairing pairing = ByKeys(firstKeys, secondKeys);
-        pairing.by = PairBy::Id;
-        return pairing;
-    } else {
-        noIds = why;
-    }
-    if (Keys(first, PairBy::Name, firstKeys, why) && Keys(second, PairBy::Name, secondKeys, why)) {
-        Pairing pairing = ByKeys(firstKeys, secondKeys);
-        pairing.by = PairBy::Name;
-        pairing.fallback = noIds;
-        return pairing;
-    }
-    Pairing pairing = ByPosition(firstCount, secondCount);
-    pairing.by = PairBy::Position;
-    pairing.fallback = noIds + ", and " + why;
-    return pairing;
+    return ByRow(first, second, a, b);
+}
+
+Pairing PairPatches(const Chart& first, const Chart& second, PairBy by) {
+    PairingOptions options;
+    options.by = by;
+    return PairPatches(first, second, options);
 }
 
 std::string SampleIdKey(const std::string& id) {

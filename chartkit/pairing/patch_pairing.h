@@ -1,8 +1,11 @@
-// Which patch of one chart goes with which patch of another: by SAMPLE_ID
-// when both files carry it, else by sample name, else by position, each
-// fallback stated; or by one rule on request (by device values: see
-// device_value_pairing.h). Lists of samples are written short for error
-// lines and in full on request.
+// Which patch of one chart goes with which patch of another. By default by
+// every identity both files carry (sample ids, names, locations, device
+// values), checked against each other: where they contradict, the one the
+// others confirm is taken and said, or the pairing is refused with the
+// contradictions named. By position only when asked or when neither file
+// carries any identity, and then said. Or by one rule on request (by device
+// values: see device_value_pairing.h). Lists of samples are written short for
+// error lines and in full on request.
 #pragma once
 
 #include <string>
@@ -14,7 +17,9 @@ namespace chartkit {
 
 enum class PairBy { Auto, Id, Name, Position, Device };
 
-/// "SAMPLE_ID", "sample name", "position" or "device values".
+/// "SAMPLE_ID", "sample name", "position" or "device values". Pairing by
+/// name pairs by SAMPLE_NAME or SAMPLE_LOC, whichever of each file names the
+/// same patches (SharedLabels).
 const char* PairByText(PairBy by);
 /// "id", "name", "position" or "device", for machine-readable output.
 const char* PairByKey(PairBy by);
@@ -26,7 +31,13 @@ struct PatchPair {
 
 struct Pairing {
     PairBy by = PairBy::Position; ///< the rule used, never Auto
-    std::string fallback;         ///< why Auto did not pair by SAMPLE_ID; empty otherwise
+    /// Why Auto paired by this rule where it did not pair by SAMPLE_ID alone;
+    /// empty otherwise.
+    std::string fallback;
+    /// Sentences for standard error (without the program's name): the rule
+    /// when it is by position, the fields a pairing by name took, identities
+    /// that disagree with the pairing taken.
+    std::vector<std::string> notes;
     /// In the order of the first chart; by device values in that of the second.
     std::vector<PatchPair> pairs;
     std::vector<std::size_t> unpairedFirst;
@@ -40,11 +51,35 @@ struct Pairing {
     std::vector<std::vector<std::size_t>> repeatsFirst;
 };
 
-/// Pairs the patches of `first` with those of `second` by SAMPLE_ID, name or
-/// position (for PairBy::Device see PairByDevice). ChartError when the rule
-/// cannot work: a file lacks SAMPLE_ID or names, or one id or name stands on
-/// two patches of a file. Filler patches take no part in a pairing by
-/// SAMPLE_ID: they are listed apart.
+struct PairingOptions {
+    PairBy by = PairBy::Auto;
+    /// The largest difference of a device value between partners (percent or
+    /// RGB levels) when device values decide between identities that
+    /// contradict each other, or confirm a pairing by position.
+    double deviceTolerance = 1.0;
+    /// Whether the caller can pair by device values (PairBy::Device), so that
+    /// a refusal may advise it.
+    bool deviceRuleOffered = false;
+};
+
+/// Pairs the patches of `first` with those of `second` (for PairBy::Device see
+/// PairByDevice). PairBy::Auto:
+/// - by SAMPLE_ID when both files carry ids. A label column both carry
+///   (ShareLabels) and the device values are checked against every pair:
+///   where a pair's labels belong to other patches, the device values decide
+///   (the pairing whose device values agree is taken, with a note), and
+///   without them the pairing is refused, the first contradictions named.
+/// - else by the labels both carry, checked against any other label column;
+/// - else by position where every row's device values agree;
+/// - else by position when neither file carries any identity, with a note.
+/// Id, Name and Position pair by that rule alone, with a note naming the
+/// pairs another identity contradicts. ChartError when the rule cannot work:
+/// no shared identity, ids or labels that repeat or are missing (every such
+/// refusal names them and the options that pair rightly). Filler patches
+/// (FillerPatches) take no part in a pairing by SAMPLE_ID; unpaired by name,
+/// they are listed apart.
+Pairing PairPatches(const Chart& first, const Chart& second, const PairingOptions& options);
+/// The same with the default options but for the rule.
 Pairing PairPatches(const Chart& first, const Chart& second, PairBy by);
 
 /// What a sample id pairs by: a whole number by its value ("0001" and "1"

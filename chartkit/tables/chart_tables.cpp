@@ -267,8 +267,12 @@ LoadedTable LoadTable(const std::shared_ptr<const ChartFile>& file, int number,
     options.fieldsFromFormat = true;
     options.spectralTextAsNan = true;
     options.largestSpectralCounted = kLargestPercent;
-    if (HasArgyllSpectra(loaded.text_)) {
-        options.fieldNames = LibraryFieldNames(loaded.text_);
+    const bool argyllSpectra = HasArgyllSpectra(loaded.text_);
+    // Fields that differ only in case (Argyll's light inks) are read apart.
+    if (argyllSpectra || HasCaseOnlyRepeats(*loaded.lines_, loaded.text_)) {
+        options.fieldNames = ReaderFieldNames(*loaded.lines_, loaded.text_);
+    }
+    if (argyllSpectra) {
         loaded.notes_.push_back("the spectral fields SPEC_nnn are read as spectra");
     }
     for (std::string& note : SpectralNameNotes(loaded.text_)) {
@@ -279,8 +283,7 @@ LoadedTable LoadTable(const std::shared_ptr<const ChartFile>& file, int number,
         options.spectralDivisor = *norm;
         loaded.notes_.push_back("the spectral values are divided by SPECTRAL_NORM " +
                                 FormatShortest(*norm) + ", as the header states");
-    } else if (!norm && !options.fieldNames.empty() &&
-               SpectraInPercentByFormat(table.identification)) {
+    } else if (!norm && argyllSpectra && SpectraInPercentByFormat(table.identification)) {
         options.spectralDivisor = 100.0;
         loaded.notes_.push_back("the spectral values SPEC_nnn of a " + table.identification +
                                 " file are percent by that format's rule; they are read "
@@ -288,6 +291,10 @@ LoadedTable LoadTable(const std::shared_ptr<const ChartFile>& file, int number,
     }
     loaded.ReadIntoLibrary();
     return loaded;
+}
+
+bool LoadedTable::ArgyllSpectra() const {
+    return HasArgyllSpectra(text_);
 }
 
 void LoadedTable::RescaleSpectra(double divisor, const std::string& why) {

@@ -128,7 +128,7 @@ public:
     /// as this object).
     it8::WriterSource WriterSource() const { return it8::WriterSource(*lines_, options_); }
     /// Whether the library read Argyll's spectral fields (SPEC_nnn) as spectra.
-    bool ArgyllSpectra() const { return !options_.fieldNames.empty(); }
+    bool ArgyllSpectra() const;
     const std::string& Path() const { return file_->Path(); }
     const TableExtent& Table() const {
         return file_->Tables()[static_cast<std::size_t>(number_ - 1)];

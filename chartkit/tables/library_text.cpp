@@ -1,6 +1,7 @@
 #include "chartkit/tables/library_text.h"
 
 #include <cmath>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -30,7 +31,65 @@ bool IsLibrarySpectral(const std::string& field) {
     return false;
 }
 
+// The indexes of the fields whose name differs from an earlier one only in
+// case, from the data format's lines as written.
+std::vector<std::size_t> CaseOnlyRepeats(const ChartLines& lines, const TableText& text) {
+    std::vector<std::size_t> repeats;
+    if (text.formatLine == kNoLine) {
+        return repeats;
+    }
+    std::map<std::string, std::string> firstSpelling; // upper case -> as first written
+    std::size_t k = 0;
+    for (std::size_t i = text.formatLine + 1; i < lines.Count(); ++i) {
+        const auto names = SplitTokens(lines.Line(i));
+        if (!names.empty() && names.front().text == "END_DATA_FORMAT") {
+            break;
+        }
+        for (const LineToken& name : names) {
+            const std::string written(name.text);
+            const auto [at, added] = firstSpelling.emplace(UpperAscii(written), written);
+            if (!added && at->second != written) {
+                repeats.push_back(k);
+            }
+            ++k;
+        }
+    }
+    return repeats;
+}
+
+// Gives each field that repeats an earlier one only in case a name of its own
+// ("CMYKCM_C_CASE2") that no other field has.
+void KeepCaseApart(const ChartLines& lines, const TableText& text,
+                   std::vector<std::string>& names) {
+    std::set<std::string> taken;
+    for (const std::string& name : names) {
+        taken.insert(UpperAscii(name));
+    }
+    for (const std::size_t k : CaseOnlyRepeats(lines, text)) {
+        if (k >= names.size()) {
+            continue;
+        }
+        for (int n = 2;; ++n) {
+            const std::string apart = UpperAscii(names[k]) + "_CASE" + std::to_string(n);
+            if (taken.insert(apart).second) {
+                names[k] = apart;
+                break;
+            }
+        }
+    }
+}
+
 } // namespace
+
+bool HasCaseOnlyRepeats(const ChartLines& lines, const TableText& text) {
+    return !CaseOnlyRepeats(lines, text).empty();
+}
+
+std::vector<std::string> ReaderFieldNames(const ChartLines& lines, const TableText& text) {
+    std::vector<std::string> names = LibraryFieldNames(text);
+    KeepCaseApart(lines, text, names);
+    return names;
+}
 
 std::optional<std::string> LibrarySpectralName(std::string_view field) {
     const std::string upper = UpperAscii(field);

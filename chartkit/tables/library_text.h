@@ -1,8 +1,10 @@
-// What the library is told about a table whose spectra it would otherwise not
-// read, or read on the wrong scale: the name it reads each of Argyll's
-// spectral fields (SPEC_380 ...) under, in its own spelling (SPECTRAL_NM_380),
-// and the scale of the spectral values when they are not reflectance factors
-// (SPECTRAL_NORM "100", Argyll's percent, or values only percent can give).
+// What the library is told about a table whose fields or spectra it would
+// otherwise not read, or read on the wrong scale: the name it reads each of
+// Argyll's spectral fields (SPEC_380 ...) under, in its own spelling
+// (SPECTRAL_NM_380), and each field that differs from another only in case
+// under a name of its own; and the scale of the spectral values when they are
+// not reflectance factors (SPECTRAL_NORM "100", Argyll's percent, or values
+// only percent can give).
 #pragma once
 
 #include <optional>
@@ -64,5 +66,16 @@ constexpr double kLargestPercent = 200.0;
 
 /// Whether the library reads a field (by the name it is handed) as spectral.
 bool IsLibrarySpectralField(const std::string& field);
+
+/// Whether a data-format field differs from an earlier one only in case, as
+/// Argyll's light inks CMYKcm_c and CMYKcm_m do from CMYKcm_C and CMYKcm_M.
+/// The library compares names in upper case; ReaderFieldNames hands it such
+/// a field under a name of its own ("CMYKCM_C_CASE2"), which it reads as no
+/// colour value.
+bool HasCaseOnlyRepeats(const ChartLines& lines, const TableText& text);
+
+/// LibraryFieldNames with each field that repeats an earlier one only in case
+/// under a name of its own, as the reader is told them (TableReadOptions).
+std::vector<std::string> ReaderFieldNames(const ChartLines& lines, const TableText& text);
 
 } // namespace chartkit

@@ -29,6 +29,12 @@ TableCells::TableCells(const ChartLines& lines, const TableText& text, int first
 }
 
 std::optional<std::size_t> TableCells::FieldIndex(std::string_view name) const {
+    // A field spelled exactly so first: Argyll's CMYKcm_c is not CMYKcm_C.
+    for (std::size_t i = fields_.size(); i-- > 0;) {
+        if (fields_[i].name == name) {
+            return i;
+        }
+    }
     const std::string key = UpperAscii(name);
     for (std::size_t i = fields_.size(); i-- > 0;) {
         if (fields_[i].key == key) {

@@ -47,8 +47,10 @@ public:
     const std::vector<TableField>& Fields() const { return fields_; }
     /// Data rows of the first data block.
     std::size_t RowCount() const { return rowLines_.size(); }
-    /// The field named `name` (any case): the last of its repeats, as the
-    /// reader maps them; nothing when the data format has none.
+    /// The field named `name`: the last spelled exactly so, else the last of
+    /// its repeats in any case, as the reader maps them; nothing when the data
+    /// format has none. Fields that differ only in case (Argyll's CMYKcm_C and
+    /// CMYKcm_c) are so told apart.
     std::optional<std::size_t> FieldIndex(std::string_view name) const;
     /// Row `row` (0-based) of field `field` (an index into Fields()).
     TableCell Cell(std::size_t row, std::size_t field) const;

@@ -272,14 +272,16 @@ void MergeMeasurements(const std::string& targetPath, const std::string& measure
     for (const std::string& reading : measured.Loaded().Notes()) {
         note(RepairUtf8(measured.Name()) + ": " + reading);
     }
-    const Pairing pairing = PairPatches(target, measured, options.by);
+    PairingOptions pairingOptions;
+    pairingOptions.by = options.by;
+    pairingOptions.deviceTolerance = options.deviceTolerance;
+    const Pairing pairing = PairPatches(target, measured, pairingOptions);
     const std::vector<std::size_t> partner =
         PartnerOfEachTarget(target, measured, pairing, options.allowUnpaired);
     CheckDevices(target, measured, pairing, options.deviceTolerance, note);
     HandMeasurementsToStore(target, measured, partner);
-    if (!pairing.fallback.empty()) {
-        note("paired by " + std::string(PairByText(pairing.by)) + " (" +
-             RepairUtf8(pairing.fallback) + ")");
+    for (const std::string& text : pairing.notes) {
+        note(RepairUtf8(text));
     }
     if (!pairing.unpairedSecond.empty()) {
         note("left out " + std::to_string(pairing.unpairedSecond.size()) + " of " +
@@ -317,8 +319,11 @@ void MergeMeasurements(const std::string& targetPath, const std::string& measure
             for (const std::string& sentence : merged.dropped) {
                 note("not carried: " + sentence);
             }
-            pending.SetText(TableFileText(merged.table));
-            RequirePatchCount(pending.LibraryPath(), targetCount, problem);
+            std::string text = TableFileText(merged.table);
+            pending.SetText(text);
+            // Read back as the layer reads it: a light ink (CMYKcm_c beside
+            // CMYKcm_C) is a field of its own there.
+            RequireReadBack(outputPath, std::move(text), targetCount, problem);
             changes = std::move(merged.changes);
             return 0;
         });

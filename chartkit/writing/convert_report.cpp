@@ -148,11 +148,14 @@ std::vector<ConvertChange> CompareConvertedData(const Chart& source, const Chart
                                           " (see the notes on reading)"});
     }
     std::vector<std::string> dropped;
+    // Fields named as the file spells them: Argyll's CMYKcm_c is not CMYKcm_C.
+    const TableCells cells = source.Cells();
     for (std::size_t k = 0; k < sourceFields.size(); ++k) {
         const std::string& field = sourceFields[k];
+        const std::string& written = k < cells.Fields().size() ? cells.Fields()[k].name : field;
         if (output.FileHasField(field) ||
             (k < libraryNames.size() && output.FileHasField(libraryNames[k])) ||
-            std::find(dropped.begin(), dropped.end(), field) != dropped.end()) {
+            std::find(dropped.begin(), dropped.end(), written) != dropped.end()) {
             continue;
         }
         if (field == source.SampleIdField() && output.FileHasField("SAMPLE_ID")) {
@@ -165,7 +168,7 @@ std::vector<ConvertChange> CompareConvertedData(const Chart& source, const Chart
             changes.push_back({"changed", "SAMPLE_LOC is written as SAMPLE_NAME"});
             continue;
         }
-        dropped.push_back(field);
+        dropped.push_back(written);
     }
     if (!dropped.empty()) {
         std::string list;

@@ -24,6 +24,21 @@ bool HoldsColourSpace(const std::string& field) {
            upper == "ORANGE" || upper == "GREEN" || upper == "VIOLET" || upper == "DRGB";
 }
 
+// Whether `merged` carries the field `field` of a source whose fields are
+// `sourceFields`: one spelled exactly so, or one in another case that is no
+// other field of the source. The writer spells its fields in upper case; but
+// Argyll's light ink CMYKcm_c is not the CMYKcm_C put back beside it.
+bool Carries(const TableFile& merged, const std::vector<std::string>& sourceFields,
+             const std::string& field) {
+    const int at = merged.FieldIndex(field);
+    if (at < 0) {
+        return false;
+    }
+    const std::string& found = merged.fields[static_cast<std::size_t>(at)];
+    return found == field ||
+           std::find(sourceFields.begin(), sourceFields.end(), found) == sourceFields.end();
+}
+
 bool IsIdField(const std::string& field) {
     std::string compact;
     for (const char c : UpperAscii(field)) {
@@ -67,7 +82,7 @@ void CarryTextColumns(TableFile& merged, const TableFile& source,
     std::string carried;
     for (std::size_t c = 0; c < source.fields.size(); ++c) {
         const std::string& field = source.fields[c];
-        if (IsIdField(field) || HoldsColourSpace(field) || merged.FieldIndex(field) >= 0) {
+        if (IsIdField(field) || HoldsColourSpace(field) || Carries(merged, source.fields, field)) {
             continue;
         }
         merged.fields.insert(merged.fields.begin() + static_cast<std::ptrdiff_t>(at), field);
@@ -177,8 +192,12 @@ std::vector<std::string> FieldsLeftOut(const TableFile& merged, const Chart& cha
     std::vector<std::string> left;
     std::set<std::string> named;
     const TableCells cells = chart.Cells();
+    std::vector<std::string> sourceFields;
     for (const TableField& field : cells.Fields()) {
-        const bool carried = merged.FieldIndex(field.name) >= 0 ||
+        sourceFields.push_back(field.name);
+    }
+    for (const TableField& field : cells.Fields()) {
+        const bool carried = Carries(merged, sourceFields, field.name) ||
                              (hasId && IsIdField(field.name)) ||
                              (measurement && HoldsColourSpace(field.name));
         if (!carried && named.insert(field.key).second) {

@@ -12,6 +12,11 @@
 namespace chartkit {
 
 int TableFile::FieldIndex(const std::string& field) const {
+    for (std::size_t i = fields.size(); i-- > 0;) {
+        if (fields[i] == field) {
+            return static_cast<int>(i);
+        }
+    }
     const std::string wanted = UpperAscii(field);
     for (std::size_t i = fields.size(); i-- > 0;) {
         if (UpperAscii(fields[i]) == wanted) {

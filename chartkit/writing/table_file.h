@@ -27,8 +27,10 @@ struct TableFile {
     std::vector<std::string> fields;            ///< in column order, as the file spells them
     std::vector<std::vector<std::string>> rows; ///< one cell text per field
 
-    /// The column of `field`, compared in upper case as the reader does; the
-    /// last one when the name repeats; -1 when absent.
+    /// The column of `field`: the last spelled exactly so, else compared in
+    /// upper case as the reader does, the last one when the name repeats; -1
+    /// when absent. Fields that differ only in case (CMYKcm_C, CMYKcm_c) are
+    /// so told apart.
     int FieldIndex(const std::string& field) const;
     /// Adds a column with one cell per row, after the others or first.
     void AddColumn(const std::string& field, std::vector<std::string> cells, bool first = false);

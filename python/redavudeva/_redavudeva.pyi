@@ -1,7 +1,7 @@
 """Type stubs of the redavudeva extension module."""
 
 import os
-from typing import IO, Any, Literal, Mapping, Optional, Sequence, Union, overload
+from typing import IO, Any, Iterable, Literal, Mapping, Optional, Sequence, Union, overload
 
 import numpy as np
 import numpy.typing as npt
@@ -57,11 +57,21 @@ class Chart:
     def sample_numbers(self) -> npt.NDArray[np.int64]:
         """Sample numbers 1 ... N of the patches, in data-row order."""
     @property
-    def sample_ids(self) -> npt.NDArray[np.str_]:
-        """The file's SAMPLE_ID text of each patch; the sample numbers as text when it has none."""
+    def sample_ids(self) -> npt.NDArray[np.object_]:
+        """The file's SAMPLE_ID text of each patch (object array of str); the sample numbers as
+        text when it has none. Settable with one id of any length per patch."""
+    @sample_ids.setter
+    def sample_ids(self, value: Iterable[Union[str, int]]) -> None: ...
     @property
     def names(self) -> list[str]:
-        """Sample names without surrounding double quotes; empty strings when none."""
+        """Sample names (SAMPLE_NAME) without surrounding double quotes; empty strings when none."""
+    @names.setter
+    def names(self, value: Iterable[str]) -> None: ...
+    @property
+    def locations(self) -> list[str]:
+        """Where each patch stands on the sheet (SAMPLE_LOC); empty strings when none."""
+    @locations.setter
+    def locations(self, value: Iterable[str]) -> None: ...
     @property
     def keywords(self) -> dict[str, str]:
         """Header keywords as the file has them, text values in double quotes."""
@@ -107,7 +117,9 @@ class Chart:
     @staticmethod
     def from_arrays(
         *,
+        sample_ids: Optional[Sequence[Union[str, int]]] = None,
         names: Optional[Sequence[str]] = None,
+        locations: Optional[Sequence[str]] = None,
         cmyk: Optional[_ArrayLike] = None,
         rgb: Optional[_ArrayLike] = None,
         xyz: Optional[_ArrayLike] = None,
@@ -126,7 +138,7 @@ class Chart:
     def fields(self) -> tuple[str, ...]:
         """Every field of the table read, in file order; empty for a built chart."""
     def column(self, name: str) -> npt.NDArray[Any]:
-        """The cells of a field: float64 when every cell is a number, else str."""
+        """The cells of a field: float64 when every cell is a number, else an object array of str."""
     def to_pandas(self) -> Any:
         """The table's fields as a pandas DataFrame indexed by sample id (needs pandas)."""
     def densities(

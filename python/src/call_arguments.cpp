@@ -18,17 +18,15 @@ int TableArgument(const py::object& table, const char* name) {
 
 chartkit::PairBy PairByArgument(const std::string& by, bool device) {
     const std::pair<const char*, chartkit::PairBy> rules[] = {
-        {"auto", chartkit::PairBy::Auto},
-        {"id", chartkit::PairBy::Id},
-        {"name", chartkit::PairBy::Name},
-        {"position", chartkit::PairBy::Position},
-        {"device", chartkit::PairBy::Device}};
+        {"auto", chartkit::PairBy::Auto},         {"id", chartkit::PairBy::Id},
+        {"name", chartkit::PairBy::Name},         {"row", chartkit::PairBy::Position},
+        {"position", chartkit::PairBy::Position}, {"device", chartkit::PairBy::Device}};
     for (const auto& [key, rule] : rules) {
         if (by == key && (device || rule != chartkit::PairBy::Device)) {
             return rule;
         }
     }
-    throw py::value_error(std::string("by must be \"auto\", \"id\", \"name\"") +
+    throw py::value_error(std::string("by must be \"auto\", \"id\", \"name\", \"row\"") +
                           (device ? ", \"position\" or \"device\"" : " or \"position\"") +
                           ", not \"" + by + "\"");
 }

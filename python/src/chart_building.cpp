@@ -2,10 +2,12 @@
 #include <cmath>
 #include <string>
 
+#include "chart_identity.h"
 #include "chart_object.h"
 #include "text_conversion.h"
 
 #include "chartkit/keywords/keyword_names.h"
+#include "chartkit/model/device_channels.h"
 
 namespace redavudeva_python {
 namespace {
@@ -87,21 +89,63 @@ py::dict KeywordsInFileForm(const py::object& keywords) {
     return out;
 }
 
+// The channel names given, or "6CLR_1" ... for `chart.ncolor`'s channels;
+// from ten channels on the numbers are padded ("12CLR_01"), since the reader
+// orders channels by name.
+void PutChannelNames(const py::object& given, ChartObject& chart) {
+    if (!given.is_none()) {
+        for (const auto name : py::iterable(given)) {
+            BytesFromText(name, "every n-colour channel name");
+            chart.ncolorNames.append(name);
+        }
+        return;
+    }
+    const auto channels = static_cast<std::size_t>(chart.ncolor.shape(1));
+    const std::size_t width = std::to_string(channels).size();
+    for (std::size_t c = 0; c < channels; ++c) {
+        const std::string number = std::to_string(c + 1);
+        chart.ncolorNames.append(std::to_string(channels) + "CLR_" +
+                                 std::string(width - number.size(), '0') + number);
+    }
+}
+
+// The device a built chart's values name: Argyll's representation of its
+// channel names ("CMYKOG", "grey" of GRAY_K), n-colour, RGB, CMYK or L*a*b*.
+std::string DeviceOf(const ChartObject& chart, const py::dict& fixed) {
+    std::vector<std::string> names;
+    for (const auto name : chart.ncolorNames) {
+        names.push_back(BytesFromText(name, "an n-colour channel name"));
+    }
+    if (chartkit::IsArgyllDevice(names)) {
+        const std::string& name = names.front();
+        return name.rfind("GRAY_", 0) == 0 ? "grey" : name.substr(0, name.rfind('_'));
+    }
+    return !names.empty()           ? "n-colour"
+           : fixed.contains("rgb")  ? "RGB"
+           : fixed.contains("cmyk") ? "CMYK"
+           : fixed.contains("lab")  ? "L*a*b*"
+                                    : "none";
+}
+
 } // namespace
 
-ChartObject ChartFromArrays(py::object names, py::object cmyk, py::object rgb, py::object xyz,
-                            py::object lab, py::object ncolor, py::object ncolorNames,
-                            py::object spectra, py::object wavelengths, py::object keywords) {
+ChartObject ChartFromArrays(py::object sampleIds, py::object names, py::object locations,
+                            py::object cmyk, py::object rgb, py::object xyz, py::object lab,
+                            py::object ncolor, py::object ncolorNames, py::object spectra,
+                            py::object wavelengths, py::object keywords) {
     py::ssize_t count = -1;
     std::string first;
-    py::list nameList;
-    if (!names.is_none()) {
-        for (const auto name : py::iterable(names)) {
-            BytesFromText(name, "every name");
-            nameList.append(name);
+    const auto texts = [&](const py::object& given, const char* name, bool numbers) {
+        if (given.is_none()) {
+            return py::list();
         }
-        AgreeOnCount(static_cast<py::ssize_t>(nameList.size()), "names", count, first);
-    }
+        const py::list checked = TextsArgument(given, name, kAnyCount, numbers);
+        AgreeOnCount(static_cast<py::ssize_t>(checked.size()), name, count, first);
+        return checked;
+    };
+    const py::list idList = texts(sampleIds, "sample_ids", true);
+    const py::list nameList = texts(names, "names", false);
+    const py::list locationList = texts(locations, "locations", false);
     const py::object given[] = {cmyk, rgb, xyz, lab};
     py::dict fixed;
     for (std::size_t s = 0; s < 4; ++s) {
@@ -135,10 +179,13 @@ ChartObject ChartFromArrays(py::object names, py::object cmyk, py::object rgb, p
     ChartObject chart;
     const auto patches = static_cast<std::size_t>(count < 0 ? 0 : count);
     chart.sampleNumbers = SampleNumbers(patches);
-    chart.sampleIds = NumbersAsIds(patches);
-    chart.names = nameList;
-    for (std::size_t i = nameList.size(); i < patches; ++i) {
-        chart.names.append(py::str(""));
+    chart.sampleIds = sampleIds.is_none() ? NumbersAsIds(patches) : ObjectArray(idList);
+    chart.names = names.is_none() ? py::list() : nameList;
+    chart.locations = locations.is_none() ? py::list() : locationList;
+    for (py::list* list : {&chart.names, &chart.locations}) {
+        for (std::size_t i = list->size(); i < patches; ++i) {
+            list->append(py::str(""));
+        }
     }
     chart.keywords = KeywordsInFileForm(keywords);
     for (const FixedSpace& space : kFixedSpaces) {
@@ -147,22 +194,7 @@ ChartObject ChartFromArrays(py::object names, py::object cmyk, py::object rgb, p
                                      : py::object(NanArray(patches, space.channels));
     }
     chart.ncolor = ncolor.is_none() ? NanArray(patches, 0) : ncolorValues;
-    const auto channels = static_cast<std::size_t>(chart.ncolor.shape(1));
-    if (ncolorNames.is_none()) {
-        // "6CLR_1" ...; from ten channels on the numbers are padded ("12CLR_01"),
-        // since the reader orders channels by name.
-        const std::size_t width = std::to_string(channels).size();
-        for (std::size_t c = 0; c < channels; ++c) {
-            const std::string number = std::to_string(c + 1);
-            chart.ncolorNames.append(std::to_string(channels) + "CLR_" +
-                                     std::string(width - number.size(), '0') + number);
-        }
-    } else {
-        for (const auto name : py::iterable(ncolorNames)) {
-            BytesFromText(name, "every n-colour channel name");
-            chart.ncolorNames.append(name);
-        }
-    }
+    PutChannelNames(ncolorNames, chart);
     chart.spectra = spectra.is_none() ? NanArray(patches, 0) : spectraValues;
     chart.wavelengths =
         wavelengths.is_none() ? FloatArray(0) : FloatCopy(wavelengths, "wavelengths", 1);
@@ -171,20 +203,22 @@ ChartObject ChartFromArrays(py::object names, py::object cmyk, py::object rgb, p
         std::fill_n(mask.mutable_data(), patches, false);
         chart.derived[key] = mask;
     }
-    chart.device = channels > 0             ? "n-colour"
-                   : fixed.contains("rgb")  ? "RGB"
-                   : fixed.contains("cmyk") ? "CMYK"
-                   : fixed.contains("lab")  ? "L*a*b*"
-                                            : "none";
+    chart.device = DeviceOf(chart, fixed);
     CheckShapes(chart);
     return chart;
 }
 
 void CheckShapes(const ChartObject& chart) {
     const std::size_t patches = chart.Size();
-    if (chart.names.size() != patches) {
-        throw py::value_error("names has " + std::to_string(chart.names.size()) + " entries for " +
-                              std::to_string(patches) + " patches");
+    const std::pair<const char*, std::size_t> texts[] = {
+        {"sample_ids", static_cast<std::size_t>(chart.sampleIds.size())},
+        {"names", chart.names.size()},
+        {"locations", chart.locations.size()}};
+    for (const auto& [name, size] : texts) {
+        if (size != patches) {
+            throw py::value_error(std::string(name) + " has " + std::to_string(size) +
+                                  " entries for " + std::to_string(patches) + " patches");
+        }
     }
     for (const FixedSpace& space : kFixedSpaces) {
         CheckRows(chart.fixed[space.key], space.key, patches,

@@ -37,8 +37,9 @@ struct ChartObject {
         tables;    ///< every table of the file read; none for a built chart
     int table = 0; ///< the number of the table read, 0 for a built chart
     py::array_t<std::int64_t> sampleNumbers;
-    py::array sampleIds; ///< str array
-    py::list names;
+    py::array sampleIds; ///< object array of str
+    py::list names;      ///< SAMPLE_NAME
+    py::list locations;  ///< SAMPLE_LOC
     py::dict keywords;
     std::string device = "none";
     py::dict fixed; ///< "cmyk", "rgb", "xyz", "lab", "density" -> (patches, channels)
@@ -87,18 +88,20 @@ chartkit::TableFile SourceTable(const ChartObject& chart);
 /// of a chart whose file gives none.
 py::array_t<std::int64_t> SampleNumbers(std::size_t count);
 py::array NumbersAsIds(std::size_t count);
-/// The texts as a NumPy str array (bytes that are not UTF-8 kept as lone
-/// surrogates, as TextFromBytes does).
+/// The texts as a NumPy object array of str, each holding its own text
+/// (bytes that are not UTF-8 kept as lone surrogates, as TextFromBytes does):
+/// never a fixed width set by the longest.
 py::array TextArray(const std::vector<std::string>& texts);
 
 /// A chart from arrays and lists (None for what is not given); ValueError or
 /// TypeError when they do not fit together.
-ChartObject ChartFromArrays(py::object names, py::object cmyk, py::object rgb, py::object xyz,
-                            py::object lab, py::object ncolor, py::object ncolorNames,
-                            py::object spectra, py::object wavelengths, py::object keywords);
+ChartObject ChartFromArrays(py::object sampleIds, py::object names, py::object locations,
+                            py::object cmyk, py::object rgb, py::object xyz, py::object lab,
+                            py::object ncolor, py::object ncolorNames, py::object spectra,
+                            py::object wavelengths, py::object keywords);
 
-/// ValueError unless every array has one row per patch and the widths agree
-/// with the channel names and wavelengths.
+/// ValueError unless every array and list has one row per patch and the
+/// widths agree with the channel names and wavelengths.
 void CheckShapes(const ChartObject& chart);
 
 /// Writes the chart as a new chart file through the library's new-file writer;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "chart_identity.h"
 #include "chart_object.h"
 #include "text_conversion.h"
 
@@ -329,7 +330,6 @@ ChartObject ChartFromTable(const chartkit::Chart& chart, const chartkit::ChartCo
     double* spectrumRow = out.spectra.mutable_data();
     bool anyHtml = false;
     for (const auto& [number, patch] : patches) {
-        out.names.append(TextFromBytes(chartkit::DisplayName(patch)));
         anyHtml = anyHtml || patch.IsHTMLCOLORPresent();
         cmyk.Next(patch, [](const CColorPatch& p) {
             const tagCMYK v = p.GetCMYK();
@@ -362,6 +362,8 @@ ChartObject ChartFromTable(const chartkit::Chart& chart, const chartkit::ChartCo
     out.derived["ncolor"] = FalseMask(count);
     out.derived["spectra"] = FalseMask(count);
     out.device = chartkit::DescribeDevice(store, fileHasCmyk, anyHtml).name;
+    PutLabels(chart, out);
+    PutArgyllChannels(chart, out);
     return out;
 }
 
@@ -377,43 +379,6 @@ py::array_t<std::int64_t> SampleNumbers(std::size_t count) {
     py::array_t<std::int64_t> numbers(static_cast<py::ssize_t>(count));
     std::iota(numbers.mutable_data(), numbers.mutable_data() + count, std::int64_t{1});
     return numbers;
-}
-
-py::array NumbersAsIds(std::size_t count) {
-    std::vector<std::string> numbers;
-    numbers.reserve(count);
-    for (std::size_t i = 1; i <= count; ++i) {
-        numbers.push_back(std::to_string(i));
-    }
-    return TextArray(numbers);
-}
-
-py::array TextArray(const std::vector<std::string>& texts) {
-    std::size_t width = 1;
-    bool ascii = true;
-    for (const auto& text : texts) {
-        width = std::max(width, text.size());
-        ascii = ascii && std::all_of(text.begin(), text.end(),
-                                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    }
-    if (!ascii) {
-        py::list list;
-        for (const auto& text : texts) {
-            list.append(TextFromBytes(text));
-        }
-        return py::module_::import("numpy").attr("array")(list, "dtype"_a = "str");
-    }
-    // ASCII text goes straight into NumPy's fixed-width str array: one 32-bit
-    // code point per character, padded with zeros.
-    py::array array(py::dtype("U" + std::to_string(width)),
-                    std::vector<py::ssize_t>{static_cast<py::ssize_t>(texts.size())});
-    auto* points = static_cast<std::uint32_t*>(array.mutable_data());
-    std::fill_n(points, texts.size() * width, 0u);
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        std::transform(texts[i].begin(), texts[i].end(), points + i * width,
-                       [](char c) { return static_cast<std::uint32_t>(c); });
-    }
-    return array;
 }
 
 namespace {

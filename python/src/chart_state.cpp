@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "chart_identity.h"
 #include "chart_object.h"
 #include "colorimetry_arrays.h"
 #include "text_conversion.h"
@@ -20,7 +21,8 @@ namespace {
 
 using namespace pybind11::literals;
 
-constexpr int kStateVersion = 1;
+// Version 2 adds the locations and holds sample ids as an object array.
+constexpr int kStateVersion = 2;
 
 const char* const kFieldsDoc =
     "Every field of the table read (tuple of str), in file order and as the file\n"
@@ -29,9 +31,11 @@ const char* const kFieldsDoc =
 
 const char* const kColumnDoc =
     "column(name) -> numpy array\n\n"
-    "The cells of field `name` (upper and lower case are one) in sample order,\n"
-    "as the file has them: a float64 array when every cell is a number, else a\n"
-    "str array of the cells' text without enclosing double quotes. KeyError\n"
+    "The cells of field `name` in sample order, as the file has them: a float64\n"
+    "array when every cell is a number, else an object array of the cells' text\n"
+    "(str) without enclosing double quotes. A field spelled exactly so comes\n"
+    "first (Argyll's CMYKcm_c is not CMYKcm_C); otherwise upper and lower case\n"
+    "are one. KeyError\n"
     "when the table has no such field (Chart.fields lists them).";
 
 const char* const kColumnsDoc =
@@ -147,11 +151,12 @@ py::tuple State(const ChartObject& c) {
                           c.names, c.keywords, c.device, c.fixed, c.ncolor, c.ncolorNames,
                           c.wavelengths, c.spectra, c.derived, c.conditions,
                           c.source ? py::object(py::bytes(*c.source)) : py::object(py::none()),
-                          c.asRead, c.spectralScale);
+                          c.asRead, c.spectralScale, c.locations);
 }
 
 ChartObject FromState(const py::tuple& s) {
-    if (s.size() != 19 || s[0].cast<int>() != kStateVersion) {
+    const int version = s.size() > 0 ? s[0].cast<int>() : 0;
+    if (!(version == 1 && s.size() == 19) && !(version == kStateVersion && s.size() == 20)) {
         throw py::value_error("not the state of a Chart of this version of redavudeva");
     }
     ChartObject c;
@@ -161,7 +166,7 @@ ChartObject FromState(const py::tuple& s) {
     }
     c.table = s[3].cast<int>();
     c.sampleNumbers = s[4].cast<py::array_t<std::int64_t>>();
-    c.sampleIds = s[5].cast<py::array>();
+    c.sampleIds = ObjectArray(py::list(s[5]));
     c.names = s[6].cast<py::list>();
     c.keywords = s[7].cast<py::dict>();
     c.device = s[8].cast<std::string>();
@@ -177,6 +182,18 @@ ChartObject FromState(const py::tuple& s) {
     }
     c.asRead = s[17].cast<py::dict>();
     c.spectralScale = s[18].cast<double>();
+    if (version == kStateVersion) {
+        c.locations = s[19].cast<py::list>();
+    } else {
+        // A version 1 chart kept no locations apart from its names.
+        for (std::size_t i = 0; i < c.Size(); ++i) {
+            c.locations.append(py::str(""));
+        }
+        c.asRead["locations"] = c.locations.attr("copy")();
+        if (c.asRead.contains("sample_ids")) {
+            c.asRead["sample_ids"] = ObjectArray(py::list(c.asRead["sample_ids"]));
+        }
+    }
     CheckShapes(c);
     return c;
 }
@@ -208,6 +225,7 @@ void KeepAsRead(ChartObject& chart) {
     copies["spectra"] = array(chart.spectra);
     copies["sample_ids"] = array(chart.sampleIds);
     copies["names"] = chart.names.attr("copy")();
+    copies["locations"] = chart.locations.attr("copy")();
     copies["keywords"] = chart.keywords.attr("copy")();
     chart.asRead = copies;
 }

@@ -2,6 +2,7 @@
 // for a chart built from arrays) with what the caller changed put back by
 // chartkit's write-back, so that ids, names, extra columns, keywords and the
 // digits of every value left alone stay as read.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -9,12 +10,15 @@
 
 #include <redavudeva/redavudeva.h>
 
+#include "chart_identity.h"
 #include "chart_object.h"
 #include "text_conversion.h"
 
+#include "chartkit/model/device_channels.h"
 #include "chartkit/output/output_file.h"
 #include "chartkit/output/pending_output.h"
 #include "chartkit/tables/chart_lines.h"
+#include "chartkit/tables/chart_tables.h"
 #include "chartkit/text/utf8_text.h"
 #include "chartkit/writing/write_back.h"
 
@@ -101,14 +105,6 @@ std::string IdField(const chartkit::TableFile& table) {
     return "SAMPLE_ID";
 }
 
-// The field the reader takes names from: SAMPLE_NAME, else SAMPLE_LOC.
-std::string NameField(const chartkit::TableFile& table) {
-    if (table.FieldIndex("SAMPLE_NAME") < 0 && table.FieldIndex("SAMPLE_LOC") >= 0) {
-        return "SAMPLE_LOC";
-    }
-    return "SAMPLE_NAME";
-}
-
 // Columns `first` ... of a (patches, n) array, as a C-ordered copy.
 FloatArray Columns(const FloatArray& values, py::ssize_t first, py::ssize_t count) {
     py::object slice = values[py::make_tuple(py::slice(py::none(), py::none(), py::none()),
@@ -141,7 +137,8 @@ public:
             }
         }
         PutIds();
-        PutNames();
+        PutLabels(chart_.names, "names", "SAMPLE_NAME", "the name");
+        PutLabels(chart_.locations, "locations", "SAMPLE_LOC", "the location");
         const std::pair<const char*, std::vector<std::string>> fixed[] = {
             {"cmyk", {"CMYK_C", "CMYK_M", "CMYK_Y", "CMYK_K"}},
             {"rgb", {"RGB_R", "RGB_G", "RGB_B"}},
@@ -217,23 +214,24 @@ private:
         const std::vector<std::string> ids = Texts(chart_.sampleIds, "every sample id");
         const std::vector<std::string> read =
             built_ ? std::vector<std::string>() : Texts(AsRead("sample_ids"), "a sample id");
+        if (ids != read) {
+            RefuseRepeatedIds(ids, table_.identification);
+        }
         chartkit::PutTextColumn(table_, IdField(table_), "the sample id", ids, read, true, false);
     }
 
-    void PutNames() {
-        const std::vector<std::string> names = Texts(chart_.names, "every name");
-        if (built_) {
-            bool any = false;
-            for (const auto& name : names) {
-                any = any || !name.empty();
-            }
-            if (!any) {
-                return;
-            }
+    // Names as SAMPLE_NAME, locations as SAMPLE_LOC; a built chart gets the
+    // column only when some patch has a text.
+    void PutLabels(const py::list& now, const char* key, const char* field, const char* what) {
+        const std::vector<std::string> texts = Texts(now, what);
+        if (built_ && std::all_of(texts.begin(), texts.end(),
+                                  [](const std::string& text) { return text.empty(); })) {
+            return;
         }
+        const py::object asRead = AsRead(key);
         const std::vector<std::string> read =
-            built_ ? std::vector<std::string>() : Texts(AsRead("names"), "a name");
-        chartkit::PutTextColumn(table_, NameField(table_), "the name", names, read, false, true);
+            built_ || asRead.is_none() ? std::vector<std::string>() : Texts(asRead, what);
+        chartkit::PutTextColumn(table_, field, what, texts, read, false, true);
     }
 
     void PutChannels() {
@@ -246,7 +244,10 @@ private:
                                   "(their columns stay the file's); Chart.from_arrays makes a "
                                   "chart with new channel names");
         }
-        chartkit::CheckChannelNames(names);
+        // Argyll's device columns (CMYKOG_C ...) read back as channels by their names.
+        if (!chartkit::IsArgyllDevice(names)) {
+            chartkit::CheckChannelNames(names);
+        }
         Put("ncolor", names, chart_.ncolor, AsRead("ncolor"));
     }
 
@@ -280,6 +281,27 @@ private:
     bool any_ = false;
 };
 
+// The written text read back as read() reads it, with the chart's patch
+// count; ChartError otherwise. (The library's own reader would refuse a table
+// whose fields differ only in case, such as Argyll's CMYKcm_c beside
+// CMYKcm_C, which read() reads.)
+void RequireReadBack(const std::string& text, const std::string& utf8Path, std::size_t patches) {
+    const std::string problem = "the written chart does not read back";
+    std::size_t count = 0;
+    try {
+        const chartkit::LoadedTable table =
+            chartkit::LoadTable(chartkit::ChartFile::FromText(utf8Path, text), 1);
+        count = static_cast<std::size_t>(table.Chart().GetPatchCount());
+    } catch (const chartkit::ChartError& error) {
+        throw chartkit::ChartError(problem + ": " + error.what() + "; nothing was written");
+    }
+    if (count != patches) {
+        throw chartkit::ChartError(problem + ": it reads back with " + std::to_string(count) +
+                                   " patches, not " + std::to_string(patches) +
+                                   "; nothing was written");
+    }
+}
+
 } // namespace
 
 void WriteChart(const ChartObject& chart, const std::string& utf8Path,
@@ -298,11 +320,9 @@ void WriteChart(const ChartObject& chart, const std::string& utf8Path,
     {
         py::gil_scoped_release unlocked;
         chartkit::WriteOutputFile(utf8Path, chartkit::DefaultFailureText(utf8Path),
-                                  [&text, patches](chartkit::PendingOutput& pending) {
+                                  [&](chartkit::PendingOutput& pending) {
                                       pending.SetText(text);
-                                      chartkit::RequirePatchCount(
-                                          pending.LibraryPath(), patches,
-                                          "the written chart does not read back");
+                                      RequireReadBack(text, utf8Path, patches);
                                       return 0;
                                   });
     }

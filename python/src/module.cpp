@@ -12,6 +12,7 @@
 #include "call_arguments.h"
 #include "chart_check.h"
 #include "chart_errors.h"
+#include "chart_identity.h"
 #include "chart_object.h"
 #include "colorimetry_arrays.h"
 #include "colour_difference.h"
@@ -87,9 +88,13 @@ constexpr const char* kChartDoc =
 constexpr const char* kFromArraysDoc =
     "Build a chart from arrays; every argument is optional, and all given\n"
     "arrays and names must have one row per patch.\n\n"
-    "names: sample names; cmyk (n, 4), rgb (n, 3), xyz (n, 3), lab (n, 3):\n"
+    "sample_ids: ids of any length (str, or whole numbers; default 1 ... n),\n"
+    "written as SAMPLE_ID; names: sample names (SAMPLE_NAME); locations: where\n"
+    "each patch stands on the sheet (SAMPLE_LOC, \"A1\" ...);\n"
+    "cmyk (n, 4), rgb (n, 3), xyz (n, 3), lab (n, 3):\n"
     "array-likes of numbers; ncolor (n, k) with ncolor_names (k names,\n"
-    "default \"kCLR_1\" ..., padded to \"12CLR_01\" from ten on); spectra (n, w) with wavelengths "
+    "default \"kCLR_1\" ..., padded to \"12CLR_01\" from ten on; or Argyll's\n"
+    "device columns such as \"CMYKOG_C\" ... \"CMYKOG_G\"); spectra (n, w) with wavelengths "
     "(w whole\n"
     "nanometres); keywords: a mapping of keyword names to values (text is put\n"
     "in double quotes, numbers stay as they are). The arrays are copied.\n"
@@ -108,18 +113,22 @@ constexpr const char* kWriteDoc =
     "it back exactly (0.0123 stays 0.0123), or with `precision` decimals: an int\n"
     "for every space or a dict such as {\"lab\": 2, \"spectra\": 5} (keys cmyk,\n"
     "rgb, xyz, lab, density, ncolor, spectra), which then applies to every\n"
-    "value of that space. Changed sample_ids and names are written; a space\n"
+    "value of that space. Changed sample_ids, names (SAMPLE_NAME) and\n"
+    "locations (SAMPLE_LOC) are written; a space\n"
     "the reader worked out (chart.derived) is added as columns only when its\n"
     "values were changed. A chart built with Chart.from_arrays is written as a\n"
-    "new CGATS.17 table: SAMPLE_ID (sample_ids, 1 ... N), SAMPLE_NAME when any\n"
-    "patch has a name, and each space that holds any value. The written file is\n"
+    "new CGATS.17 table: SAMPLE_ID (sample_ids, 1 ... N), SAMPLE_NAME and\n"
+    "SAMPLE_LOC when any patch has a name or location, and each space that holds\n"
+    "any value. The written file is\n"
     "read back before it takes its place; it appears whole or not at all, and\n"
     "an existing file keeps its identity (permissions, links), as with the\n"
     "swatchlog tool's outputs.\n\n"
     "Nothing is dropped without a word: ValueError, and nothing written, when\n"
-    "a value to be written is NaN or infinite, an id or name holds blanks,\n"
-    "tabs or quotes, n-colour channel names are not ones the reader takes as\n"
-    "channels in that order (names holding CLR or PC, such as \"6CLR_1\"), the\n"
+    "a value to be written is NaN or infinite, an id, name or location holds\n"
+    "blanks, tabs or quotes, changed sample ids name a patch twice (\"7\" and\n"
+    "\"007\" are one), n-colour channel names are not ones the reader takes as\n"
+    "channels in that order (names holding CLR or PC, such as \"6CLR_1\", or\n"
+    "Argyll's device columns), the\n"
     "channels or wavelengths of a read chart were renamed, or a keyword cannot\n"
     "be written; a UserWarning when the chart is one table of a file of several\n"
     "(the others are not written); ChartError when the file cannot be written.\n";
@@ -131,9 +140,12 @@ constexpr const char* kMergeDoc =
     "keeps the target's sample ids, names and other text columns, and takes the\n"
     "measurement's condition and instrument keywords (MEASUREMENT_CONDITION,\n"
     "ILLUMINANT, OBSERVER ...); its L*a*b* are those read() shows.\n\n"
-    "Each target patch takes the measurement of its partner in `measured`: by\n"
-    "SAMPLE_ID when both files carry it, else by sample name, else by position;\n"
-    "`by` (\"auto\", \"id\", \"name\", \"position\") chooses one rule. Every\n"
+    "Each target patch takes the measurement of its partner in `measured`, paired\n"
+    "as 'swatchlog merge' pairs them: by every identity both files carry (ids,\n"
+    "names, locations, device values) checked against each other, a\n"
+    "contradiction refused with a ChartError naming it; by position only when\n"
+    "neither file carries any. `by` (\"auto\", \"id\", \"name\", \"row\" or its\n"
+    "older name \"position\") chooses one rule. Every\n"
     "target patch needs a partner; measured patches without one are an error\n"
     "unless allow_unpaired. Where both files carry device values (CMYK, RGB or\n"
     "n-colour channels) every pair must agree within device_tolerance (percent\n"
@@ -307,18 +319,7 @@ PYBIND11_MODULE(_redavudeva, module) {
         "sample_numbers", [](const ChartObject& c) { return c.sampleNumbers; },
         "Sample numbers 1 ... N of the patches, in data-row order (int64 array):\n"
         "the numbers the library and the tool count patches by.");
-    chart.def_property_readonly(
-        "sample_ids", [](const ChartObject& c) { return c.sampleIds; },
-        "The file's SAMPLE_ID of each patch as text (NumPy str array), without\n"
-        "the double quotes a file may put around it: ids such as \"A01\" stay\n"
-        "as they are, numbers keep the digits the file has (\"007\"). When the\n"
-        "file has no SAMPLE_ID field, and for a chart built from arrays, the\n"
-        "sample numbers as text (\"1\", \"2\" ...), which is what write() writes.\n"
-        "int(...) or .astype(int) turns numeric ids into numbers.");
-    chart.def_property_readonly(
-        "names", [](const ChartObject& c) { return c.names; },
-        "Sample names (list of str) without the double quotes a file may put around\n"
-        "them; empty strings when the chart has none.");
+    redavudeva_python::RegisterIdentity(chart);
     chart.def_property_readonly(
         "keywords", [](const ChartObject& c) { return c.keywords; },
         "Header keywords (dict of str to str) as the file has them, text values in\n"
@@ -388,11 +389,12 @@ PYBIND11_MODULE(_redavudeva, module) {
             return text + ">";
         },
         "A short description: patch count, device space, file and table.");
-    chart.def_static(
-        "from_arrays", &redavudeva_python::ChartFromArrays, kFromArraysDoc, py::kw_only(),
-        "names"_a = py::none(), "cmyk"_a = py::none(), "rgb"_a = py::none(), "xyz"_a = py::none(),
-        "lab"_a = py::none(), "ncolor"_a = py::none(), "ncolor_names"_a = py::none(),
-        "spectra"_a = py::none(), "wavelengths"_a = py::none(), "keywords"_a = py::none());
+    chart.def_static("from_arrays", &redavudeva_python::ChartFromArrays, kFromArraysDoc,
+                     py::kw_only(), "sample_ids"_a = py::none(), "names"_a = py::none(),
+                     "locations"_a = py::none(), "cmyk"_a = py::none(), "rgb"_a = py::none(),
+                     "xyz"_a = py::none(), "lab"_a = py::none(), "ncolor"_a = py::none(),
+                     "ncolor_names"_a = py::none(), "spectra"_a = py::none(),
+                     "wavelengths"_a = py::none(), "keywords"_a = py::none());
     chart.def(
         "write",
         [](const ChartObject& c, const py::object& path, const py::object& precision) {

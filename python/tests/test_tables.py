@@ -80,12 +80,13 @@ def test_a_broken_table_names_its_table_and_line(write_chart, swatchlog):
     (["A01", "A02"], ["A01", "A02"]),
     (['"A01"', '"A02"'], ["A01", "A02"]),  # without the quotes, as names are
     (["007", "8"], ["007", "8"]),  # the digits as written, not the numbers
-    (["\u00c41", "B1"], ["\u00c41", "B1"]),  # not ASCII: the str array is built another way
+    (["\u00c41", "B1"], ["\u00c41", "B1"]),  # not ASCII
 ])
 def test_sample_ids_are_the_files_text(write_chart, cells, expected):
     path = write_chart(chart_text(["SAMPLE_ID", "LAB_L", "LAB_A", "LAB_B"],
                                   [[cell, 50, 0, 0] for cell in cells]))
     chart = redavudeva.read(path)
-    assert chart.sample_ids.dtype.kind == "U"
+    # Each id its own str object: no width set by the longest.
+    assert chart.sample_ids.dtype == object
     assert chart.sample_ids.tolist() == expected
     assert chart.sample_numbers.tolist() == [1, 2]

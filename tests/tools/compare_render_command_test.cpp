@@ -83,10 +83,10 @@ TEST_F(ToolTest, CompareRefusesPairingsThatLeavePatchesOutOrCannotWork) {
          "partner by SAMPLE_ID; --allow-unpaired compares the 2 pairs anyway",
          {"compare", "ref.it8", "other.it8"}},
         {1,
-         "cannot pair by sample name: sample 1 of nameless.it8 has no name",
+         "cannot pair by sample name: nameless.it8 has neither SAMPLE_NAME nor SAMPLE_LOC",
          {"compare", "nameless.it8", "nameless.it8", "--by", "name"}},
         {2,
-         "--by must be one of auto, id, name, position, sample",
+         "--by must be one of auto, id, name, row, position, sample",
          {"compare", "a", "b", "--by=x"}},
     };
     for (const auto& c : cases) {

@@ -45,7 +45,8 @@ TEST_F(ToolTest, PackagedChartsRefuseWhatWouldMislead) {
         std::vector<std::string> args;
     } cases[] = {
         // Its patches have ids but no names.
-        {"cannot pair by sample name: sample 1 of " + kRef + "QPcard_201.cie has no name",
+        {"cannot pair by sample name: " + kRef +
+             "QPcard_201.cie has neither SAMPLE_NAME nor SAMPLE_LOC",
          {"compare", kRef + "QPcard_201.cie", kRef + "QPcard_201.cie", "--by", "name"}},
     };
     for (const auto& c : cases) {

@@ -107,14 +107,14 @@ TEST_F(ToolTest, CompareFailsAPairWhoseDifferenceIsNotFinite) {
                                   "<p class=\"verdict fail\">outside tolerance</p>"});
 }
 
-// Two charts of the same CMYK patches in other row orders: pairing by id meets other device
-// values, pairing by device values finds every patch.
+// Two charts of the same CMYK patches in other row orders, named apart: pairing by id meets
+// other device values, pairing by device values finds every patch.
 TEST_F(ToolTest, CompareChecksDeviceValuesOfEveryPairAndPairsByThem) {
     REQUIRE_JQ();
     dir.write("ref.it8", LabChart({"1 c 100 0 0 0 55 -37 -50", "2 m 0 100 0 0 48 74 -3",
                                    "3 y 0 0 100 0 89 -5 93", "4 paper 0 0 0 0 95 0 -2"}));
-    dir.write("visual.it8", LabChart({"1 paper 0 0 0 0 95 0 -2", "2 y 0 0 100 0 89 -5 93",
-                                      "3 c 100 0 0 0 55 -37 -50", "4 m 0 100 0 0 48 74 -3"}));
+    dir.write("visual.it8", LabChart({"1 v1 0 0 0 0 95 0 -2", "2 v2 0 0 100 0 89 -5 93",
+                                      "3 v3 100 0 0 0 55 -37 -50", "4 v4 0 100 0 0 48 74 -3"}));
     const RunResult refused = Tool({"compare", "ref.it8", "visual.it8"});
     EXPECT_EQ(refused.status, 1);
     ExpectIn(refused.err, {"4 of 4 pairs by SAMPLE_ID differ in their CMYK values by more than 1",

@@ -2,10 +2,13 @@
 // measurement (fakeread), our merge, then ArgyllCMS's profiler (colprof); and spectra merged
 // or converted from an Argyll measurement, read by spec2cie, colverify and colprof -i D65.
 // Skipped where Debian's argyll or argyll-ref is missing.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <sstream>
+#include <tuple>
 
+#include "table_words.h"
 #include "tool_runner.h"
 
 namespace tool_test {
@@ -67,6 +70,80 @@ TEST_F(ProfilingRound, AppendingToATargetThatCarriesItsPredictionsIsRefused) {
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "appended.ti3"));
 }
 
+// The CIEDE2000 average profcheck reports for `profile` against the measured `data`.
+double ProfcheckAverage(const std::string& folder, const std::string& data,
+                        const std::string& profile) {
+    const std::string in = "cd " + Word(folder) + " && ";
+    EXPECT_EQ(Shell(in + "profcheck -k " + data + " " + profile + " >check.txt 2>&1"), 0);
+    const std::string report = test_support::ReadBytes(folder + "/check.txt");
+    const std::size_t at = report.find("avg. = ");
+    EXPECT_NE(at, std::string::npos) << report;
+    return at == std::string::npos ? 1e9 : std::stod(report.substr(at + 7));
+}
+
+// An instrument's export of the printed target: it reads the sheet strip by strip (A1, A2
+// ... B1 ...), numbers its readings 1, 2, 3 ..., names each by its location and knows
+// nothing of the padding patches, which it leaves out. The readings are fakeread's.
+std::string InstrumentExport(const test_support::TableWords& target,
+                             const test_support::TableWords& measured) {
+    const std::size_t id = target.Column("SAMPLE_ID");
+    const std::size_t loc = target.Column("SAMPLE_LOC");
+    std::map<std::string, std::string> locationOf; // SAMPLE_ID -> location
+    for (const auto& row : target.rows) {
+        if (row[id] != "0") {
+            locationOf[row[id]] = row[loc].substr(1, row[loc].size() - 2); // unquoted
+        }
+    }
+    std::vector<std::tuple<std::string, int, std::string>> readings; // strip, patch, XYZ
+    const std::size_t x = measured.Column("XYZ_X");
+    for (const auto& row : measured.rows) {
+        const std::string& place = locationOf.at(row[measured.Column("SAMPLE_ID")]);
+        const std::size_t digit = place.find_first_of("0123456789");
+        readings.emplace_back(place.substr(0, digit), std::stoi(place.substr(digit)),
+                              row[x] + " " + row[x + 1] + " " + row[x + 2]);
+    }
+    std::sort(readings.begin(), readings.end());
+    std::string text = "CGATS.17\nORIGINATOR \"instrument\"\nNUMBER_OF_FIELDS 5\n"
+                       "BEGIN_DATA_FORMAT\nSAMPLE_ID SAMPLE_NAME XYZ_X XYZ_Y XYZ_Z\n"
+                       "END_DATA_FORMAT\nNUMBER_OF_SETS " +
+                       std::to_string(readings.size()) + "\nBEGIN_DATA\n";
+    int number = 0;
+    for (const auto& [strip, patch, xyz] : readings) {
+        text += std::to_string(++number) + " " + strip + std::to_string(patch) + " " + xyz + "\n";
+    }
+    return text + "END_DATA\n";
+}
+
+// A profiling round whose measurement comes as an instrument's reading-order export: the
+// pairing by its ids is refused, and the refusal's advice builds a profile that fits the
+// measurements as well as the round Argyll's own ids pair (within 1 CIEDE2000 on average).
+TEST_F(ProfilingRound, AnInstrumentsReadingOrderExportProfilesAsWellAsTheRoundPairedRightly) {
+    REQUIRE_ARGYLL();
+    if (Shell("command -v profcheck >/dev/null") != 0) {
+        GTEST_SKIP() << "ArgyllCMS's profcheck is not installed";
+    }
+    MakeTargetAndMeasurement();
+    dir.write("export.txt", InstrumentExport(test_support::SplitFirstTable(Read("target.ti2")),
+                                             test_support::SplitFirstTable(Read("round.ti3"))));
+    const RunResult refused = Tool({"merge", "target.ti2", "export.txt", "-o", "export.ti3"});
+    EXPECT_EQ(refused.status, 1) << refused.err;
+    ExpectIn(refused.err, {"target.ti2 and export.txt pair differently by SAMPLE_ID and by name",
+                           "--by name pairs by SAMPLE_LOC of target.ti2 and SAMPLE_NAME of "
+                           "export.txt"});
+    ASSERT_FALSE(std::filesystem::exists(dir.path() / "export.ti3"));
+    Ok({"merge", "target.ti2", "export.txt", "-o", "export.ti3", "--by", "name"});
+    Ok({"merge", "target.ti2", "round.ti3", "-o", "paired.ti3"});
+    const std::string in = "cd " + Word(dir.path().string()) + " && ";
+    for (const char* round : {"export", "paired"}) {
+        ASSERT_EQ(Shell(in + "colprof -v0 -ql " + round + " >/dev/null 2>&1"), 0) << round;
+    }
+    const double exported = ProfcheckAverage(dir.path().string(), "paired.ti3", "export.icc");
+    const double paired = ProfcheckAverage(dir.path().string(), "paired.ti3", "paired.icc");
+    EXPECT_LE(std::fabs(exported - paired), 1.0) << exported << " against " << paired;
+    RecordProperty("profcheck_avg_instrument_export", std::to_string(exported));
+    RecordProperty("profcheck_avg_paired_by_ids", std::to_string(paired));
+}
+
 // A printed CMYK target of Argyll's with a measurement from another program (CGATS, L*a*b*).
 TEST_F(ToolTest, MergeOfAnArgyllTargetNamesItsMeasurementKeywords) {
     dir.write("target.ti2", "CTI2\n\nCOLOR_REP \"CMYK\"\nNUMBER_OF_FIELDS 5\nBEGIN_DATA_FORMAT\n"
@@ -79,6 +156,21 @@ TEST_F(ToolTest, MergeOfAnArgyllTargetNamesItsMeasurementKeywords) {
     EXPECT_EQ(text.rfind("CTI3\n", 0), 0u);
     ExpectIn(text, {"COLOR_REP \"CMYK_LAB\"", "DEVICE_CLASS \"OUTPUT\""});
     ExpectIn(run.err, {"changed: DEVICE_CLASS: \"OUTPUT\"", "changed: COLOR_REP: \"CMYK_LAB\""});
+}
+
+// targen -d6 writes the light inks as CMYKcm_c and CMYKcm_m beside CMYKcm_C and CMYKcm_M.
+TEST_F(ToolTest, MergeOfALightInkTargetKeepsEveryInkInItsOwnColumn) {
+    dir.write("target.ti2", "CTI2\n\nCOLOR_REP \"CMYKcm\"\nNUMBER_OF_FIELDS 7\n"
+                            "BEGIN_DATA_FORMAT\nSAMPLE_ID CMYKcm_C CMYKcm_M CMYKcm_Y CMYKcm_K "
+                            "CMYKcm_c CMYKcm_m\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n"
+                            "1 0 0 0 0 0 0\n2 10 20 30 40 50 60\nEND_DATA\n");
+    dir.write("meas.it8", LabChart({"1 paper 0 0 0 0 95 0 -2", "2 dark 0 0 0 0 30 5 -5"}));
+    const RunResult run = Tool({"merge", "target.ti2", "meas.it8", "-o", "out.ti3"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    ExpectIn(run.err, {"CMYKcm_K, CMYKcm_c, CMYKcm_m put back beside SAMPLE_ID"});
+    ExpectIn(Read("out.ti3"), {"SAMPLE_ID\tCMYKcm_C\tCMYKcm_M\tCMYKcm_Y\tCMYKcm_K\tCMYKcm_c\t"
+                               "CMYKcm_m\t",
+                               "\n2\t10\t20\t30\t40\t50\t60\t"});
 }
 
 TEST_F(ToolTest, ConvertSaysWhenItWritesRowNumbersAsIds) {

@@ -69,6 +69,34 @@ TEST_F(ToolTest, InfoDescribesTheChartInWords) {
     ExpectIn(Ok({"info", "infrared.it8"}), {"900-1100 nm in 100 nm steps, 3 values"});
 }
 
+// targen -d6 writes light cyan and magenta as CMYKcm_c and CMYKcm_m beside CMYKcm_C and
+// CMYKcm_M; -d0 writes grey as GRAY_K.
+TEST_F(ToolTest, InfoNamesArgyllDeviceChannelsAsTheFileSpellsThem) {
+    REQUIRE_JQ();
+    dir.write("light.ti1", "CTI1\n\nCOLOR_REP \"CMYKcm\"\n\nNUMBER_OF_FIELDS 10\n"
+                           "BEGIN_DATA_FORMAT\nSAMPLE_ID CMYKcm_C CMYKcm_M CMYKcm_Y CMYKcm_K "
+                           "CMYKcm_c CMYKcm_m XYZ_X XYZ_Y XYZ_Z\nEND_DATA_FORMAT\n\n"
+                           "NUMBER_OF_SETS 1\nBEGIN_DATA\n1 10 20 30 40 50 60 50 50 50\n"
+                           "END_DATA\n");
+    ExpectIn(Ok({"info", "light.ti1"}),
+             {"device           CMYKcm, 6 channels: CMYKcm_C CMYKcm_M CMYKcm_Y CMYKcm_K "
+              "CMYKcm_c CMYKcm_m\n"});
+    ExpectJson(Ok({"info", "light.ti1", "--format", "json"}),
+               {".device_channels == 6", ".device_channel_names[4] == \"CMYKcm_c\""});
+    ExpectIn(Ok({"patches", "light.ti1", "--fields", "CMYKcm_C,CMYKcm_c", "--format", "tsv"}),
+             {"\t10\t50\n"});
+    // The new-file format has no columns for them: convert names each one dropped.
+    const RunResult converted = Tool({"convert", "light.ti1", "-o", "light.it8"});
+    EXPECT_EQ(converted.status, 0) << converted.err;
+    ExpectIn(converted.err, {"dropped: 6 fields the new-file format has no columns for (1 value "
+                             "each): CMYKcm_C, CMYKcm_M, CMYKcm_Y, CMYKcm_K, CMYKcm_c, "
+                             "CMYKcm_m\n"});
+    dir.write("grey.ti1", "CTI1\n\nNUMBER_OF_FIELDS 5\nBEGIN_DATA_FORMAT\nSAMPLE_ID GRAY_K "
+                          "XYZ_X XYZ_Y XYZ_Z\nEND_DATA_FORMAT\n\nNUMBER_OF_SETS 1\nBEGIN_DATA\n"
+                          "1 50 20 20 20\nEND_DATA\n");
+    ExpectIn(Ok({"info", "grey.ti1"}), {"device           grey, 1 channel: GRAY_K\n"});
+}
+
 TEST_F(ToolTest, PatchesTableAndTsvCarryTheValues) {
     dir.write("four.it8", LabChart(kRows));
     // Right-aligned numbers; "Weiß" is four characters (five bytes) wide like "Cyan".

@@ -64,7 +64,7 @@ OutputFormat ParseFormat(const ParsedArguments& parsed, const std::vector<std::s
 }
 
 chartkit::PairBy ParsePairBy(const std::string& value, bool device) {
-    std::vector<std::string> choices{"auto", "id", "name", "position", "sample"};
+    std::vector<std::string> choices{"auto", "id", "name", "row", "position", "sample"};
     if (device) {
         choices.emplace_back("device");
     }
@@ -78,7 +78,7 @@ chartkit::PairBy ParsePairBy(const std::string& value, bool device) {
     if (choice == "name") {
         return chartkit::PairBy::Name;
     }
-    if (choice == "position" || choice == "sample") {
+    if (choice == "row" || choice == "position" || choice == "sample") {
         return chartkit::PairBy::Position;
     }
     return chartkit::PairBy::Auto;

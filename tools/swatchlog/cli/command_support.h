@@ -38,8 +38,9 @@ struct OutputFormat {
 };
 OutputFormat ParseFormat(const ParsedArguments& parsed, const std::vector<std::string>& allowed);
 
-/// The pairing rule of a --by value: auto, id, name, position (or sample, its
-/// old name), and device where `device` allows it; UsageError for any other.
+/// The pairing rule of a --by value: auto, id, name, row (or position or
+/// sample, its older names), and device where `device` allows it; UsageError
+/// for any other.
 chartkit::PairBy ParsePairBy(const std::string& value, bool device = false);
 
 /// The --illuminant and --observer options (empty when not given); UsageError

@@ -67,6 +67,7 @@ struct InfoFacts {
     int pages = 0;
     std::string device;
     int channels = 0;
+    std::vector<std::string> channelNames; ///< where the layer reads them (Argyll's columns)
     SpectralRangeStruct range;
     std::vector<std::string> processColors;
     std::vector<const SpaceName*> spaces;
@@ -84,6 +85,7 @@ InfoFacts Gather(const Chart& chart, const ChartColour& colour) {
     const DeviceSpace device = DescribeDevice(chart);
     facts.device = device.name;
     facts.channels = device.channels;
+    facts.channelNames = device.channelNames;
     try {
         facts.range = store.GetSpectralRange();
     } catch (const std::exception& error) {
@@ -99,6 +101,20 @@ InfoFacts Gather(const Chart& chart, const ChartColour& colour) {
         }
     }
     return facts;
+}
+
+// "CMYK, 4 channels"; channels the layer reads itself are named:
+// "CMYKcm, 6 channels: CMYKcm_C CMYKcm_M CMYKcm_Y CMYKcm_K CMYKcm_c CMYKcm_m".
+std::string DeviceText(const InfoFacts& facts) {
+    if (facts.channels <= 0) {
+        return facts.device;
+    }
+    std::string text = facts.device + ", " + std::to_string(facts.channels) +
+                       (facts.channels == 1 ? " channel" : " channels");
+    for (std::size_t i = 0; i < facts.channelNames.size(); ++i) {
+        text += (i == 0 ? ": " : " ") + RepairUtf8(facts.channelNames[i]);
+    }
+    return text;
 }
 
 std::string LayoutText(const InfoFacts& facts) {
@@ -192,9 +208,7 @@ void PrintText(const Chart& chart, const ChartColour& colour, const InfoFacts& f
     table.AddRow({"patches", std::to_string(facts.patchCount) + " (NUMBER_OF_SETS " +
                                  RepairUtf8(facts.numberOfSets) + ")"});
     table.AddRow({"layout", LayoutText(facts)});
-    table.AddRow({"device", facts.channels > 0
-                                ? facts.device + ", " + std::to_string(facts.channels) + " channels"
-                                : facts.device});
+    table.AddRow({"device", DeviceText(facts)});
     std::string spaces;
     for (std::size_t i = 0; i < facts.spaces.size(); ++i) {
         spaces += (i ? ", " : "") + std::string(facts.spaces[i]->title) +
@@ -343,6 +357,14 @@ void PrintJson(const Chart& chart, const ChartColour& colour, const InfoFacts& f
     json.String(facts.device);
     json.Key("device_channels");
     json.Integer(facts.channels);
+    if (!facts.channelNames.empty()) {
+        json.Key("device_channel_names");
+        json.BeginArray();
+        for (const std::string& name : facts.channelNames) {
+            json.String(name);
+        }
+        json.EndArray();
+    }
     json.Key("color_spaces");
     json.BeginArray();
     for (std::size_t i = 0; i < facts.spaces.size(); ++i) {
