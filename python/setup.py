@@ -12,6 +12,8 @@ from setuptools import Extension, setup
 from setuptools.command.build_ext import build_ext
 
 PROJECT = pathlib.Path(__file__).resolve().parent.parent
+# The project's one version, which CMake reads too.
+VERSION = (PROJECT / "VERSION").read_text(encoding="ascii").split()[0]
 
 
 class CMakeBuild(build_ext):
@@ -36,6 +38,7 @@ class CMakeBuild(build_ext):
 
 
 setup(
+    version=VERSION,
     packages=["redavudeva"],
     package_data={"redavudeva": ["py.typed", "*.pyi"]},
     ext_modules=[Extension("redavudeva._redavudeva", sources=[])],

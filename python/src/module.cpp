@@ -19,6 +19,7 @@
 #include "chartkit/files/file_paths.h"
 #include "chartkit/text/utf8_text.h"
 #include "chartkit/writing/chart_writers.h"
+#include "redavudeva/version.h"
 
 namespace py = pybind11;
 using namespace pybind11::literals;
@@ -234,6 +235,7 @@ py::tuple Tables(const ChartObject& chart) {
 
 PYBIND11_MODULE(_redavudeva, module) {
     module.doc() = kModuleDoc;
+    module.attr("__version__") = REDAVUDEVA_VERSION_STRING;
     redavudeva_python::RegisterChartError(module);
 
     py::class_<TableExtent> table(module, "Table",
