@@ -5,7 +5,6 @@
 #include "chartkit/keywords/keyword_names.h"
 #include "chartkit/model/file_values.h"
 #include "chartkit/model/spectral_scale.h"
-#include "chartkit/model/store_access.h"
 #include "chartkit/tables/library_text.h"
 #include "chartkit/text/number_format.h"
 
@@ -60,20 +59,15 @@ Chart Chart::Load(const std::shared_ptr<const ChartFile>& file, int table,
 
 Chart Chart::FromTable(LoadedTable loaded) {
     Chart chart(std::move(loaded));
-    const SpectralScan scan = ScanSpectra(PatchesInPlace(chart.Store()));
-    const double largest = scan.largest;
+    const double largest = chart.loaded_.LargestSpectral();
     if (largest > kLargestFactor &&
         MayHoldPercent(chart.loaded_.Table().identification, chart.loaded_.Text())) {
         chart.loaded_.RescaleSpectra(100.0, "the spectral values reach " + FormatShortest(largest) +
                                                 ", which only percent can give; they are read "
                                                 "as percent (divided by 100)");
     }
-    chart.patches_ = PatchView(PatchesInPlace(chart.Store()));
-    chart.spectralText_ = chartkit::SpectralTextCells(chart, scan.suspectRows);
-    if (!chart.spectralText_.empty()) {
-        chart.loaded_.SpectralTextAsNan();
-        chart.patches_ = PatchView(PatchesInPlace(chart.Store()));
-    }
+    chart.patches_ = PatchView(chart.loaded_.Reader().PatchesInPlace());
+    chart.spectralText_ = chartkit::SpectralTextCells(chart);
     // The patches do not change once read, so which spaces they carry is
     // worked out once: callers ask it for every patch.
     for (const SpaceName& name : AllSpaces()) {

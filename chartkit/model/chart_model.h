@@ -75,9 +75,9 @@ public:
     const std::string& Path() const { return loaded_.Path(); }
     /// The path, with ", table N" when the file holds several tables.
     std::string Name() const { return loaded_.Name(); }
-    /// The file the library read (the chart file, or its table alone): the
-    /// source path for the library's writers.
-    const std::wstring& SourcePath() const { return loaded_.LibraryPath(); }
+    /// A private copy of the table as the library read it: the source path
+    /// for the library's writers, made when first asked for.
+    const std::wstring& SourcePath() const { return loaded_.SourceCopyPath(); }
     const LoadedTable& Loaded() const { return loaded_; }
     /// Every field of the table in file order and every cell as the file
     /// holds it (text, and number when the cell is one); valid as long as
@@ -105,8 +105,8 @@ public:
     std::vector<std::string> SpectralFields() const;
     /// n-colour channel names of the first patch with channels, by position.
     std::vector<std::string> NColorNames() const;
-    /// The spectral cells that hold no number; the library was handed them
-    /// as "nan" (see SpectralTextCells), so those spectra give no colour.
+    /// The spectral cells that hold no number; the library read them as no
+    /// value (NaN), so those spectra give no colour.
     const std::vector<TextCell>& SpectralTextCells() const { return spectralText_; }
     /// Whether the data format has a sample-id field (SampleIdFields).
     bool HasSampleIds() const { return !sampleIds_.empty(); }

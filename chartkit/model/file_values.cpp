@@ -177,27 +177,20 @@ std::optional<double> FileValues::Correction(std::size_t index, Space space,
     return found == corrections_.end() ? std::nullopt : std::optional<double>(found->second);
 }
 
-std::vector<TextCell> SpectralTextCells(const Chart& chart, const std::vector<std::size_t>& rows) {
+std::vector<TextCell> SpectralTextCells(const Chart& chart) {
+    std::vector<std::pair<std::size_t, std::size_t>> read = chart.Loaded().SpectralTextCells();
+    std::sort(read.begin(), read.end());
     std::vector<TextCell> found;
-    if (rows.empty()) {
-        return found;
-    }
-    const std::vector<std::string> names = LibraryFieldNames(chart.Loaded().Text());
-    std::vector<std::size_t> columns;
-    for (std::size_t k = 0; k < names.size(); ++k) {
-        if (IsLibrarySpectralField(names[k])) {
-            columns.push_back(k);
-        }
-    }
     const TableCells cells = chart.Cells();
     std::vector<LineToken> values;
-    for (const std::size_t row : rows) {
-        cells.RowValues(row, values);
-        for (const std::size_t column : columns) {
-            if (column < values.size() && !CellNumber(UnquotedView(values[column].text))) {
-                found.push_back(
-                    {row, cells.Fields()[column].name, cells.Cell(row, values, column)});
-            }
+    std::size_t valuesRow = static_cast<std::size_t>(-1);
+    for (const auto& [row, column] : read) {
+        if (row != valuesRow) {
+            cells.RowValues(row, values);
+            valuesRow = row;
+        }
+        if (column < cells.Fields().size()) {
+            found.push_back({row, cells.Fields()[column].name, cells.Cell(row, values, column)});
         }
     }
     return found;

@@ -41,10 +41,9 @@ private:
     std::vector<TextCell> textCells_;
 };
 
-/// The cells of the chart's spectral columns in `rows` (0-based data rows,
-/// such as SpectralScan's suspect rows) that hold no number, which the library
-/// would read as 0.
-std::vector<TextCell> SpectralTextCells(const Chart& chart, const std::vector<std::size_t>& rows);
+/// The cells of the chart's spectral columns that hold no number, which the
+/// library read as no value (NaN), in row and column order.
+std::vector<TextCell> SpectralTextCells(const Chart& chart);
 
 /// The digits after the decimal point of a number as written ("99.90": 2,
 /// "1e-3": 0).

@@ -42,7 +42,7 @@ public:
     };
 
     PatchView() = default;
-    /// The patches of a chart object's map (PatchesInPlace), which must outlive
+    /// The patches of a chart object's map (CIT8ReaderWriter::PatchesInPlace), which must outlive
     /// the view and keep its patches: the chart object is not read again or reset.
     explicit PatchView(const std::map<int, CColorPatch>& patches);
 

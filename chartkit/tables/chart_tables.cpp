@@ -7,8 +7,8 @@
 #include "chartkit/errors/result_messages.h"
 #include "chartkit/files/file_paths.h"
 #include "chartkit/files/input_file.h"
-#include "chartkit/tables/chart_scan.h"
 #include "chartkit/tables/library_text.h"
+#include "chartkit/tables/read_failure.h"
 #include "chartkit/text/number_format.h"
 #include "chartkit/text/utf8_text.h"
 #include "it8/files/private_file.h"
@@ -79,29 +79,6 @@ std::string ReadWholeFile(const std::string& utf8Path) {
                          utf8Path, 0, 0);
 }
 
-// The line a read failure points at, for callers that want it as a number.
-int FailureLine(int code, const ChartScan& scan) {
-    switch (code) {
-    case 5:
-        return scan.formatBeginLine;
-    case 6:
-        return scan.badSetsLine;
-    case 7:
-        return scan.dataBeginLine;
-    case 8:
-        for (const auto& row : scan.rows) {
-            if (row.valueCount != scan.fieldsValue) {
-                return row.line;
-            }
-        }
-        return scan.setsLine;
-    case 9:
-        return scan.openSectionLine != 0 ? scan.openSectionLine : scan.dataBeginLine;
-    default:
-        return 0;
-    }
-}
-
 } // namespace
 
 LoadedTable::LoadedTable() = default;
@@ -109,9 +86,9 @@ LoadedTable::LoadedTable(LoadedTable&&) noexcept = default;
 LoadedTable& LoadedTable::operator=(LoadedTable&&) noexcept = default;
 LoadedTable::~LoadedTable() {
     // The text goes first, while few small blocks wait to be merged by the
-    // allocator; the chart object goes before the private copy it read.
+    // allocator.
     lines_.reset();
-    chart_.reset();
+    reader_.reset();
 }
 
 ChartFile::ChartFile(std::string path, std::string text)
@@ -234,22 +211,6 @@ std::string WithRows(const ChartLines& lines, const std::vector<std::size_t>& ro
     return result;
 }
 
-// The library's path of a private copy of `bytes`, which `copy` holds.
-std::wstring PrivateCopy(const std::string& bytes, std::unique_ptr<it8::files::PrivateFile>& copy,
-                         const std::string& utf8Path, int table) {
-    copy = std::make_unique<it8::files::PrivateFile>();
-    if (const std::error_code error = it8::files::MakePrivateCopy(bytes, *copy)) {
-        throw TableReadError(RepairUtf8(utf8Path) + ": no private copy of the chart can be made " +
-                                 "for the library to read (" + error.message() + ")",
-                             0, utf8Path, table, 0);
-    }
-#if defined(_WIN32)
-    return copy->Path().wstring();
-#else
-    return LibraryPath(copy->Path().u8string());
-#endif
-}
-
 } // namespace
 
 LoadedTable LoadTable(const std::string& utf8Path, int number,
@@ -279,82 +240,93 @@ LoadedTable LoadTable(const std::shared_ptr<const ChartFile>& file, int number,
     std::string where = RepairUtf8(utf8Path);
     const std::size_t begin = fileLines.Begin(static_cast<std::size_t>(table.firstLine - 1));
     const std::size_t end = fileLines.End(static_cast<std::size_t>(table.lastLine - 1));
+    const bool cr = fileLines.CrLineEnds();
     if (!rows.empty()) {
-        const ChartLines tableLines(fileLines.Text().substr(begin, end - begin));
-        loaded.lines_ = std::make_shared<const ChartLines>(WithRows(tableLines, rows));
+        const ChartLines tableLines(fileLines.Text().substr(begin, end - begin), cr);
+        loaded.lines_ = std::make_shared<const ChartLines>(WithRows(tableLines, rows), cr);
         loaded.firstLine_ = table.firstLine;
     } else if (count == 1) {
         // The file's own lines, shared rather than copied.
         loaded.lines_ = std::shared_ptr<const ChartLines>(file, &fileLines);
     } else {
         loaded.lines_ =
-            std::make_shared<const ChartLines>(fileLines.Text().substr(begin, end - begin));
+            std::make_shared<const ChartLines>(fileLines.Text().substr(begin, end - begin), cr);
         loaded.firstLine_ = table.firstLine;
         where += ", table " + std::to_string(number) + " (lines " +
                  std::to_string(table.firstLine) + "-" + std::to_string(table.lastLine) + ")";
     }
     loaded.text_ = ReadTableText(*loaded.lines_, 0, loaded.lines_->Count() - 1);
+    loaded.where_ = where;
     loaded.tableNumber_ = tableNumber;
 
-    // Spectra the library would not read, or not as factors.
-    const bool argyllSpectra = HasArgyllSpectra(loaded.text_);
-    const std::optional<double> norm = StatedSpectralNorm(loaded.text_);
-    if (argyllSpectra) {
+    // Spectra the library would not read, or not as factors; text in a
+    // spectral cell is no value, never the 0 the library would read.
+    it8::TableReadOptions& options = loaded.options_;
+    options.spectralTextAsNan = true;
+    options.largestSpectralCounted = kLargestPercent;
+    if (HasArgyllSpectra(loaded.text_)) {
+        options.fieldNames = LibraryFieldNames(loaded.text_);
         loaded.notes_.push_back("the spectral fields SPEC_nnn are read as spectra");
     }
     for (std::string& note : SpectralNameNotes(loaded.text_)) {
         loaded.notes_.push_back(std::move(note));
     }
+    const std::optional<double> norm = StatedSpectralNorm(loaded.text_);
     if (norm && *norm != 1.0) {
-        loaded.spectralDivisor_ = *norm;
+        options.spectralDivisor = *norm;
         loaded.notes_.push_back("the spectral values are divided by SPECTRAL_NORM " +
                                 FormatShortest(*norm) + ", as the header states");
     }
-    if (argyllSpectra || loaded.spectralDivisor_ != 1.0) {
-        loaded.HandLibrary(LibraryText(*loaded.lines_, loaded.text_, loaded.spectralDivisor_));
-    } else {
-        loaded.HandLibrary(loaded.lines_->Text());
-    }
-    loaded.ReadIntoLibrary(where, tableNumber);
+    loaded.ReadIntoLibrary();
     return loaded;
 }
 
-void LoadedTable::HandLibrary(const std::string& text) {
-    libraryPath_ = PrivateCopy(text, copy_, Path(), tableNumber_);
-}
-
 void LoadedTable::RescaleSpectra(double divisor, const std::string& why) {
-    spectralDivisor_ *= divisor;
+    options_.spectralDivisor *= divisor;
     notes_.push_back(why);
-    HandLibrary(LibraryText(*lines_, text_, spectralDivisor_, spectralTextAsNan_));
-    ReadIntoLibrary(where_, tableNumber_);
+    ReadIntoLibrary();
 }
 
-void LoadedTable::SpectralTextAsNan() {
-    spectralTextAsNan_ = true;
-    HandLibrary(LibraryText(*lines_, text_, spectralDivisor_, true));
-    ReadIntoLibrary(where_, tableNumber_);
-}
-
-void LoadedTable::ReadIntoLibrary(const std::string& where, int tableNumber) {
-    where_ = where;
-    tableNumber_ = tableNumber;
-    chart_.reset(CSwatchlogFactory::GetReaderWriter(CSwatchlogFactory::READERWRITER_IT8));
-    if (!chart_) {
-        throw TableReadError("the library offers no chart reader", 0, Path(), tableNumber, 0);
+const std::wstring& LoadedTable::SourceCopyPath() const {
+    if (copy_) {
+        return copyPath_;
     }
+    const bool rewrite = !options_.fieldNames.empty() || options_.spectralDivisor != 1.0 ||
+                         !report_.spectralText.empty();
+    const std::string text = rewrite ? LibraryText(*lines_, text_, options_.spectralDivisor,
+                                                   !report_.spectralText.empty())
+                                     : lines_->Text();
+    auto copy = std::make_unique<it8::files::PrivateFile>();
+    if (const std::error_code error = it8::files::MakePrivateCopy(text, *copy)) {
+        throw TableReadError(RepairUtf8(Path()) + ": no private copy of the chart can be made " +
+                                 "for the library's writer to read (" + error.message() + ")",
+                             0, Path(), tableNumber_, 0);
+    }
+#if defined(_WIN32)
+    copyPath_ = copy->Path().wstring();
+#else
+    copyPath_ = LibraryPath(copy->Path().u8string());
+#endif
+    copy_ = std::move(copy);
+    return copyPath_;
+}
+
+void LoadedTable::ReadIntoLibrary() {
+    reader_ = std::make_unique<CIT8ReaderWriter>();
+    report_ = it8::TableReadReport();
     int code = 0;
     try {
-        code = chart_->ReadChartFile(libraryPath_);
+        code = reader_->ReadTableLines(*lines_, 0, lines_->Count() == 0 ? 0 : lines_->Count() - 1,
+                                       LibraryPath(Path()), options_, report_);
     } catch (const std::exception& error) {
         // The library's exception stays attached, for callers that tell its kind apart.
-        std::throw_with_nested(TableReadError(where + ": " + DescribeLibraryException(error), 0,
-                                              Path(), tableNumber, 0, error.what()));
+        std::throw_with_nested(TableReadError(where_ + ": " + DescribeLibraryException(error), 0,
+                                              Path(), tableNumber_, 0, error.what()));
     }
     if (code != 0) {
-        const ChartScan scan = ScanChartText(lines_->Text(), firstLine_);
-        throw TableReadError(where + ": " + WithCode(ExplainReadFailure(code, scan), code), code,
-                             Path(), tableNumber, FailureLine(code, scan));
+        throw TableReadError(
+            where_ + ": " + WithCode(ExplainReadFailure(code, report_, *lines_, firstLine_), code),
+            code, Path(), tableNumber_, FailureLine(code, report_, firstLine_));
     }
 }
 

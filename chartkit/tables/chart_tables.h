@@ -1,12 +1,11 @@
 // Chart files that hold several tables one after another: a profiling tool's
 // target and measurement files, calibration curves, gamut surfaces. Each table
 // has its own header, data format and data block, and ends with its END_DATA.
-// A file is opened and read once (ChartFile); its tables are found in those
-// bytes, and the library reads a private copy of exactly the table's lines,
-// byte for byte (it8::files::PrivateFile: an anonymous file in memory on
-// Linux), never the file by its name again. So a file replaced while it is
-// read gives the one version or the other, never a mix, and no copy of it is
-// left where another user could read it. Every value still comes from the
+// A file is opened and read once (ChartFile) and cut into lines by the text
+// model the library's reader reads by; the library builds each table's chart
+// from those lines in memory (CIT8ReaderWriter::ReadTableLines), never from
+// the file by its name again. So a file replaced while it is read gives the
+// one version or the other, never a mix. Every value still comes from the
 // library.
 //
 // This is how the tool and the Python module read any chart file: ChartFile,
@@ -25,6 +24,7 @@
 #include "chartkit/tables/chart_lines.h"
 #include "chartkit/tables/table_cells.h"
 #include "chartkit/tables/table_text.h"
+#include "it8/it8_reader_writer.h"
 
 namespace it8::files {
 class PrivateFile;
@@ -117,12 +117,16 @@ public:
     ~LoadedTable();
 
     /// The library's chart object holding the table.
-    CSwatchlogBase& Chart() const { return *chart_; }
+    CSwatchlogBase& Chart() const { return *reader_; }
+    /// The same as the library's reader-writer, for its internal entries.
+    const CIT8ReaderWriter& Reader() const { return *reader_; }
     const std::string& Path() const { return file_->Path(); }
-    /// The file the library read, as its wide path: a private copy of the
-    /// table's bytes as they were read (it lives as long as this object; on
-    /// Linux /proc/self/fd/N). Writers that re-read their source take this path.
-    const std::wstring& LibraryPath() const { return libraryPath_; }
+    /// A private copy of the table as the library read it (Argyll's spectral
+    /// names in its spelling, values on its scale, spectral text as "nan"),
+    /// made when first asked for and living as long as this object (on Linux
+    /// /proc/self/fd/N): the source path for the library's writers, which
+    /// read their source by path. Reading a table makes none.
+    const std::wstring& SourceCopyPath() const;
     const TableExtent& Table() const {
         return file_->Tables()[static_cast<std::size_t>(number_ - 1)];
     }
@@ -146,40 +150,42 @@ public:
     /// long as this object.
     TableCells Cells() const { return TableCells(*lines_, text_, firstLine_); }
 
-    /// What the library was handed other than the file's text, in words:
-    /// Argyll's spectral fields under the library's names, spectral values
-    /// divided by SPECTRAL_NORM or read as percent. Empty when it read the
-    /// table as it stands.
+    /// What the library was told beyond the file's text, in words: Argyll's
+    /// spectral fields under the library's names, spectral values divided by
+    /// SPECTRAL_NORM or read as percent. Empty when it read the table as it
+    /// stands.
     const std::vector<std::string>& Notes() const { return notes_; }
     /// The number the file's spectral values were divided by (1: none).
-    double SpectralDivisor() const { return spectralDivisor_; }
-    /// Has the library read the table again with its spectral values divided
-    /// by `divisor` more, noting why; for values that can only be percent.
+    double SpectralDivisor() const { return options_.spectralDivisor; }
+    /// The largest finite spectral value the library read, up to kLargestPercent.
+    double LargestSpectral() const { return report_.largestSpectral; }
+    /// The spectral cells that hold no number, which the library read as NaN:
+    /// (0-based data row, column).
+    const std::vector<std::pair<std::size_t, std::size_t>>& SpectralTextCells() const {
+        return report_.spectralText;
+    }
+    /// Has the library build the table's chart again with its spectral values
+    /// divided by `divisor` more, noting why; for values that can only be percent.
     void RescaleSpectra(double divisor, const std::string& why);
-    /// Has the library read the table again with every spectral cell that
-    /// holds no number handed over as "nan" rather than read as 0.
-    void SpectralTextAsNan();
 
 private:
     friend LoadedTable LoadTable(const std::shared_ptr<const ChartFile>& file, int number,
                                  const std::vector<std::size_t>& rows);
     LoadedTable();
-    /// Hands the library `text` (a private copy of it) in place of the table's own lines.
-    void HandLibrary(const std::string& text);
-    /// The library reads LibraryPath() into a new chart object.
-    void ReadIntoLibrary(const std::string& where, int tableNumber);
+    /// The library builds the table's chart from its lines with options_.
+    void ReadIntoLibrary();
 
     std::shared_ptr<const ChartFile> file_;
     int number_ = 1;
     int firstLine_ = 1;
     std::shared_ptr<const ChartLines> lines_; // the file's own lines for a whole file
     TableText text_;
-    std::unique_ptr<it8::files::PrivateFile> copy_; // what the library read
-    std::wstring libraryPath_;
-    std::unique_ptr<CSwatchlogBase> chart_;
+    std::unique_ptr<CIT8ReaderWriter> reader_;
+    it8::TableReadOptions options_;
+    it8::TableReadReport report_;
+    mutable std::unique_ptr<it8::files::PrivateFile> copy_; // made for a writer
+    mutable std::wstring copyPath_;
     std::vector<std::string> notes_;
-    double spectralDivisor_ = 1.0;
-    bool spectralTextAsNan_ = false;
     std::string where_; ///< the file and table, for errors of a later read
     int tableNumber_ = 0;
 };

@@ -53,6 +53,10 @@ std::optional<double> StatedSpectralNorm(const TableText& text);
 /// whitening lifts paper above 1, not above 2): spectral values beyond it can
 /// only be percent.
 constexpr double kLargestFactor = 2.0;
+/// The largest percent a measured reflectance reaches, fluorescence included:
+/// values beyond it are neither factors nor percent (a broken cell, 1e39) and
+/// decide nothing.
+constexpr double kLargestPercent = 200.0;
 
 /// Whether the library reads a field (by the name it is handed) as spectral.
 bool IsLibrarySpectralField(const std::string& field);

@@ -1,5 +1,7 @@
 #include "chartkit/tables/table_text.h"
 
+#include "it8/text/chart_grammar.h"
+
 namespace chartkit {
 namespace {
 
@@ -12,94 +14,69 @@ std::string Trim(std::string_view text) {
     return std::string(text.substr(begin, end - begin + 1));
 }
 
-// The line after the one that closes the section opened on line `i`, or `last` + 1.
-std::size_t SkipSection(const ChartLines& lines, std::size_t i, std::size_t last,
-                        const std::string& opening) {
-    const std::string closing = "END_" + opening.substr(6);
-    const bool wholeLine = opening == "BEGIN_DEVICE_CONTROL_SEQUENCE";
-    for (std::size_t j = i + 1; j <= last; ++j) {
-        const std::string_view line = lines.Line(j);
-        if (wholeLine ? line == closing : TokenAt(line, 0) == closing) {
-            return j + 1;
-        }
-    }
-    return last + 1;
-}
-
-bool IsSection(std::string_view key) {
-    return key == "BEGIN_DEVICE_CONTROL_SEQUENCE" || key == "BEGIN_MEASUREMENT_SCRIPT" ||
-           key == "BEGIN_REPORTING_FORMAT" || key == "BEGIN_TARGET_FORMAT";
-}
-
 } // namespace
 
 TableText ReadTableText(const ChartLines& lines, std::size_t first, std::size_t last,
                         bool stopAtDataEnd) {
+    using it8::text::LineRole;
     TableText table;
-    std::size_t i = first;
-    while (i <= last && i < lines.Count()) {
+    it8::text::ChartGrammar grammar;
+    bool firstBlock = true;
+    std::vector<LineToken> tokens;
+    for (std::size_t i = first; i <= last && i < lines.Count(); ++i) {
         table.lastLine = i;
         const std::string_view line = lines.Line(i);
-        const std::string_view first = TokenAt(line, 0);
-        if (first.empty()) {
-            ++i;
-            continue;
+        const bool names = grammar.Inside() == it8::text::ChartPart::Format;
+        if (names) {
+            SplitTokens(line, tokens);
         }
-        const std::string key(first);
-        if (IsSection(key)) {
+        const std::string_view key =
+            names ? (tokens.empty() ? std::string_view() : tokens.front().text) : TokenAt(line, 0);
+        switch (grammar.Next(line, key)) {
+        case LineRole::SectionOpen:
             table.sections.push_back(i);
-            i = SkipSection(lines, i, last, key);
-            table.lastLine = i - 1;
-            continue;
-        }
-        if (key == "BEGIN_DATA_FORMAT") {
+            break;
+        case LineRole::FormatOpen:
             if (table.formatLine == kNoLine) {
                 table.formatLine = i;
             }
-            for (++i; i <= last; ++i) {
-                table.lastLine = i;
-                const auto names = SplitTokens(lines.Line(i));
-                if (!names.empty() && names.front().text == "END_DATA_FORMAT") {
-                    break;
-                }
-                for (const auto& name : names) {
-                    table.fields.push_back(UpperAscii(name.text));
-                }
+            break;
+        case LineRole::FormatNames:
+            for (const LineToken& name : tokens) {
+                table.fields.push_back(UpperAscii(name.text));
             }
-            ++i;
-            continue;
-        }
-        if (key == "BEGIN_DATA") {
-            const bool firstBlock = table.dataLine == kNoLine;
-            if (firstBlock) {
+            break;
+        case LineRole::DataOpen:
+            if (table.dataLine == kNoLine) {
                 table.dataLine = i;
             }
-            for (++i; i <= last; ++i) {
-                table.lastLine = i;
-                const std::string_view first = TokenAt(lines.Line(i), 0);
-                if (first.empty()) {
-                    continue;
-                }
-                if (first == "END_DATA") {
-                    break;
-                }
-                if (firstBlock) {
-                    table.rowLines.push_back(i);
-                }
+            break;
+        case LineRole::Row:
+            if (firstBlock) {
+                table.rowLines.push_back(i);
             }
-            if (firstBlock && i <= last) {
+            break;
+        case LineRole::DataClose:
+            if (firstBlock) {
                 table.dataEndLine = i;
+                firstBlock = false;
+                if (stopAtDataEnd) {
+                    return table;
+                }
             }
-            if (stopAtDataEnd) {
-                return table;
-            }
-            ++i;
-            continue;
+            break;
+        case LineRole::Keyword: {
+            const std::size_t keyEnd =
+                static_cast<std::size_t>(key.data() - line.data()) + key.size();
+            table.header.push_back({i, std::string(key), Trim(line.substr(keyEnd))});
+            break;
         }
-        const std::size_t keyEnd =
-            static_cast<std::size_t>(first.data() - line.data()) + first.size();
-        table.header.push_back({i, key, Trim(line.substr(keyEnd))});
-        ++i;
+        case LineRole::Blank:
+        case LineRole::SectionLine:
+        case LineRole::SectionClose:
+        case LineRole::FormatClose:
+            break;
+        }
     }
     return table;
 }

@@ -19,7 +19,6 @@
 #include "chartkit/model/device_space.h"
 #include "chartkit/model/patch_values.h"
 #include "chartkit/model/spectral_fields.h"
-#include "chartkit/model/store_access.h"
 #include "chartkit/tables/chart_tables.h"
 
 namespace redavudeva_python {
@@ -291,7 +290,7 @@ void PutFileValues(const chartkit::Chart& chart, const chartkit::ChartColour& co
 ChartObject ChartFromTable(const chartkit::Chart& chart, const chartkit::ChartColour& colour) {
     const chartkit::LoadedTable& table = chart.Loaded();
     CSwatchlogBase& store = table.Chart();
-    const PatchMap& patches = chartkit::PatchesInPlace(store);
+    const PatchMap& patches = table.Reader().PatchesInPlace();
     const std::size_t count = patches.size();
     ChartObject out;
     out.path = TextFromBytes(table.Path());

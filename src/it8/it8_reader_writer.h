@@ -12,11 +12,15 @@
 #include <utility>
 #include <vector>
 
-#include "it8/read/chart_line_reader.h"
+#include "it8/read/line_source.h"
+#include "it8/read/table_read.h"
 #include "redavudeva/swatchlog_base.h"
 
 namespace it8 {
 struct ChartSections;
+namespace text {
+class TextLines;
+} // namespace text
 } // namespace it8
 
 class CIT8ReaderWriter : public CSwatchlogBase {
@@ -65,30 +69,54 @@ public:
     static int ReadFileLines(std::wstring path, std::vector<std::string>& lines);
 
     // ---- reading (src/it8/read/) -------------------------------------------
+    /// Internal entry of the chart layer, not exported: builds the store from
+    /// lines `first` to `last` (0-based, both included) of text the layer holds,
+    /// as ReadChartFile builds it from a file, with `options` beyond the
+    /// reader's rules; `report` says where the read went. 0, 5, 6, 7, 8 or 9.
+    /// `path` is kept as the chart's path.
+    int ReadTableLines(const it8::text::TextLines& lines, std::size_t first, std::size_t last,
+                       std::wstring path, const it8::TableReadOptions& options,
+                       it8::TableReadReport& report);
+    /// The patches by sample number, read in place (hosts get copies through
+    /// GetPatch and GetPatchList); for the chart layer.
+    const std::map<int, CColorPatch>& PatchesInPlace() const { return patches; }
+
 private:
+    class DataBlock; // one data block's rows to patches (data_rows.cpp)
+
     /// Empties the chart store, the column maps and the captured lines.
     void ResetReaderState();
-    /// The header loop over the whole text: 0, 5, 6, 7, 8 or 9.
-    int ParseChartText();
+    /// Reads a chart into the store from the lines `source` serves: 0, 5, 6,
+    /// 7, 8 or 9; the store is reset on failure (the layout keywords are the
+    /// caller's to read).
+    int ReadFrom(it8::LineSource& source, const it8::TableReadOptions& options,
+                 it8::TableReadReport& report);
+    /// The walk over the lines: 0, 5, 6, 7, 8 or 9.
+    int ParseChartText(it8::LineSource& source, const it8::TableReadOptions& options,
+                       it8::TableReadReport& report);
     /// First token as key, the others each followed by one blank as value.
     void StoreKeywordLine(const std::vector<std::string_view>& tokens);
     /// Stores a keyword line and answers its value read as a whole number.
     int StoreNumericKeywordLine(const std::vector<std::string_view>& tokens);
-    void ReadDeviceControlSequence();
-    void SkipSection(std::string_view endKeyword);
-    /// Field names to column maps: 0, 1 (no END_DATA_FORMAT) or 5 (field count).
-    int ReadDataFormat();
-    /// Data rows to numbered patches: 0, 7 or 8.
-    int ReadDataRows();
+    /// A header line other than a section, the data format or the data block:
+    /// 0, or 6 for NUMBER_OF_SETS below 1.
+    int ReadKeywordLine(std::vector<std::string_view>& tokens, std::size_t line,
+                        const it8::TableReadOptions& options, it8::TableReadReport& report,
+                        bool& setsRead);
+    /// A line of the data format's names into the column maps, `column`
+    /// counting on: 0, or 5 for a name longer than a line can be.
+    int ReadFormatNames(const std::vector<std::string_view>& names,
+                        const it8::TableReadOptions& options, int& column);
+    /// The end of a data format: its names counted against NUMBER_OF_FIELDS, 0 or 5.
+    int CloseDataFormat(int columns, const it8::TableReadOptions& options,
+                        it8::TableReadReport& report);
 
-    it8::ChartLineReader chartStream; // the file's text, held only while it is read
     std::map<std::string, int> fieldColumns;
     std::map<std::string, int> spectralColumns;
     std::map<std::string, int> nColorColumns;
     std::vector<std::string> deviceControlLines;
     std::vector<std::string> processColorIds;
     std::string dataFormatLine;
-    bool crLineEnds = false;
     std::uint32_t lastRowMask = 0; // missing-space mask of the last data row built
 
     // ---- writing (src/it8/write/) ------------------------------------------

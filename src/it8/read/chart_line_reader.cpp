@@ -1,24 +1,13 @@
 #include "it8/read/chart_line_reader.h"
 
+#include "it8/text/line_rules.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <utility>
 
 namespace it8 {
-
-bool HasCrLineEnds(const std::string& text) {
-    const std::size_t lf = text.find('\n');
-    if (lf == std::string::npos) {
-        return text.find('\r') != std::string::npos;
-    }
-    const std::size_t firstLine = lf > 0 && text[lf - 1] == '\r' ? lf - 1 : lf;
-    if (firstLine <= kLongestFormatLine) {
-        return false;
-    }
-    const std::size_t cr = text.find('\r');
-    return cr != std::string::npos && cr <= kLongestFormatLine;
-}
 
 namespace {
 
@@ -28,15 +17,6 @@ constexpr std::size_t kPieceSize = std::size_t{256} << 10;
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 } // namespace
-
-void ChartLineReader::Open(std::string text, bool crLineEnds) {
-    text_ = std::move(text);
-    filled_ = text_.size();
-    position_ = 0;
-    delimiter_ = crLineEnds ? '\r' : '\n';
-    source_.reset();
-    failed_ = false;
-}
 
 bool ChartLineReader::OpenFile(const std::filesystem::path& path) {
     Close();
@@ -48,7 +28,7 @@ bool ChartLineReader::OpenFile(const std::filesystem::path& path) {
     // The first piece: at least kLongestFormatLine characters after a mark,
     // unless the file ends before, so that the line ends can be told from it.
     text_.resize(kPieceSize);
-    while (source_ != nullptr && filled_ < kLongestFormatLine + sizeof kByteOrderMark) {
+    while (source_ != nullptr && filled_ < text::kLongestFormatLine + sizeof kByteOrderMark) {
         if (!Refill()) {
             break;
         }
@@ -75,7 +55,8 @@ bool ChartLineReader::OpenFile(const std::filesystem::path& path) {
     // The first LF and any CR within the first line's longest length are in
     // the window now, which is all HasCrLineEnds looks at.
     delimiter_ =
-        HasCrLineEnds(std::string(text_.data() + position_, filled_ - position_)) ? '\r' : '\n';
+        text::HasCrLineEnds(std::string_view(text_.data() + position_, filled_ - position_)) ? '\r'
+                                                                                             : '\n';
     return true;
 }
 
@@ -110,25 +91,20 @@ void ChartLineReader::Close() {
     std::string().swap(text_);
     filled_ = 0;
     position_ = 0;
+    served_ = 0;
     source_.reset();
 }
 
 bool ChartLineReader::ReadLine(LineSpan& line) {
     // The window must hold the whole line and, with CR line ends, the
     // character after the CR.
-    const void* found = nullptr;
     for (;;) {
-        found = std::memchr(text_.data() + position_, delimiter_, filled_ - position_);
+        const void* found = std::memchr(text_.data() + position_, delimiter_, filled_ - position_);
         const bool complete =
             found != nullptr &&
             (delimiter_ == '\n' || static_cast<const char*>(found) + 1 < text_.data() + filled_);
-        if (complete) {
-            break;
-        }
-        if (!Refill()) {
-            // Nothing more comes; the window may have moved.
-            found = std::memchr(text_.data() + position_, delimiter_, filled_ - position_);
-            break;
+        if (complete || !Refill()) {
+            break; // nothing more comes when Refill fails; the window may have moved
         }
     }
     if (AtEnd()) {
@@ -136,26 +112,11 @@ bool ChartLineReader::ReadLine(LineSpan& line) {
         return false;
     }
     char* const begin = text_.data() + position_;
-    const std::size_t remaining = filled_ - position_;
-    std::size_t length = remaining;
-    if (found != nullptr) {
-        length = static_cast<std::size_t>(static_cast<const char*>(found) - begin);
-        position_ += length + 1;
-        if (delimiter_ == '\n') {
-            if (length > 0 && begin[length - 1] == '\r') {
-                --length;
-            }
-        } else if (position_ < filled_ && text_[position_] == '\n') {
-            ++position_;
-        }
-    } else {
-        position_ = filled_;
-    }
-    const void* nul = std::memchr(begin, '\0', length);
-    if (nul != nullptr) {
-        length = static_cast<std::size_t>(static_cast<const char*>(nul) - begin);
-    }
-    line = LineSpan{begin, length};
+    const text::LineCut cut =
+        text::CutLine(std::string_view(begin, filled_ - position_), delimiter_);
+    position_ += cut.next;
+    ++served_;
+    line = LineSpan{begin, cut.length};
     return true;
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "it8/it8_reader_writer.h"
-#include "it8/read/tokens.h"
+#include "it8/text/line_rules.h"
 
 namespace {
 
@@ -22,57 +22,60 @@ std::string ToUpperAscii(std::string_view name) {
 
 } // namespace
 
-int CIT8ReaderWriter::ReadDataFormat() {
-    dataFormatLine.clear();
-    if (chartStream.AtEnd()) {
-        return 1;
-    }
+int CIT8ReaderWriter::ReadFormatNames(const std::vector<std::string_view>& names,
+                                      const it8::TableReadOptions& options, int& column) {
     // Field names spread over several lines continue the numbering, so that a
     // field's index is always its position in a data row.
-    int column = 0;
-    bool endSeen = false;
-    std::vector<std::string_view> tokens;
-    it8::LineSpan line;
-    while (!endSeen && chartStream.ReadLine(line)) {
-        it8::SplitFields(it8::View(line), tokens);
-        if (!tokens.empty() && tokens.front() == "END_DATA_FORMAT") {
-            endSeen = true;
-            break;
+    for (const std::string_view token : names) {
+        const auto at = static_cast<std::size_t>(column);
+        const std::string_view read =
+            at < options.fieldNames.size() && !options.fieldNames[at].empty()
+                ? std::string_view(options.fieldNames[at])
+                : token;
+        // A name longer than the longest line the format knows is no field
+        // name; every patch would carry a copy of it.
+        if (column == std::numeric_limits<int>::max() ||
+            read.size() > it8::text::kLongestFormatLine) {
+            return 5;
         }
-        for (const std::string_view token : tokens) {
-            // A name longer than the longest line the format knows is no field
-            // name; every patch would carry a copy of it.
-            if (column == std::numeric_limits<int>::max() ||
-                token.size() > it8::kLongestFormatLine) {
-                return 1;
-            }
-            std::string name = ToUpperAscii(token);
-            dataFormatLine += name;
-            dataFormatLine += '\t';
-            std::map<std::string, int>* columns = &fieldColumns;
-            if (name.find("SPECTRAL") != std::string::npos ||
-                name.find("NM") != std::string::npos) {
-                columns = &spectralColumns;
-            } else if (name.find("CLR") != std::string::npos ||
-                       name.find("PC") != std::string::npos) {
-                columns = &nColorColumns;
-            }
-            (*columns)[std::move(name)] = column++;
+        std::string name = ToUpperAscii(read);
+        dataFormatLine += name;
+        dataFormatLine += '\t';
+        std::map<std::string, int>* columns = &fieldColumns;
+        if (name.find("SPECTRAL") != std::string::npos || name.find("NM") != std::string::npos) {
+            columns = &spectralColumns;
+        } else if (name.find("CLR") != std::string::npos || name.find("PC") != std::string::npos) {
+            columns = &nColorColumns;
         }
-        if (chartStream.AtEnd()) {
-            break;
-        }
+        (*columns)[std::move(name)] = column++;
     }
-    if (!endSeen) {
-        return 1;
-    }
+    return 0;
+}
+
+int CIT8ReaderWriter::CloseDataFormat(int columns, const it8::TableReadOptions& options,
+                                      it8::TableReadReport& report) {
     const auto count =
         static_cast<int>(fieldColumns.size() + spectralColumns.size() + nColorColumns.size());
+    report.formatFieldCount = count;
+    report.formatColumns = columns;
+    report.formatFieldsValue = numberOfFields;
+    // Names that differ only in case are one field to the reader's maps; read
+    // by columns, each is a column of its own.
+    const int counted = options.fieldsFromFormat ? columns : count;
     if (numberOfFields == 0) {
-        numberOfFields = count;
+        numberOfFields = counted;
+        report.fieldsLine = it8::kNoLine; // the format set it, no keyword line
         return 0;
     }
-    return numberOfFields == count ? 0 : 5;
+    if (numberOfFields == counted) {
+        return 0;
+    }
+    if (!options.fieldsFromFormat) {
+        return 5;
+    }
+    report.statedFields = numberOfFields;
+    numberOfFields = counted;
+    return 0;
 }
 
 std::string CIT8ReaderWriter::GetDataFormatLine() {

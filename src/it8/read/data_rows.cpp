@@ -12,9 +12,10 @@
 #include <vector>
 
 #include "it8/it8_reader_writer.h"
+#include "it8/read/data_block.h"
 #include "it8/read/number_text.h"
 #include "it8/read/row_layout.h"
-#include "it8/read/tokens.h"
+#include "it8/text/cell_number.h"
 #include "patch/patch_channel_names.h"
 #include "patch/patch_spectrum_by_name.h"
 #include "patch/spectral_name_pattern.h"
@@ -37,6 +38,24 @@ public:
         return it8::View(tokens_[static_cast<std::size_t>(column)]);
     }
 
+    // A spectral value: the number the cell holds, divided by the divisor.
+    // Where the cell is no number (text::CellNumber) and the caller asks for
+    // it, NaN: text is no value, never the 0 or the number it starts with.
+    // Away from 1, the divisor reads the cell by the text model's rule, as it
+    // reads text cells.
+    double Spectral(int column, const it8::TableReadOptions& options, bool& text) {
+        text = false;
+        if (options.spectralDivisor == 1.0 && !options.spectralTextAsNan) {
+            return Number(column);
+        }
+        const std::optional<double> number = it8::text::CellNumber(Unquoted(Text(column)));
+        if (!number) {
+            text = true;
+            return std::numeric_limits<double>::quiet_NaN();
+        }
+        return options.spectralDivisor == 1.0 ? Number(column) : *number / options.spectralDivisor;
+    }
+
     // RGB components are whole numbers, truncated toward zero; values outside the
     // int range are clamped to it and a NaN gives 0.
     int WholeNumber(int column) {
@@ -54,6 +73,13 @@ public:
     }
 
 private:
+    static std::string_view Unquoted(std::string_view text) {
+        if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+            return text.substr(1, text.size() - 2);
+        }
+        return text;
+    }
+
     std::vector<it8::LineSpan>& tokens_;
 };
 
@@ -119,10 +145,13 @@ bool ColumnsWithin(const Columns& columns, std::size_t count) {
 // values go to `spectralValues` (one per spectral field) instead of a map of names.
 // The channel records carry no names (the patch shares the block's list of
 // them); `colorantCounts` holds each channel's leading number, read once per block.
+// Spectral cells of text and the largest spectral value go to `report`, the
+// row being row `rowIndex` of its block.
 RowRecords ReadRecords(const it8::RowLayout& layout, const Columns& spectralColumns,
                        bool namesByPattern, std::vector<double>& spectralValues,
                        const Columns& nColorColumns, const std::vector<int>& colorantCounts,
-                       RowValues& row) {
+                       RowValues& row, const it8::TableReadOptions& options,
+                       it8::TableReadReport& report, std::size_t rowIndex) {
     RowRecords r;
     if (layout.label >= 0) {
         r.label = std::string(row.Text(layout.label));
@@ -152,14 +181,20 @@ RowRecords ReadRecords(const it8::RowLayout& layout, const Columns& spectralColu
         r.rgb = {row.WholeNumber(layout.rgb[0]), row.WholeNumber(layout.rgb[1]),
                  row.WholeNumber(layout.rgb[2])};
     }
-    if (namesByPattern) {
-        std::size_t i = 0;
-        for (const auto& entry : spectralColumns) {
-            spectralValues[i++] = row.Number(entry.second);
+    std::size_t i = 0;
+    for (const auto& [name, column] : spectralColumns) {
+        bool text = false;
+        const double value = row.Spectral(column, options, text);
+        if (text) {
+            report.spectralText.emplace_back(rowIndex, static_cast<std::size_t>(column));
+        } else if (std::isfinite(value) && value <= options.largestSpectralCounted &&
+                   value > report.largestSpectral) {
+            report.largestSpectral = value;
         }
-    } else {
-        for (const auto& [name, column] : spectralColumns) {
-            r.spectral.emplace_hint(r.spectral.end(), name, row.Number(column));
+        if (namesByPattern) {
+            spectralValues[i++] = value;
+        } else {
+            r.spectral.emplace_hint(r.spectral.end(), name, value);
         }
     }
     if (layout.htmlColor < 0 || !ReadHtmlColor(row.Text(layout.htmlColor), r.html)) {
@@ -189,139 +224,128 @@ RowRecords ReadRecords(const it8::RowLayout& layout, const Columns& spectralColu
 
 } // namespace
 
-int CIT8ReaderWriter::ReadDataRows() {
-    int sampleNumber = 1;
-    if (chartStream.AtEnd()) {
-        return 7;
+CIT8ReaderWriter::DataBlock::DataBlock(CIT8ReaderWriter& chart,
+                                       const it8::TableReadOptions& options,
+                                       it8::TableReadReport& report)
+    : chart_(chart), options_(options), report_(report),
+      layout_(it8::ResolveRowLayout(chart.fieldColumns, !chart.spectralColumns.empty(),
+                                    !chart.nColorColumns.empty())),
+      // A row must hold at least one value per spectral and n-colour name, so
+      // that what a patch holds grows with the row's length and never with the
+      // number of rows times a long format (data formats that map several names
+      // onto one column).
+      namesPerPatch_(chart.spectralColumns.size() + chart.nColorColumns.size()) {}
+
+void CIT8ReaderWriter::DataBlock::Prepare() {
+    // Spectral names that follow a pattern are not copied into every patch:
+    // the patch holds them as the pattern. It is worked out at the block's
+    // first row, since the work grows with the names and a file may hold any
+    // number of data blocks without rows. With a pattern, the wavelengths are
+    // the same for every row: what bringing them onto the colour engine's grid
+    // takes apart from the values is worked out once for the block, and the
+    // patches it resamples are derived a few at a time; every patch of the
+    // block is derived before the block's rows are done.
+    const auto& spectralColumns = chart_.spectralColumns;
+    namePattern_ = spectral_name_pattern::Recognise(spectralColumns);
+    namesOnEngineGrid_ = namePattern_ && spectral_name_pattern::NamesOnEngineGrid(*namePattern_);
+    spectralValues_.resize(namePattern_ ? spectralColumns.size() : 0);
+    if (namePattern_ && !namesOnEngineGrid_) {
+        resamplePlan_.emplace(PatchSpectrumByName::PlanFor(*namePattern_));
+        derivations_.emplace(*resamplePlan_, spectralValues_.size());
     }
-    const it8::RowLayout layout =
-        it8::ResolveRowLayout(fieldColumns, !spectralColumns.empty(), !nColorColumns.empty());
-    // Every patch carries its own copy of each spectral field name unless the
-    // names follow a pattern (below); n-colour names are held once per block.
-    // A row must hold at least one value per spectral and n-colour name, so
-    // that what a patch holds grows with the row's length and never with the
-    // number of rows times a long format (data formats that map several names
-    // onto one column).
-    const std::size_t namesPerPatch = spectralColumns.size() + nColorColumns.size();
-    // Spectral names that follow a pattern are not copied at all: the patch
-    // holds them as the pattern. It is worked out at the block's first row,
-    // since the work grows with the names and a file may hold any number of
-    // data blocks without rows.
-    bool patternKnown = false;
-    std::optional<spectral_name_pattern::Pattern> namePattern;
-    bool namesOnEngineGrid = false;
-    // With a pattern, the wavelengths are the same for every row: what bringing
-    // them onto the colour engine's grid takes apart from the values is worked
-    // out once for the block.
-    std::optional<engine_spectrum::ResamplePlan> resamplePlan;
-    // The patches it resamples are derived a few at a time; every patch of
-    // the block is derived before the block's rows are done.
-    std::optional<PatchDerivationBatch> derivations;
-    std::vector<double> spectralValues;
     // The block's n-colour names, shared by all its patches, and their leading numbers.
-    std::shared_ptr<const std::vector<std::string>> channelNames;
-    std::vector<int> colorantCounts;
-    bool endSeen = false;
-    std::vector<it8::LineSpan> tokens;
-    it8::LineSpan line;
-    while (!endSeen && chartStream.ReadLine(line)) {
-        it8::SplitFields(line, tokens);
-        if (tokens.empty()) {
-            // An empty or blank line between rows.
-        } else if (it8::View(tokens.front()) == "END_DATA") {
-            endSeen = true;
-        } else if (static_cast<long long>(tokens.size()) != numberOfFields ||
-                   static_cast<long long>(layout.highestColumn) >=
-                       static_cast<long long>(tokens.size()) ||
-                   namesPerPatch > tokens.size() ||
-                   !ColumnsWithin(spectralColumns, tokens.size()) ||
-                   !ColumnsWithin(nColorColumns, tokens.size())) {
-            // A row with another number of values, or a format whose columns lie
-            // beyond the row's values or that names more spectral and n-colour
-            // fields than the row holds values, cannot be read.
-            return 8;
-        } else if (sampleNumber == std::numeric_limits<int>::max()) {
-            return 8; // more rows than sample numbers
-        } else {
-            if (!patternKnown) {
-                namePattern = spectral_name_pattern::Recognise(spectralColumns);
-                namesOnEngineGrid =
-                    namePattern && spectral_name_pattern::NamesOnEngineGrid(*namePattern);
-                spectralValues.resize(namePattern ? spectralColumns.size() : 0);
-                if (namePattern && !namesOnEngineGrid) {
-                    resamplePlan.emplace(PatchSpectrumByName::PlanFor(*namePattern));
-                    derivations.emplace(*resamplePlan, spectralValues.size());
-                }
-                if (!nColorColumns.empty()) {
-                    std::vector<std::string> names;
-                    names.reserve(nColorColumns.size());
-                    for (const auto& entry : nColorColumns) {
-                        names.push_back(entry.first);
-                        colorantCounts.push_back(text_number::ParseIntLenient(entry.first));
-                    }
-                    channelNames =
-                        std::make_shared<const std::vector<std::string>>(std::move(names));
-                }
-                patternKnown = true;
-            }
-            RowValues row(tokens);
-            RowRecords records = ReadRecords(layout, spectralColumns, namePattern.has_value(),
-                                             spectralValues, nColorColumns, colorantCounts, row);
-            // The patch is built in its place in the store; a second data block
-            // replaces the patch of the same sample number.
-            // Rows come in rising sample order, so the store's last patch tells
-            // without a search whether this one is new.
-            auto stored = patches.empty() || patches.rbegin()->first < sampleNumber
-                              ? patches.end()
-                              : patches.find(sampleNumber);
-            if (stored == patches.end()) {
-                stored = patches.emplace_hint(
-                    patches.end(), std::piecewise_construct, std::forward_as_tuple(sampleNumber),
-                    std::forward_as_tuple(records.cmyk, records.xyz, records.lab, records.rgb,
-                                          records.cmykog, records.cmykrgb, records.cmykogv,
-                                          std::move(records.spectral), std::move(records.nColors),
-                                          records.html, records.density, std::move(records.label)));
-            } else {
-                stored->second =
-                    CColorPatch(records.cmyk, records.xyz, records.lab, records.rgb, records.cmykog,
-                                records.cmykrgb, records.cmykogv, std::move(records.spectral),
-                                std::move(records.nColors), records.html, records.density,
-                                std::move(records.label));
-            }
-            if (channelNames) {
-                PatchChannelNames::Share(stored->second, channelNames);
-            }
-            if (namePattern) {
-                PatchSpectrumByName::Adopt(stored->second, *namePattern, spectralValues.data(),
-                                           namesOnEngineGrid);
-            }
-            if (derivations) {
-                derivations->Add(stored->second, records.mask, spectralValues.data());
-            } else {
-                stored->second.SetMissingColorSpace(records.mask);
-            }
-            if (layout.referenceSample >= 0) {
-                const int reference =
-                    text_number::ParseIntLenient(std::string(row.Text(layout.referenceSample)));
-                referenceSampleMap[reference] = sampleNumber;
-            }
-            lastRowMask = records.mask;
-            ++sampleNumber;
+    if (!chart_.nColorColumns.empty()) {
+        std::vector<std::string> names;
+        names.reserve(chart_.nColorColumns.size());
+        for (const auto& entry : chart_.nColorColumns) {
+            names.push_back(entry.first);
+            colorantCounts_.push_back(text_number::ParseIntLenient(entry.first));
         }
-        if (chartStream.AtEnd()) {
-            break;
-        }
+        channelNames_ = std::make_shared<const std::vector<std::string>>(std::move(names));
     }
-    if (derivations) {
-        derivations->Flush();
+    prepared_ = true;
+}
+
+int CIT8ReaderWriter::DataBlock::Row(std::vector<it8::LineSpan>& tokens, std::size_t line) {
+    auto& patches = chart_.patches;
+    const long long count = static_cast<long long>(tokens.size());
+    it8::RowFault fault = it8::RowFault::None;
+    if (count != chart_.numberOfFields) {
+        fault = it8::RowFault::ValueCount;
+    } else if (static_cast<long long>(layout_.highestColumn) >= count ||
+               namesPerPatch_ > tokens.size() ||
+               !ColumnsWithin(chart_.spectralColumns, tokens.size()) ||
+               !ColumnsWithin(chart_.nColorColumns, tokens.size())) {
+        // A format whose columns lie beyond the row's values or that names more
+        // spectral and n-colour fields than the row holds values.
+        fault = it8::RowFault::FormatBeyondRow;
+    } else if (sampleNumber_ == std::numeric_limits<int>::max()) {
+        fault = it8::RowFault::TooManyRows;
     }
-    if (!endSeen) {
-        return 7;
-    }
-    if (static_cast<long long>(patches.size()) != numberOfSets) {
+    if (fault != it8::RowFault::None) {
+        report_.rowFault = fault;
+        report_.faultRowLine = line;
+        report_.faultRowValues = tokens.size();
         return 8;
     }
-    UpdatePresenceFlags(lastRowMask);
-    missingColorSpaces = lastRowMask;
+    if (!prepared_) {
+        Prepare();
+    }
+    const std::size_t rowIndex = report_.rowsInBlock++;
+    RowValues row(tokens);
+    RowRecords records =
+        ReadRecords(layout_, chart_.spectralColumns, namePattern_.has_value(), spectralValues_,
+                    chart_.nColorColumns, colorantCounts_, row, options_, report_, rowIndex);
+    // The patch is built in its place in the store; a second data block
+    // replaces the patch of the same sample number. Rows come in rising sample
+    // order, so the store's last patch tells without a search whether this one
+    // is new.
+    auto stored = patches.empty() || patches.rbegin()->first < sampleNumber_
+                      ? patches.end()
+                      : patches.find(sampleNumber_);
+    if (stored == patches.end()) {
+        stored = patches.emplace_hint(
+            patches.end(), std::piecewise_construct, std::forward_as_tuple(sampleNumber_),
+            std::forward_as_tuple(records.cmyk, records.xyz, records.lab, records.rgb,
+                                  records.cmykog, records.cmykrgb, records.cmykogv,
+                                  std::move(records.spectral), std::move(records.nColors),
+                                  records.html, records.density, std::move(records.label)));
+    } else {
+        stored->second = CColorPatch(records.cmyk, records.xyz, records.lab, records.rgb,
+                                     records.cmykog, records.cmykrgb, records.cmykogv,
+                                     std::move(records.spectral), std::move(records.nColors),
+                                     records.html, records.density, std::move(records.label));
+    }
+    if (channelNames_) {
+        PatchChannelNames::Share(stored->second, channelNames_);
+    }
+    if (namePattern_) {
+        PatchSpectrumByName::Adopt(stored->second, *namePattern_, spectralValues_.data(),
+                                   namesOnEngineGrid_);
+    }
+    if (derivations_) {
+        derivations_->Add(stored->second, records.mask, spectralValues_.data());
+    } else {
+        stored->second.SetMissingColorSpace(records.mask);
+    }
+    if (layout_.referenceSample >= 0) {
+        const int reference =
+            text_number::ParseIntLenient(std::string(row.Text(layout_.referenceSample)));
+        chart_.referenceSampleMap[reference] = sampleNumber_;
+    }
+    chart_.lastRowMask = records.mask;
+    ++sampleNumber_;
+    return 0;
+}
+
+int CIT8ReaderWriter::DataBlock::Close() {
+    if (derivations_) {
+        derivations_->Flush();
+    }
+    if (static_cast<long long>(chart_.patches.size()) != chart_.numberOfSets) {
+        return 8;
+    }
+    chart_.UpdatePresenceFlags(chart_.lastRowMask);
+    chart_.missingColorSpaces = chart_.lastRowMask;
     return 0;
 }

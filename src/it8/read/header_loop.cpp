@@ -1,11 +1,15 @@
-// The header loop: keywords, sections and the hand-over to the data readers.
+// The walk over a chart's lines: the grammar says what each line is, and the
+// header keywords, the captured device-control lines, the data format and the
+// data rows go into the store.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "it8/it8_reader_writer.h"
-#include "it8/read/tokens.h"
+#include "it8/read/data_block.h"
+#include "it8/text/chart_grammar.h"
 #include "patch/text_number.h"
 
 namespace {
@@ -13,6 +17,20 @@ namespace {
 std::string WithoutDoubleQuotes(std::string text) {
     text.erase(std::remove(text.begin(), text.end(), '"'), text.end());
     return text;
+}
+
+// The values of a line, as views and (for data rows, which are read in place)
+// as writable ranges.
+void SplitValues(const it8::LineSpan& line, it8::text::Dialect dialect,
+                 std::vector<it8::text::Token>& found, std::vector<std::string_view>& views,
+                 std::vector<it8::LineSpan>& spans) {
+    it8::text::SplitTokens(it8::View(line), found, dialect);
+    views.clear();
+    spans.clear();
+    for (const it8::text::Token& token : found) {
+        views.push_back(token.text);
+        spans.push_back({line.data + token.offset, token.text.size()});
+    }
 }
 
 } // namespace
@@ -35,16 +53,15 @@ int CIT8ReaderWriter::StoreNumericKeywordLine(const std::vector<std::string_view
         WithoutDoubleQuotes(keywordMap[std::string(tokens.front())]));
 }
 
-int CIT8ReaderWriter::ParseChartText() {
-    if (chartStream.AtEnd()) {
-        return 9;
-    }
+int CIT8ReaderWriter::ReadKeywordLine(std::vector<std::string_view>& tokens, std::size_t line,
+                                      const it8::TableReadOptions& options,
+                                      it8::TableReadReport& report, bool& setsRead) {
     // Keywords whose whole-number value goes into a layout member of the store.
     struct NumericKeyword {
         std::string_view keyword;
         int CSwatchlogBase::*member;
     };
-    const NumericKeyword numericKeywords[] = {
+    static constexpr NumericKeyword numericKeywords[] = {
         {"BORDER_PATCHES", &CIT8ReaderWriter::borderPatches},
         {"UV_CUT_MODE", &CIT8ReaderWriter::uvCutMode},
         {"ZEBRA_RULER_MODE", &CIT8ReaderWriter::zebraRulerMode},
@@ -54,63 +71,147 @@ int CIT8ReaderWriter::ParseChartText() {
         {"PATCHES_PER_PAGE", &CIT8ReaderWriter::patchesPerPage},
         {"DEVICE", &CIT8ReaderWriter::device},
     };
+    const std::string_view first = tokens.front();
+    if (first == "NUMBER_OF_SETS") {
+        if (report.setsLine == it8::kNoLine) {
+            report.setsLine = line;
+            report.setsText = WithoutDoubleQuotes(tokens.size() > 1 ? std::string(tokens[1]) : "");
+        }
+        // With chosen rows the set count is theirs.
+        const std::string chosen = std::to_string(options.rowLines.size());
+        if (options.selectRows && tokens.size() == 2) {
+            tokens[1] = chosen;
+        }
+        numberOfSets = StoreNumericKeywordLine(tokens);
+        if (numberOfSets < 1) {
+            report.badSetsLine = line;
+            return 6;
+        }
+        setsRead = true;
+    } else if (first == "PROCESSCOLOR_ID") {
+        StoreKeywordLine(tokens);
+        processColorIds.push_back(WithoutDoubleQuotes(keywordMap[std::string(first)]));
+    } else {
+        const auto numeric =
+            std::find_if(std::begin(numericKeywords), std::end(numericKeywords),
+                         [first](const NumericKeyword& k) { return k.keyword == first; });
+        if (numeric != std::end(numericKeywords)) {
+            this->*(numeric->member) = StoreNumericKeywordLine(tokens);
+            if (numeric->member == &CIT8ReaderWriter::numberOfFields) {
+                report.fieldsLine = line;
+            }
+        } else {
+            StoreKeywordLine(tokens);
+        }
+    }
+    return 0;
+}
 
+int CIT8ReaderWriter::ParseChartText(it8::LineSource& source, const it8::TableReadOptions& options,
+                                     it8::TableReadReport& report) {
+    if (source.AtEnd()) {
+        return 9;
+    }
+    it8::text::ChartGrammar grammar;
     bool formatRead = false;
     bool setsRead = false;
     bool dataRead = false;
+    int column = 0; // the data format's columns so far
+    std::optional<DataBlock> block;
+    std::vector<it8::text::Token> found;
     std::vector<std::string_view> tokens;
+    std::vector<it8::LineSpan> spans;
     it8::LineSpan line;
     // Every read consumes at least one character, so the loop ends at the end of
     // the text whatever the text holds.
-    while (chartStream.ReadLine(line)) {
-        it8::SplitFields(it8::View(line), tokens);
+    while (source.ReadLine(line)) {
+        const std::size_t index = source.LineIndex();
+        const bool inData = grammar.Inside() == it8::text::ChartPart::Data;
+        SplitValues(line, inData ? options.dialect : it8::text::Dialect::Blanks, found, tokens,
+                    spans);
         const std::string_view first = tokens.empty() ? std::string_view() : tokens.front();
-        if (tokens.empty()) {
-            // An empty or blank line.
-        } else if (first == "BEGIN_DEVICE_CONTROL_SEQUENCE") {
-            ReadDeviceControlSequence();
-        } else if (first == "BEGIN_MEASUREMENT_SCRIPT") {
-            SkipSection("END_MEASUREMENT_SCRIPT");
-        } else if (first == "BEGIN_REPORTING_FORMAT") {
-            SkipSection("END_REPORTING_FORMAT");
-        } else if (first == "BEGIN_TARGET_FORMAT") {
-            SkipSection("END_TARGET_FORMAT");
-        } else if (first == "BEGIN_DATA_FORMAT") {
-            if (ReadDataFormat() != 0) {
+        report.lastLine = index;
+        report.anyValue = report.anyValue || !tokens.empty();
+        switch (grammar.Next(it8::View(line), first)) {
+        case it8::text::LineRole::Blank:
+        case it8::text::LineRole::SectionClose:
+            break;
+        case it8::text::LineRole::SectionOpen:
+            report.openSection = std::string(grammar.OpenSection());
+            report.openSectionLine = index;
+            break;
+        case it8::text::LineRole::SectionLine:
+            if (grammar.Inside() == it8::text::ChartPart::DeviceControl) {
+                // A line is taken whole, blanks and tabs included.
+                deviceControlLines.emplace_back(it8::View(line));
+            }
+            break;
+        case it8::text::LineRole::FormatOpen:
+            dataFormatLine.clear();
+            column = 0;
+            report.formatLine = index;
+            report.formatEndLine = it8::kNoLine;
+            if (report.firstFormatLine == it8::kNoLine) {
+                report.firstFormatLine = index;
+            }
+            break;
+        case it8::text::LineRole::FormatNames:
+            if (ReadFormatNames(tokens, options, column) != 0) {
+                report.longNameLine = index;
+                return 5;
+            }
+            break;
+        case it8::text::LineRole::FormatClose:
+            report.formatEndLine = index;
+            if (CloseDataFormat(column, options, report) != 0) {
                 return 5;
             }
             formatRead = true;
-        } else if (first == "NUMBER_OF_SETS") {
-            numberOfSets = StoreNumericKeywordLine(tokens);
-            if (numberOfSets < 1) {
-                return 6;
-            }
-            setsRead = true;
-        } else if (first == "BEGIN_DATA") {
+            break;
+        case it8::text::LineRole::DataOpen:
+            report.dataLine = index;
+            report.rowsInBlock = 0;
+            report.fieldsAtData = numberOfFields;
             if (!formatRead || !setsRead) {
                 return 9;
             }
-            const int code = ReadDataRows();
+            block.emplace(*this, options, report);
+            break;
+        case it8::text::LineRole::Row:
+            if (const int code = block->Row(spans, index); code != 0) {
+                return code;
+            }
+            break;
+        case it8::text::LineRole::DataClose: {
+            const int code = block->Close();
+            block.reset();
             if (code != 0) {
                 return code;
             }
             dataRead = true;
-        } else if (first == "PROCESSCOLOR_ID") {
-            StoreKeywordLine(tokens);
-            processColorIds.push_back(WithoutDoubleQuotes(keywordMap[std::string(first)]));
-        } else {
-            const auto numeric =
-                std::find_if(std::begin(numericKeywords), std::end(numericKeywords),
-                             [first](const NumericKeyword& k) { return k.keyword == first; });
-            if (numeric != std::end(numericKeywords)) {
-                this->*(numeric->member) = StoreNumericKeywordLine(tokens);
-            } else {
-                StoreKeywordLine(tokens);
-            }
-        }
-        if (chartStream.AtEnd()) {
             break;
         }
+        case it8::text::LineRole::Keyword:
+            if (const int code = ReadKeywordLine(tokens, index, options, report, setsRead);
+                code != 0) {
+                return code;
+            }
+            break;
+        }
+    }
+    switch (grammar.Inside()) {
+    case it8::text::ChartPart::Format:
+        return 5; // no END_DATA_FORMAT
+    case it8::text::ChartPart::Data:
+        return 7; // no END_DATA
+    case it8::text::ChartPart::Section:
+    case it8::text::ChartPart::DeviceControl:
+    case it8::text::ChartPart::Header:
+        break;
+    }
+    if (grammar.Inside() == it8::text::ChartPart::Header) {
+        report.openSection.clear();
+        report.openSectionLine = it8::kNoLine;
     }
     return dataRead ? 0 : 9;
 }

@@ -1,11 +1,12 @@
-// Construction of the reader-writer and the entry point of reading a chart file.
+// Construction of the reader-writer and the entry points of reading a chart.
 #include "it8/it8_reader_writer.h"
 
 #include <utility>
 
-#include "it8/chart_file_text.h"
 #include "it8/file_path.h"
 #include "it8/read/chart_line_reader.h"
+#include "it8/read/table_lines.h"
+#include "it8/text/chart_grammar.h"
 
 CIT8ReaderWriter::CIT8ReaderWriter() = default;
 
@@ -33,32 +34,73 @@ int CIT8ReaderWriter::ReadChartFile(std::wstring path) {
     // never held whole beside the patches; the closer closes it on every way
     // out. Only a regular file is read: a device or a pipe answers 3, and so
     // does a read that fails part way, after which no chart stays behind.
-    if (!chartStream.OpenFile(it8::ToFileSystemPath(path))) {
+    it8::ChartLineReader file;
+    if (!file.OpenFile(it8::ToFileSystemPath(path))) {
         return 3;
     }
-    crLineEnds = chartStream.CrLineEnds();
-    const it8::ChartLineReaderCloser closer(chartStream);
-
+    const it8::ChartLineReaderCloser closer(file);
     ResetReaderState();
     filePath = std::move(path);
+    it8::TableReadReport report;
+    const int code = ReadFrom(file, it8::TableReadOptions(), report);
+    if (file.Failed()) {
+        ResetReaderState();
+        return 3;
+    }
+    // May throw the whole-number errors for NUMBER_OF_STRIPS or NUMBER_OF_COLS
+    // without a number; the chart read so far stays in the store then.
+    ReadLayoutKeywords();
+    return code;
+}
+
+int CIT8ReaderWriter::ReadTableLines(const it8::text::TextLines& lines, std::size_t first,
+                                     std::size_t last, std::wstring path,
+                                     const it8::TableReadOptions& options,
+                                     it8::TableReadReport& report) {
+    ResetReaderState();
+    filePath = std::move(path);
+    if (!options.selectRows) {
+        it8::TableLineSource source(lines, first, last);
+        const int code = ReadFrom(source, options, report);
+        ReadLayoutKeywords();
+        return code;
+    }
+    // The chosen rows stand in the place of the first data block's rows.
+    std::vector<std::size_t> order;
+    it8::text::ChartGrammar grammar;
+    bool firstBlock = true;
+    for (std::size_t i = first; i <= last && i < lines.Count(); ++i) {
+        const std::string_view line = lines.Line(i);
+        const it8::text::LineRole role =
+            grammar.Next(line, it8::text::TokenAt(line, 0, options.dialect));
+        if (role == it8::text::LineRole::Row && firstBlock) {
+            continue;
+        }
+        if (role == it8::text::LineRole::DataClose && firstBlock) {
+            firstBlock = false;
+            order.insert(order.end(), options.rowLines.begin(), options.rowLines.end());
+        }
+        order.push_back(i);
+    }
+    it8::TableLineSource source(lines, std::move(order));
+    const int code = ReadFrom(source, options, report);
+    ReadLayoutKeywords();
+    return code;
+}
+
+int CIT8ReaderWriter::ReadFrom(it8::LineSource& source, const it8::TableReadOptions& options,
+                               it8::TableReadReport& report) {
     int code = 0;
     try {
-        code = ParseChartText();
+        code = ParseChartText(source, options, report);
     } catch (...) {
         // A patch that cannot be built (an unreadable spectral field name) or
         // exhausted memory ends the read: no half-read chart stays behind.
         ResetReaderState();
         throw;
     }
-    if (chartStream.Failed()) {
-        ResetReaderState();
-        return 3;
-    }
     if (code != 0) {
         ResetReaderState();
     }
-    // May throw the whole-number errors for NUMBER_OF_STRIPS or NUMBER_OF_COLS
-    // without a number; the chart read so far stays in the store then.
-    ReadLayoutKeywords();
     return code;
 }

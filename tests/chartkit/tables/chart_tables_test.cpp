@@ -92,7 +92,7 @@ TEST(ChartTables, EachDataBlockEndsATable) {
     }
 }
 
-TEST(ChartTables, TheLibraryReadsAPrivateCopyOfTheBytesReadOnce) {
+TEST(ChartTables, TheLibraryBuildsTheTableFromTheBytesReadOnce) {
     test_support::TempDir dir;
     const std::string path = dir.write("two.ti3", kTwoTables).u8string();
     {
@@ -109,12 +109,7 @@ TEST(ChartTables, TheLibraryReadsAPrivateCopyOfTheBytesReadOnce) {
         // What the library read is exactly the table's lines, and the file
         // itself may go meanwhile: nothing reads it by name again.
         std::filesystem::remove(path);
-#if !defined(_WIN32)
-        // (On Windows the copy is a delete-on-close file, which a stream cannot
-        // open since it does not share deletion; the library's reader does.)
-        EXPECT_EQ(test_support::ReadBytes(std::filesystem::path(table.LibraryPath())),
-                  kTwoTables.substr(kTwoTables.find("CAL")));
-#endif
+        EXPECT_EQ(table.Lines().Text(), kTwoTables.substr(kTwoTables.find("CAL")));
         EXPECT_EQ(table.File().Lines().Text(), kTwoTables);
     }
     // Nothing of it was left in the temporary folder.

@@ -1,11 +1,11 @@
-#include "chartkit/text/cell_number.h"
+#include "it8/text/cell_number.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
 
-namespace chartkit {
+namespace it8::text {
 namespace {
 
 bool IsDigit(char c) {
@@ -108,4 +108,4 @@ std::optional<double> CellNumber(std::string_view text) {
     return value;
 }
 
-} // namespace chartkit
+} // namespace it8::text
