@@ -1,6 +1,6 @@
 """Builds the extension with the project's own CMake build (Release, with the
-Python module on) and puts it into the package together with the two shared
-libraries it loads from beside itself."""
+Python module on) and puts it into the package together with the shared
+library it loads from beside itself, the colour engine HUEKIT."""
 
 import os
 import pathlib
