@@ -9,6 +9,7 @@
 # a warning and shows the usage line of every command `swatchlog --help`
 # lists. Exits 77 (skipped) after the other checks when man is not installed.
 set -euo pipefail
+trap 'echo "FAILED: line $LINENO: $BASH_COMMAND" >&2' ERR
 build_dir=$1 host_source=$2 work=$3 cxx=$4 version_file=$5 python_dir=${6:-}
 
 fail() {
@@ -61,7 +62,8 @@ LC_ALL=C.UTF-8 MANWIDTH=100 man --warnings -l "$man_page" >"$work/man.txt" 2>"$w
 commands=$("$tool" --help | sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z0-9-]*\) .*/\1/p')
 [ -n "$commands" ] || fail "swatchlog --help lists no commands"
 for command in $commands; do
-    usage=$("$tool" "$command" --help | head -n 1)
+    help=$("$tool" "$command" --help) # whole: a reader that stops early would fail the pipe
+    usage=${help%%$'\n'*}
     grep -qxF "       $usage" "$work/man.txt" ||
         fail "the man page does not show \"$usage\" (swatchlog $command)"
 done
