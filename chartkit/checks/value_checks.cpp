@@ -241,9 +241,29 @@ bool NumericFieldRange(const std::string& field, double& low, double& high) {
     return false;
 }
 
+// NUMBER_OF_FIELDS set aside for the data format's columns.
+std::vector<ValueFinding> FieldCountFindings(const LoadedTable& table) {
+    std::vector<ValueFinding> findings;
+    const it8::TableReadReport& report = table.ReadReport();
+    if (report.statedFields != 0) {
+        ValueFinding finding;
+        finding.line = report.fieldsLine == it8::kNoLine ? 0 : table.FileLine(report.fieldsLine);
+        finding.column = 1;
+        finding.field = "NUMBER_OF_FIELDS";
+        finding.text = std::to_string(report.statedFields);
+        finding.problem = "field count";
+        finding.message = table.Warnings().front();
+        findings.push_back(finding);
+    }
+    return findings;
+}
+
 std::vector<ValueFinding> CheckValues(const Chart& chart) {
     const LoadedTable& table = chart.Loaded();
-    std::vector<ValueFinding> findings = SameWavelengthFindings(table);
+    std::vector<ValueFinding> findings = FieldCountFindings(table);
+    for (ValueFinding& finding : SameWavelengthFindings(table)) {
+        findings.push_back(std::move(finding));
+    }
     const TableText& text = table.Text();
     const std::size_t columnCount = text.fields.size();
     // Argyll's spectral fields are checked as the spectra the library holds them as.
@@ -257,7 +277,8 @@ std::vector<ValueFinding> CheckValues(const Chart& chart) {
     }
     for (std::size_t row = 0; row < text.rowLines.size() && row < chart.Patches().size(); ++row) {
         const std::string_view line = table.Lines().Line(text.rowLines[row]);
-        const auto tokens = SplitTokens(line);
+        std::vector<LineToken> tokens;
+        SplitTokens(line, tokens, text.rowDialect);
         const CColorPatch& patch = chart.Patches()[row];
         const auto place = [&](std::size_t column, const std::string& field,
                                std::string_view cell) {
@@ -273,15 +294,17 @@ std::vector<ValueFinding> CheckValues(const Chart& chart) {
         for (std::size_t column = 0; column < tokens.size() && column < columnCount; ++column) {
             const std::string& field = text.fields[column];
             const std::string_view cell = tokens[column].text;
-            if (cell.size() > 1 && cell.front() == '"' && cell.back() != '"') {
+            if (cell.size() > 1 && cell.front() == '"' &&
+                cell.find_first_of(" \t") != std::string_view::npos) {
                 ValueFinding finding = place(column, field, cell);
                 finding.problem = "quoted blank";
                 finding.message = field + " of sample " + std::to_string(finding.sample) +
-                                  " begins a double-quoted value that holds a blank; values are "
-                                  "separated at blanks even inside double quotes, so the values "
-                                  "after it stand in the wrong fields";
+                                  " is the double-quoted value " + std::string(cell) +
+                                  " with a blank; it is read as one value, as the programs "
+                                  "that write such files read it, but a reader that splits "
+                                  "values at every blank (the library's own) refuses the row";
                 findings.push_back(finding);
-                break;
+                continue;
             }
             const std::string who = field + " of sample " + std::to_string(row + 1);
             if (field == "REFERENCE_SAMPLE_ID") {

@@ -19,7 +19,8 @@ struct ValueFinding {
     std::string field;
     std::string text; ///< the cell as it stands
     /// "text", "malformed", "not finite", "out of range", "quoted blank", or
-    /// "same wavelength" for a spectral field naming the wavelength of an earlier one
+    /// "same wavelength" for a spectral field naming the wavelength of an
+    /// earlier one, or "field count" for a NUMBER_OF_FIELDS set aside
     std::string problem;
     std::string message; ///< the finding in words, without the place
 };
@@ -30,7 +31,8 @@ struct ValueFinding {
 /// library does not read as numbers.
 bool NumericFieldRange(const std::string& field, double& low, double& high);
 
-/// Every finding of the chart's data format (spectral fields that name one
+/// Every finding of the chart's header and data format (a NUMBER_OF_FIELDS
+/// the format's columns were read instead of, spectral fields that name one
 /// wavelength twice), then of its data rows, in row order.
 std::vector<ValueFinding> CheckValues(const Chart& chart);
 

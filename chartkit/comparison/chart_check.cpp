@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "chartkit/comparison/check_tones.h"
 #include "chartkit/conditions/condition_check.h"
 #include "chartkit/errors/chart_error.h"
 #include "chartkit/text/number_format.h"
@@ -161,10 +162,14 @@ ChartCheck CheckCharts(const std::string& referencePath, const std::string& meas
                      {},
                      {},
                      {},
+                     {},
+                     {},
                      {}};
     CheckConditions(options.force, check);
+    CompareOptions compare = options.compare;
+    compare.groupTolerance = options.groupTolerance;
     check.comparison = CompareCharts(check.reference, check.referenceColour, check.measured,
-                                     check.measuredColour, options.compare);
+                                     check.measuredColour, compare);
     CheckPairing(check, options);
     CheckDevices(check, options);
     const Pairing& pairing = check.comparison.pairing;
@@ -181,7 +186,11 @@ ChartCheck CheckCharts(const std::string& referencePath, const std::string& meas
     }
     WarnNonFinite(check, options);
     check.summary = SummariseComparison(check.comparison);
-    check.verdicts = CheckComparison(check.comparison, options.rules, options.groupTolerance);
+    check.tones = CompareChartTones(check.reference, check.referenceColour, check.measured,
+                                    check.measuredColour, check.comparison, options.tones);
+    check.verdicts = CheckComparison(check.comparison, options.rules, options.groupTolerance,
+                                     check.tones.deviations);
+    check.toleranceSource = options.toleranceSource;
     return check;
 }
 

@@ -12,6 +12,8 @@
 #include "chartkit/comparison/comparison_summary.h"
 #include "chartkit/conditions/chart_colour.h"
 #include "chartkit/model/chart_model.h"
+#include "chartkit/press/chart_tone_values.h"
+#include "chartkit/press/tone_comparison.h"
 
 namespace chartkit {
 
@@ -29,7 +31,13 @@ struct CheckOptions {
     /// parts are each chart's stated ones.
     ColourChoice colour;
     std::vector<Rule> rules; ///< none: no verdict
+    /// Where the rules come from, for reports: "the command line", a file and
+    /// its set, or a preset and its standard (Tolerance::source).
+    std::string toleranceSource;
     double groupTolerance = 0.5;
+    /// How the tone values of both sheets are taken (the paper is each
+    /// chart's patches of device values 0).
+    ToneOptions tones;
     /// List samples in full in the refusals and notes rather than shortened.
     bool fullLists = false;
 };
@@ -41,7 +49,10 @@ struct ChartCheck {
     ChartColour measuredColour;
     ChartComparison comparison;
     ComparisonSummary summary;
+    /// The tone value increase of both sheets per ink and tint, over the pairs.
+    ToneComparison tones;
     std::vector<Verdict> verdicts; ///< one per rule
+    std::string toleranceSource;   ///< CheckOptions::toleranceSource
     /// Sentences for the user, without the program's name: conditions or
     /// device values that differ but were forced, one-sided conditions,
     /// stated conditions a chosen one settled, colour left out under the

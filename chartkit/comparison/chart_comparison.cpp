@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
+#include "chartkit/comparison/media_relative.h"
 #include "chartkit/difference/device_pairing.h"
 #include "chartkit/difference/statistics.h"
 #include "chartkit/errors/chart_error.h"
@@ -12,27 +14,37 @@
 namespace chartkit {
 namespace {
 
-LabColor LabOf(const ChartColour& colour, std::size_t index) {
-    const Lab lab = colour.LabOf(index);
-    return {lab.l, lab.a, lab.b};
-}
+// Where a pair's L*a*b* come from: the chart's colour, or its colour
+// relative to its paper.
+struct LabSource {
+    const ChartColour& colour;
+    std::optional<MediaRelative> relative;
+
+    LabColor Of(std::size_t index) const {
+        if (relative) {
+            return relative->LabOf(colour, index);
+        }
+        const Lab lab = colour.LabOf(index);
+        return {lab.l, lab.a, lab.b};
+    }
+};
 
 // The reference colour of a pair: its patch, or the mean of its repeats.
-bool ReferenceLab(const ChartColour& reference, const Pairing& pairing, std::size_t pairIndex,
+bool ReferenceLab(const LabSource& reference, const Pairing& pairing, std::size_t pairIndex,
                   LabColor& lab, std::size_t& repeats) {
     const PatchPair& match = pairing.pairs[pairIndex];
     if (pairing.repeatsFirst.size() != pairing.pairs.size() ||
         pairing.repeatsFirst[pairIndex].size() < 2) {
-        lab = LabOf(reference, match.first);
+        lab = reference.Of(match.first);
         repeats = 1;
-        return reference.PatchHas(match.first, Space::Lab);
+        return reference.colour.PatchHas(match.first, Space::Lab);
     }
     std::vector<LabColor> colors;
     for (const std::size_t index : pairing.repeatsFirst[pairIndex]) {
-        if (!reference.PatchHas(index, Space::Lab)) {
+        if (!reference.colour.PatchHas(index, Space::Lab)) {
             return false;
         }
-        colors.push_back(LabOf(reference, index));
+        colors.push_back(reference.Of(index));
     }
     std::vector<std::size_t> all(colors.size());
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -41,6 +53,46 @@ bool ReferenceLab(const ChartColour& reference, const Pairing& pairing, std::siz
     lab = AverageLab(colors, all);
     repeats = colors.size();
     return true;
+}
+
+// The device values of pair `p` the groups go by: the reference's, or the
+// measured chart's where the reference has none.
+const std::vector<double>* GroupDevice(const DeviceValues& reference, const DeviceValues& measured,
+                                       const PatchPair& pair) {
+    if (reference.kind != DeviceKind::None) {
+        return &reference.patches[pair.first];
+    }
+    return measured.kind != DeviceKind::None ? &measured.patches[pair.second] : nullptr;
+}
+
+// Each chart's paper among the pairs, and the colour relative to it.
+void MakeRelative(const Chart& reference, const Chart& measured, const Pairing& pairing,
+                  const DeviceValues& groups, double tolerance, LabSource& referenceLab,
+                  LabSource& measuredLab) {
+    std::vector<std::size_t> referencePaper;
+    std::vector<std::size_t> measuredPaper;
+    for (std::size_t p = 0; p < pairing.pairs.size(); ++p) {
+        const std::vector<double>& device = groups.patches[p];
+        if (InGroup(PatchGroup::Paper, groups.kind, groups.full, device, tolerance)) {
+            referencePaper.push_back(pairing.pairs[p].first);
+            measuredPaper.push_back(pairing.pairs[p].second);
+        }
+    }
+    if (referencePaper.empty()) {
+        throw ChartError("media-relative colour needs the paper of both charts, and no pair of " +
+                         reference.Name() + " and " + measured.Name() +
+                         " has device values that are all 0");
+    }
+    referenceLab.relative = MediaRelative::Of(referenceLab.colour, referencePaper);
+    measuredLab.relative = MediaRelative::Of(measuredLab.colour, measuredPaper);
+    for (const auto& [chart, source, paper] :
+         {std::tuple{&reference, &referenceLab, &referencePaper},
+          std::tuple{&measured, &measuredLab, &measuredPaper}}) {
+        if (!source->relative) {
+            throw ChartError(chart->Name() + ": the paper " + SamplesText(*paper) +
+                             " has no XYZ for media-relative colour");
+        }
+    }
 }
 
 } // namespace
@@ -80,6 +132,19 @@ ChartComparison CompareCharts(const Chart& reference, const ChartColour& referen
     const DeviceValues measDevice = DeviceValuesOf(measured);
     const bool groupsFromReference = refDevice.kind != DeviceKind::None;
     const DeviceValues& groupSource = groupsFromReference ? refDevice : measDevice;
+    DeviceValues pairDevice{groupSource.kind, groupSource.full, {}};
+    for (const PatchPair& match : result.pairing.pairs) {
+        const std::vector<double>* device = GroupDevice(refDevice, measDevice, match);
+        pairDevice.patches.push_back(device == nullptr ? std::vector<double>{} : *device);
+    }
+    LabSource referenceLab{referenceColour, std::nullopt};
+    LabSource measuredLab{measuredColour, std::nullopt};
+    if (options.mediaRelative) {
+        MakeRelative(reference, measured, result.pairing, pairDevice, options.groupTolerance,
+                     referenceLab, measuredLab);
+        result.referencePaper = referenceLab.relative->Paper();
+        result.measuredPaper = measuredLab.relative->Paper();
+    }
     result.device.kind = groupSource.kind;
     result.device.full = groupSource.full;
 
@@ -87,8 +152,8 @@ ChartComparison CompareCharts(const Chart& reference, const ChartColour& referen
         const PatchPair& match = result.pairing.pairs[p];
         const bool measLab = measuredColour.PatchHas(match.second, Space::Lab);
         ComparedPair pair;
-        const bool refLab = ReferenceLab(referenceColour, result.pairing, p, pair.referenceLab,
-                                         pair.referenceRepeats);
+        const bool refLab =
+            ReferenceLab(referenceLab, result.pairing, p, pair.referenceLab, pair.referenceRepeats);
         if (!refLab || !measLab) {
             if (!refLab) {
                 result.referenceWithoutLab.push_back(match.first);
@@ -103,7 +168,7 @@ ChartComparison CompareCharts(const Chart& reference, const ChartColour& referen
         pair.referenceId = reference.SampleId(match.first);
         pair.measuredId = measured.SampleId(match.second);
         pair.name = DisplayName(reference.Patches()[match.first]);
-        pair.measuredLab = LabOf(measuredColour, match.second);
+        pair.measuredLab = measuredLab.Of(match.second);
         pair.de76 = DeltaE76(pair.referenceLab, pair.measuredLab);
         pair.de2000 = DeltaE2000(pair.referenceLab, pair.measuredLab);
         pair.difference = Difference(options.formula, pair.referenceLab, pair.measuredLab);

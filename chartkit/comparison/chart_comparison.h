@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,11 @@ struct CompareOptions {
     /// The largest difference of a device value the check of every pair
     /// (`agreement`) allows.
     double deviceTolerance = 1.0;
+    /// Compare media-relative colour (media_relative.h): each chart's colour
+    /// relative to its paper, the pairs whose device values are all 0 (within
+    /// `groupTolerance`).
+    bool mediaRelative = false;
+    double groupTolerance = 0.5;
 };
 
 struct ChartComparison {
@@ -68,6 +74,10 @@ struct ChartComparison {
     /// order of `pairs`: the reference's, or the measured chart's where the
     /// reference has none; kind None when neither has any.
     DeviceValues device;
+    /// Media-relative: the mean XYZ of each chart's paper the colour is
+    /// relative to; none for absolute colour.
+    std::optional<Xyz> referencePaper;
+    std::optional<Xyz> measuredPaper;
 };
 
 /// ChartError unless some patch of the chart carries L*a*b* under the
@@ -81,7 +91,9 @@ void RequireLab(const Chart& chart);
 /// PairByDevice with PairBy::Device; their ChartErrors pass on), works out the
 /// colour differences of every pair in which both patches carry L*a*b* (under
 /// the condition each chart's header states), and checks the device values of
-/// every pair unless paired by them.
+/// every pair unless paired by them. With options.mediaRelative the colour is
+/// each chart's relative to its paper, and ChartError when a chart has no
+/// paper among the pairs or its paper has no XYZ.
 ChartComparison CompareCharts(const Chart& reference, const Chart& measured,
                               const CompareOptions& options);
 /// The same with each chart's L*a*b* under the condition of its colour.

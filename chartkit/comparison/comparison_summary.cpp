@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "chartkit/difference/tolerance_file.h"
+#include "chartkit/difference/tolerance_presets.h"
 #include "chartkit/errors/chart_error.h"
 #include "chartkit/files/file_paths.h"
 #include "chartkit/text/utf8_text.h"
@@ -44,7 +45,8 @@ ComparisonSummary SummariseComparison(const ChartComparison& comparison) {
 }
 
 std::vector<Verdict> CheckComparison(const ChartComparison& comparison,
-                                     const std::vector<Rule>& rules, double groupTolerance) {
+                                     const std::vector<Rule>& rules, double groupTolerance,
+                                     const ToneDeviations& tones) {
     // Pairs without a difference (a cell holding text) are left to the notes;
     // every other pair counts, a difference that is not finite failing its rules.
     ComparedPatches patches;
@@ -57,12 +59,15 @@ std::vector<Verdict> CheckComparison(const ChartComparison& comparison,
         }
         patches.differences.push_back(pair.difference);
         patches.components.push_back(pair.components);
+        patches.referenceLab.push_back(pair.referenceLab);
+        patches.measuredLab.push_back(pair.measuredLab);
         // No device values: every patch belongs to `all` alone.
         patches.device.patches.push_back(comparison.device.kind == DeviceKind::None
                                              ? std::vector<double>{}
                                              : comparison.device.patches[i]);
     }
     patches.groupTolerance = groupTolerance;
+    patches.tones = tones;
     return CheckTolerances(rules, patches);
 }
 
@@ -99,6 +104,25 @@ Tolerance ReadTolerance(const std::string& text, const std::string& set) {
     tolerance.rules = found->rules;
     tolerance.formula = found->formula;
     tolerance.source = RepairUtf8(text) + " [" + RepairUtf8(found->name) + "]";
+    return tolerance;
+}
+
+Tolerance PresetTolerance(const std::string& name, const std::string& more,
+                          const std::string& set) {
+    const TolerancePreset* preset = FindPreset(name);
+    if (preset == nullptr) {
+        throw ChartError("no tolerance preset is called \"" + RepairUtf8(name) + "\" (there are " +
+                         PresetNames() + ")");
+    }
+    Tolerance tolerance;
+    tolerance.rules = PresetRules(*preset);
+    tolerance.source = std::string("preset ") + preset->name + " (" + preset->source + ")";
+    if (!more.empty()) {
+        const Tolerance extra = ReadTolerance(more, set);
+        tolerance.rules.insert(tolerance.rules.end(), extra.rules.begin(), extra.rules.end());
+        tolerance.formula = extra.formula;
+        tolerance.source += " and " + extra.source;
+    }
     return tolerance;
 }
 

@@ -39,15 +39,18 @@ ComparisonSummary SummariseComparison(const ChartComparison& comparison);
 /// One verdict per rule over the comparison's pairs (CheckTolerances); the
 /// groups are chosen by the comparison's device values, a channel counting as
 /// 0 or full within `groupTolerance`. A rule for a group of a chart without
-/// device values sees no patches.
+/// device values sees no patches; the tvi rules judge `tones`.
 std::vector<Verdict> CheckComparison(const ChartComparison& comparison,
-                                     const std::vector<Rule>& rules, double groupTolerance = 0.5);
+                                     const std::vector<Rule>& rules, double groupTolerance = 0.5,
+                                     const ToneDeviations& tones = {});
 
 /// Tolerance rules and the formula they are meant for.
 struct Tolerance {
     std::vector<Rule> rules;
     std::optional<Formula> formula; ///< when a tolerance file names one
-    std::string source; ///< "the command line", or the file and its set: "press.tol [sheet]"
+    /// "the command line", the file and its set: "press.tol [sheet]", or the
+    /// preset and its standard: "preset iso12647-7 (ISO 12647-7:2016, as ...)"
+    std::string source;
 };
 
 /// Reads tolerance rules from `text`: rules themselves when it holds a
@@ -57,5 +60,11 @@ struct Tolerance {
 /// that cannot be read, holds a fault (named with its line) or lacks the set
 /// throws ChartError.
 Tolerance ReadTolerance(const std::string& text, const std::string& set = "");
+
+/// The rules of a preset (tolerance_presets.h); with `more` (rules or a file,
+/// as ReadTolerance reads them) those rules after the preset's. ChartError for
+/// a name that is no preset, naming the presets; the faults of ReadTolerance.
+Tolerance PresetTolerance(const std::string& name, const std::string& more = "",
+                          const std::string& set = "");
 
 } // namespace chartkit

@@ -95,7 +95,19 @@ double DeltaECmc(const LabColor& reference, const LabColor& sample, double light
                      Square(d.dH / sh));
 }
 
-double DeltaE2000(const LabColor& first, const LabColor& second, const Ciede2000Weights& weights) {
+namespace {
+
+// The weighted lightness, chroma and hue terms of CIEDE2000 and its rotation
+// factor, from which the difference and its part without lightness are made.
+struct Ciede2000Terms {
+    double lightness = 0.0;
+    double chroma = 0.0;
+    double hue = 0.0;
+    double rotation = 0.0;
+};
+
+Ciede2000Terms TermsOf2000(const LabColor& first, const LabColor& second,
+                           const Ciede2000Weights& weights) {
     const double c1 = std::hypot(first.a, first.b);
     const double c2 = std::hypot(second.a, second.b);
     const double g = 0.5 * (1.0 - ChromaWeight((c1 + c2) / 2.0));
@@ -144,10 +156,21 @@ double DeltaE2000(const LabColor& first, const LabColor& second, const Ciede2000
     const double sh = 1.0 + 0.015 * meanC * t;
     const double rt = -std::sin(Radians(2.0 * deltaTheta)) * rc;
 
-    const double termL = deltaL / (weights.kL * sl);
-    const double termC = deltaC / (weights.kC * sc);
-    const double termH = deltaBigH / (weights.kH * sh);
-    return std::sqrt(termL * termL + termC * termC + termH * termH + rt * termC * termH);
+    return {deltaL / (weights.kL * sl), deltaC / (weights.kC * sc), deltaBigH / (weights.kH * sh),
+            rt};
+}
+
+} // namespace
+
+double DeltaE2000(const LabColor& first, const LabColor& second, const Ciede2000Weights& weights) {
+    const Ciede2000Terms t = TermsOf2000(first, second, weights);
+    return std::sqrt(t.lightness * t.lightness + t.chroma * t.chroma + t.hue * t.hue +
+                     t.rotation * t.chroma * t.hue);
+}
+
+double DeltaCh2000(const LabColor& first, const LabColor& second) {
+    const Ciede2000Terms t = TermsOf2000(first, second, {});
+    return std::sqrt(t.chroma * t.chroma + t.hue * t.hue + t.rotation * t.chroma * t.hue);
 }
 
 } // namespace chartkit

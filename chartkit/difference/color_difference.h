@@ -46,6 +46,12 @@ struct Ciede2000Weights {
 double DeltaE2000(const LabColor& first, const LabColor& second,
                   const Ciede2000Weights& weights = {});
 
+/// The chromatic part of CIEDE2000 (kC = kH = 1): the difference without its
+/// lightness term, sqrt((dC'/SC)² + (dH'/SH)² + RT (dC'/SC)(dH'/SH)). ISO
+/// 12647-7:2016 judges grey balance by it (dCh), so that a grey printed
+/// lighter or darker but neutral is not counted against it. Symmetric.
+double DeltaCh2000(const LabColor& first, const LabColor& second);
+
 /// Signed differences of `sample` from `reference` (sample minus reference).
 /// dH is the CIE hue difference 2 sqrt(C1 C2) sin(dh / 2), dh the hue angle of
 /// the sample less that of the reference taken within (-180, 180] degrees: it

@@ -1,5 +1,7 @@
 #include "chartkit/difference/decimal_number.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <locale>
 #include <sstream>
@@ -50,20 +52,13 @@ std::optional<double> ParseDecimal(std::string_view text) {
 }
 
 std::string FormatDecimal(double value) {
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out.setf(std::ios::fixed);
-    out.precision(15);
-    out << value;
-    std::string text = out.str();
-    // Fixed notation never writes an exponent; drop the zeros it pads with.
-    if (text.find('.') != std::string::npos) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.') {
-            text.pop_back();
-        }
-    }
-    return text;
+    // The shortest fixed notation that reads back as the same double: 99.9
+    // stays "99.9" (fifteen fixed decimals would show 99.900000000000006).
+    // The largest double takes 309 digits, the smallest 5e-324 about 330.
+    std::array<char, 400> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed);
+    return std::string(buffer.data(), result.ptr);
 }
 
 } // namespace chartkit

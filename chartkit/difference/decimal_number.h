@@ -18,9 +18,9 @@ std::size_t ScanDecimal(std::string_view text, std::size_t pos);
 /// finite; nothing otherwise.
 std::optional<double> ParseDecimal(std::string_view text);
 
-/// `value` in fixed notation with at most 15 decimals and no trailing zeros,
-/// with a decimal point whatever the locale: "2", "1.5", "99.5"; a form
-/// ParseDecimal reads back.
+/// `value` in the shortest fixed notation that reads back as the same number
+/// ("2", "1.5", "99.9"), with a decimal point whatever the locale; a form
+/// ParseDecimal reads back (for finite values).
 std::string FormatDecimal(double value);
 
 } // namespace chartkit

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,23 +33,59 @@ double GuessRgbFull(const std::vector<std::vector<double>>& patches);
 ///              CMYK                         RGB                    n-colour
 /// all          every patch                  every patch            every patch
 /// paper        C = M = Y = K = 0            R = G = B = full       every channel 0
-/// solids       one of C, M, Y, K full,      one channel full,      one channel full,
-///              the others 0                 the others 0           the others 0
+/// solids       one of C, M, Y, K full, or   one channel full,      one channel full,
+///              two of C, M, Y full (the     the others 0           the others 0
+///              overprints red, green,
+///              blue); the rest 0
+/// primaries    one of C, M, Y full, the     one channel full,      none
+///              rest 0 (K too)               the others 0
 /// overprints   two or three of C, M, Y      two channels full,     two or three channels
 ///              full, the rest 0 (K too)     the third 0            full, the rest 0
-/// greys        k-tints and cmy-greys        R = G = B < full       none
-///                                           (black included)
+/// greys        K alone above 0 (its solid   R = G = B < full       none
+///              too) and cmy-greys           (black included)
 /// k-tints      C = M = Y = 0, 0 < K < full  none                   none
-/// cmy-greys    K = 0, M = Y > 0, C >= M,    none                   none
-///              C < full (the grey-balance
-///              patches: C50 M40 Y40 ...)
+/// cmy-greys    every near-neutral CMY       none                   none
+///              combination: K = 0, M = Y >
+///              0 and M <= C <= M + 20 % of
+///              full, C <= 2 M (the grey-
+///              balance patches 10/6/6 ...
+///              100/85/85 and C = M = Y up
+///              to the three-colour solid)
+///
+/// Three groups list the patches of published control wedges by their CMYK
+/// values (percent), for the tolerance presets (tolerance_presets.h); a chart
+/// of another device space has none of them:
+/// iso12647-7-greys   the grey-balance patches of the ISO 12647-7 check of a
+///                    Fogra Media Wedge V3: 10/6/6, 20/12/12, 40/27/27,
+///                    60/45/45, 80/65/65, 100/85/85 (K 0)
+/// idealliance-greys  the grey-balance patches of the IDEAlliance ISO 12647-7
+///                    Control Wedge 2013: 3/2.24/2.24, 10/7.46/7.46,
+///                    25/18.88/18.88, 50/40/40, 75/66.12/66.12,
+///                    90/85.34/85.34 (K 0)
+/// idealliance-tints  its single-ink ramps: C, M and Y at 10, 25, 50, 75 and
+///                    100 %, K at 3, 10, 25, 50, 75, 90 and 100 %
 ///
 /// A patch without device values (wrong channel count, a non-finite value)
 /// belongs to `all` alone.
-enum class PatchGroup { All, Paper, Solids, Overprints, Greys, KTints, CmyGreys };
+enum class PatchGroup {
+    All,
+    Paper,
+    Solids,
+    Primaries,
+    Overprints,
+    Greys,
+    KTints,
+    CmyGreys,
+    Iso12647Greys,
+    IdeallianceGreys,
+    IdeallianceTints
+};
 
-/// "all", "paper", "solids", "overprints", "greys", "k-tints", "cmy-greys".
+/// "all", "paper", "solids", "primaries", "overprints", "greys", "k-tints",
+/// "cmy-greys", "iso12647-7-greys", "idealliance-greys", "idealliance-tints".
 const char* GroupName(PatchGroup group);
+/// Every group name as GroupName writes it, comma-separated, for messages.
+std::string GroupNames();
 /// The group of a name as GroupName writes it, without regard to case; "grays"
 /// and "gray" are read as "greys", "white" as "paper", "solid" and "overprint"
 /// as their plurals.
@@ -61,5 +98,15 @@ bool InGroup(PatchGroup group, DeviceKind kind, double full, const std::vector<d
 /// patch of `device`). `tolerance` is meant to be below full / 2.
 std::vector<std::size_t> GroupMembers(PatchGroup group, const DeviceValues& device,
                                       double tolerance);
+
+/// The CMYK values of a group that lists its patches; empty for the others.
+const std::vector<std::vector<double>>& ListedPatches(PatchGroup group);
+/// The listed patches of `group` no patch of `device` has (each channel
+/// within `tolerance`), in the group's order; empty for a group that lists
+/// none. A chart of another device space lacks them all.
+std::vector<std::vector<double>> MissingPatches(PatchGroup group, const DeviceValues& device,
+                                                double tolerance);
+/// Device values as wedges write them: "100/85/85/0".
+std::string DeviceValuesText(const std::vector<double>& values);
 
 } // namespace chartkit

@@ -26,6 +26,38 @@ constexpr const char* kExpectedStatistics =
     "mean, median, stddev, min, max, a percentile such as p95, mean-dL, mean-da, mean-db, "
     "mean-dC or mean-dH";
 
+struct QuantityWord {
+    const char* word;
+    Quantity quantity;
+};
+
+constexpr QuantityWord kQuantityWords[] = {
+    {"dL", Quantity::DL}, {"da", Quantity::Da}, {"db", Quantity::Db},
+    {"dC", Quantity::DC}, {"dH", Quantity::DH}, {"dCh", Quantity::DCh},
+};
+
+constexpr const char* kInkLetters[] = {"C", "M", "Y", "K"};
+
+// The tvi subjects: "tvi", "tvi-c" ... "tvi-k", "tvi-spread"; false for others.
+bool ReadToneSubject(std::string_view word, Rule& rule) {
+    if (EqualsIgnoringCase(word, "tvi")) {
+        rule.subject = Subject::Tvi;
+        return true;
+    }
+    if (EqualsIgnoringCase(word, "tvi-spread")) {
+        rule.subject = Subject::TviSpread;
+        return true;
+    }
+    for (int ink = 0; ink < 4; ++ink) {
+        if (EqualsIgnoringCase(word, std::string("tvi-") + kInkLetters[ink])) {
+            rule.subject = Subject::Tvi;
+            rule.ink = ink;
+            return true;
+        }
+    }
+    return false;
+}
+
 // Reads one rule text left to right, keeping the position for messages.
 class RuleReader {
 public:
@@ -63,12 +95,14 @@ private:
         SkipBlanks();
         if (!AtEnd() && text_[pos_] == ':') {
             const std::optional<PatchGroup> group = ParseGroup(word);
-            if (!group) {
-                FailAt(start, "unknown patch group \"" + std::string(word) +
-                                  "\"; expected all, paper, solids, overprints, greys, "
-                                  "k-tints or cmy-greys");
+            if (group) {
+                rule.group = *group;
+            } else if (!ReadToneSubject(word, rule)) {
+                FailAt(start, "unknown patch group \"" + std::string(word) + "\"; expected " +
+                                  GroupNames() +
+                                  ", or tvi, tvi-c, tvi-m, tvi-y, tvi-k or "
+                                  "tvi-spread");
             }
-            rule.group = *group;
             ++pos_;
             SkipBlanks();
             start = pos_;
@@ -87,17 +121,38 @@ private:
             Fail("a number takes a decimal point, not a comma: \"" +
                  std::string(text_.substr(numberStart, pos_ + 2 - numberStart)) + "\"");
         }
-        rule.text =
-            (rule.group == PatchGroup::All ? "" : std::string(GroupName(rule.group)) + ":") +
-            statistic + ComparisonText(rule.comparison) + std::string(number);
+        const std::string subject = SubjectName(rule);
+        rule.text = (subject == "all" ? "" : subject + ":") + statistic +
+                    ComparisonText(rule.comparison) + std::string(number);
         return rule;
     }
 
     void ReadStatistic(std::string_view word, std::size_t start, Rule& rule) {
+        if (!ReadStatisticName(word, start, rule)) {
+            FailAt(start, "unknown statistic \"" + std::string(word) + "\"; expected " +
+                              kExpectedStatistics);
+        }
+        const bool signedMean = rule.statistic >= Statistic::MeanDL;
+        if (signedMean && rule.subject != Subject::Patches) {
+            FailAt(start, "the signed mean " + std::string(word) +
+                              " is taken over patches, not over tone values");
+        }
+        SkipBlanks();
+        if (AtEnd() || text_[pos_] != '(') {
+            return;
+        }
+        if (signedMean || rule.subject != Subject::Patches) {
+            Fail(std::string(signedMean ? "a signed mean" : "a tvi rule") +
+                 " takes no quantity in parentheses");
+        }
+        ReadQuantity(rule);
+    }
+
+    bool ReadStatisticName(std::string_view word, std::size_t start, Rule& rule) {
         for (const StatisticWord& w : kStatisticWords) {
             if (EqualsIgnoringCase(word, w.word)) {
                 rule.statistic = w.statistic;
-                return;
+                return true;
             }
         }
         if (word.size() > 1 && (word[0] == 'p' || word[0] == 'P')) {
@@ -109,11 +164,44 @@ private:
                 }
                 rule.statistic = Statistic::Percentile;
                 rule.percentile = *p;
+                rule.percentileText = std::string(word.substr(1));
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // "(dH)", "(de00)", "(cmc:1:1)" after a statistic, at '('.
+    void ReadQuantity(Rule& rule) {
+        const std::size_t open = pos_++;
+        const std::size_t close = text_.find(')', pos_);
+        if (close == std::string_view::npos) {
+            FailAt(open, "expected \")\" to close the quantity");
+        }
+        std::string_view inner = text_.substr(pos_, close - pos_);
+        const std::size_t first = inner.find_first_not_of(" \t");
+        const std::size_t last = inner.find_last_not_of(" \t");
+        inner = first == std::string_view::npos ? std::string_view()
+                                                : inner.substr(first, last - first + 1);
+        pos_ = close + 1;
+        for (const QuantityWord& w : kQuantityWords) {
+            if (EqualsIgnoringCase(inner, w.word)) {
+                rule.quantity = w.quantity;
+                rule.quantityText = w.word;
                 return;
             }
         }
-        FailAt(start,
-               "unknown statistic \"" + std::string(word) + "\"; expected " + kExpectedStatistics);
+        std::string error;
+        const std::optional<Formula> formula =
+            inner.empty() ? std::nullopt : ParseFormula(inner, error);
+        if (!formula) {
+            FailAt(open + 1, "unknown quantity \"" + std::string(inner) +
+                                 "\"; expected dL, da, db, dC, dH, dCh or a formula such as "
+                                 "de00, cie76 or cmc:1:1");
+        }
+        rule.quantity = Quantity::Formula;
+        rule.formula = *formula;
+        rule.quantityText = AsciiLower(inner);
     }
 
     Comparison ReadComparison(const std::string& after) {
@@ -196,15 +284,35 @@ std::vector<Rule> ParseRules(std::string_view text, std::size_t line) {
 }
 
 std::string StatisticName(const Rule& rule) {
+    std::string name = "mean";
     if (rule.statistic == Statistic::Percentile) {
-        return "p" + FormatDecimal(rule.percentile);
-    }
-    for (const StatisticWord& w : kStatisticWords) {
-        if (w.statistic == rule.statistic) {
-            return w.word;
+        name = "p" +
+               (rule.percentileText.empty() ? FormatDecimal(rule.percentile) : rule.percentileText);
+    } else {
+        for (const StatisticWord& w : kStatisticWords) {
+            if (w.statistic == rule.statistic) {
+                name = w.word;
+                break;
+            }
         }
     }
-    return "mean";
+    return rule.quantityText.empty() ? name : name + "(" + rule.quantityText + ")";
+}
+
+std::string SubjectName(const Rule& rule) {
+    switch (rule.subject) {
+    case Subject::Tvi:
+        return rule.ink < 0 ? "tvi" : std::string("tvi-") + AsciiLower(InkLetter(rule.ink));
+    case Subject::TviSpread:
+        return "tvi-spread";
+    case Subject::Patches:
+        break;
+    }
+    return GroupName(rule.group);
+}
+
+const char* InkLetter(int ink) {
+    return ink >= 0 && ink < 4 ? kInkLetters[ink] : "";
 }
 
 const char* ComparisonText(Comparison comparison) {

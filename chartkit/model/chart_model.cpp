@@ -60,7 +60,7 @@ Chart Chart::Load(const std::shared_ptr<const ChartFile>& file, int table,
 Chart Chart::FromTable(LoadedTable loaded) {
     Chart chart(std::move(loaded));
     const double largest = chart.loaded_.LargestSpectral();
-    if (largest > kLargestFactor &&
+    if (largest > kLargestFactor && chart.loaded_.SpectralDivisor() == 1.0 &&
         MayHoldPercent(chart.loaded_.Table().identification, chart.loaded_.Text())) {
         chart.loaded_.RescaleSpectra(100.0, "the spectral values reach " + FormatShortest(largest) +
                                                 ", which only percent can give; they are read "
@@ -162,7 +162,12 @@ KeywordList TableKeywords(const LoadedTable& table) {
             key == "PROCESSCOLOR_ID" || !IsValidKeywordName(key)) {
             continue;
         }
-        keywords.emplace_back(key, WithoutTrailingComment(value));
+        // A NUMBER_OF_FIELDS the data format's columns were read instead of
+        // (with a warning) says what was read.
+        const it8::TableReadReport& report = table.ReadReport();
+        keywords.emplace_back(key, key == "NUMBER_OF_FIELDS" && report.statedFields != 0
+                                       ? std::to_string(report.formatColumns)
+                                       : WithoutTrailingComment(value));
     }
     return keywords;
 }

@@ -46,7 +46,8 @@ const char* SupplyingField(Space space);
 /// Header keywords of a table the library has read, without the
 /// identification, comments, KEYWORD declarations and PROCESSCOLOR_ID (the
 /// library keeps only the last of those lines; GetProcessColorNames has them
-/// all), values without their trailing blank, in key order.
+/// all), values without their trailing blank, in key order. A NUMBER_OF_FIELDS
+/// set aside for the data format's columns gives the columns read.
 KeywordList TableKeywords(const LoadedTable& table);
 /// The header lines of the table whose first word is neither a keyword name,
 /// the identification, a comment nor a word of the format's structure, as

@@ -10,6 +10,7 @@
 #include "chartkit/pictures/markup.h"
 #include "chartkit/pictures/patch_colour.h"
 #include "chartkit/pictures/patch_spectrum.h"
+#include "chartkit/pictures/report_press.h"
 #include "chartkit/text/number_format.h"
 
 namespace chartkit {
@@ -28,6 +29,7 @@ th{background:#f0f0f0}td.text,th.text{text-align:left}
 .swatch{display:inline-block;width:36px;height:24px;border:1px solid #888;vertical-align:middle}
 .figure svg{max-width:100%;height:auto}
 .notes li{font-size:13px}
+table.facts th{text-align:left;font-weight:normal;background:#f6f6f6}
 @media print{body{margin:0}
 h2{break-after:avoid}table,svg{break-inside:avoid}}
 )";
@@ -76,14 +78,20 @@ void Verdicts(std::ostringstream& html, const ChartCheck& check) {
     const bool within = check.WithinTolerance();
     html << "<p class=\"verdict " << (within ? "pass" : "fail") << "\">"
          << (within ? "within tolerance" : "outside tolerance") << "</p>\n"
-         << "<table class=\"verdicts\"><tr><th class=\"text\">rule</th><th>"
-         << XmlText(FormulaLabel(check.comparison.formula))
-         << "</th><th class=\"text\">verdict</th><th>patches</th></tr>\n";
+         << "<table class=\"verdicts\"><tr><th class=\"text\">rule</th><th>value</th>"
+         << "<th class=\"text\">verdict</th><th>patches</th><th class=\"text\">remark</th></tr>\n";
     for (const Verdict& verdict : check.verdicts) {
+        std::string remark = verdict.why;
+        if (!verdict.worst.empty()) {
+            remark = "the largest: " + verdict.worst;
+        }
+        for (const std::string& missing : verdict.missing) {
+            remark += (remark.empty() ? "no patch of " : ", ") + missing;
+        }
         html << "<tr><td class=\"text\">" << XmlText(verdict.rule.text) << "</td><td>"
-             << Number(verdict.value) << "</td><td class=\"text " << OutcomeClass(verdict.outcome)
-             << "\">" << OutcomeText(verdict.outcome) << "</td><td>" << verdict.patches
-             << "</td></tr>\n";
+             << VerdictValueText(verdict) << "</td><td class=\"text "
+             << OutcomeClass(verdict.outcome) << "\">" << OutcomeText(verdict) << "</td><td>"
+             << verdict.patches << "</td><td class=\"text\">" << XmlText(remark) << "</td></tr>\n";
     }
     html << "</table>\n";
 }
@@ -209,10 +217,13 @@ void Remarks(std::ostringstream& html, const ChartCheck& check) {
     html << "</ul>\n";
 }
 
-void Section(std::ostringstream& html, const ChartCheck& check, const ReportOptions& options) {
+void Section(std::ostringstream& html, const ChartCheck& check, const ReportOptions& options,
+             const std::string& made) {
     Heading(html, check);
+    ReportFacts(html, check, made);
     Verdicts(html, check);
     StatisticsTable(html, check);
+    ToneCurves(html, check);
     html << "<h2>Where the differences are</h2>\n<p>Colours on screen are sRGB from the "
             "L*a*b* compared (against the white of each chart's condition, adapted to D65 "
             "with the Bradford transform).</p>\n<div class=\"figure\">"
@@ -228,7 +239,7 @@ void Section(std::ostringstream& html, const ChartCheck& check, const ReportOpti
 // One line per measured chart, for a page of several.
 void Overview(std::ostringstream& html, const std::vector<ChartCheck>& checks) {
     html << "<h1>Press checks against " << XmlText(checks.front().reference.Name())
-         << "</h1>\n<table class=\"overview\"><tr><th class=\"text\">measured</th>"
+         << "</h1>\n<table class=\"overview\"><tr><th>sheet</th><th class=\"text\">measured</th>"
          << "<th>paired</th><th>mean</th><th>p95</th><th>max</th><th "
             "class=\"text\">verdict</th></tr>\n";
     for (std::size_t i = 0; i < checks.size(); ++i) {
@@ -237,7 +248,7 @@ void Overview(std::ostringstream& html, const std::vector<ChartCheck>& checks) {
         const char* verdict = check.verdicts.empty() && check.WithinTolerance() ? ""
                               : check.WithinTolerance()                         ? "pass"
                                                                                 : "fail";
-        html << "<tr><td class=\"text\"><a href=\"#check-" << i + 1 << "\">"
+        html << "<tr><td>" << i + 1 << "</td><td class=\"text\"><a href=\"#check-" << i + 1 << "\">"
              << XmlText(check.measured.Name()) << "</a></td><td>" << check.comparison.pairs.size()
              << "</td><td>" << Number(formula.statistics.mean) << "</td><td>" << Number(formula.p95)
              << "</td><td>" << Number(formula.statistics.max) << "</td><td class=\"text " << verdict
@@ -257,12 +268,14 @@ std::string ReportPage(const std::vector<ChartCheck>& checks, const ReportOption
         html << ": " << XmlText(checks.front().measured.Name());
     }
     html << "</title>\n<style>" << kStyle << "</style>\n</head>\n<body>\n";
+    const std::string made = options.made.empty() ? ReportTime() : options.made;
     if (checks.size() > 1) {
         Overview(html, checks);
+        SheetTrend(html, checks);
     }
     for (std::size_t i = 0; i < checks.size(); ++i) {
         html << "<section id=\"check-" << i + 1 << "\">\n";
-        Section(html, checks[i], options);
+        Section(html, checks[i], options, made);
         html << "</section>\n";
     }
     html << "</body>\n</html>\n";

@@ -18,8 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
-
 int Number(std::size_t index) {
     return static_cast<int>(index) + 1;
 }
@@ -39,10 +37,6 @@ TableExtent Extent(const ChartLines& lines, const TableText& text, std::size_t f
         }
         if (words.size() == 1 && !IsStructureWord(words[0])) {
             table.identification = words[0];
-            // A byte-order mark before a file's first word is not part of it.
-            if (i == 0 && table.identification.compare(0, 3, kByteOrderMark) == 0) {
-                table.identification.erase(0, 3);
-            }
             table.identificationLine = Number(i);
         }
         break;
@@ -163,7 +157,8 @@ std::vector<std::string> LoadedTable::ColumnText(const std::string& field) const
         return cells;
     }
     for (const std::size_t line : text_.rowLines) {
-        cells.push_back(Unquoted(TokenAt(lines_->Line(line), static_cast<std::size_t>(column))));
+        cells.push_back(Unquoted(
+            TokenAt(lines_->Line(line), static_cast<std::size_t>(column), text_.rowDialect)));
     }
     return cells;
 }
@@ -261,7 +256,13 @@ LoadedTable LoadTable(const std::shared_ptr<const ChartFile>& file, int number,
 
     // Spectra the library would not read, or not as factors; text in a
     // spectral cell is no value, never the 0 the library would read.
+    // Read as other programs read what they write: a double-quoted value with
+    // blanks is one value, and the data format's columns count where
+    // NUMBER_OF_FIELDS says otherwise (with a warning).
     it8::TableReadOptions& options = loaded.options_;
+    options.dialect = it8::text::Dialect::QuotedValues;
+    loaded.text_.rowDialect = options.dialect;
+    options.fieldsFromFormat = true;
     options.spectralTextAsNan = true;
     options.largestSpectralCounted = kLargestPercent;
     if (HasArgyllSpectra(loaded.text_)) {
@@ -276,6 +277,12 @@ LoadedTable LoadTable(const std::shared_ptr<const ChartFile>& file, int number,
         options.spectralDivisor = *norm;
         loaded.notes_.push_back("the spectral values are divided by SPECTRAL_NORM " +
                                 FormatShortest(*norm) + ", as the header states");
+    } else if (!norm && !options.fieldNames.empty() &&
+               SpectraInPercentByFormat(table.identification)) {
+        options.spectralDivisor = 100.0;
+        loaded.notes_.push_back("the spectral values SPEC_nnn of a " + table.identification +
+                                " file are percent by that format's rule; they are read "
+                                "divided by 100");
     }
     loaded.ReadIntoLibrary();
     return loaded;
@@ -324,9 +331,13 @@ void LoadedTable::ReadIntoLibrary() {
                                               Path(), tableNumber_, 0, error.what()));
     }
     if (code != 0) {
-        throw TableReadError(
-            where_ + ": " + WithCode(ExplainReadFailure(code, report_, *lines_, firstLine_), code),
-            code, Path(), tableNumber_, FailureLine(code, report_, firstLine_));
+        throw TableReadError(where_ + ": " +
+                                 WithCode(ExplainReadFailure(code, report_, firstLine_), code),
+                             code, Path(), tableNumber_, FailureLine(code, report_, firstLine_));
+    }
+    warnings_.clear();
+    if (report_.statedFields != 0) {
+        warnings_.push_back(FieldCountWarning(report_, firstLine_));
     }
 }
 

@@ -155,6 +155,11 @@ public:
     /// SPECTRAL_NORM or read as percent. Empty when it read the table as it
     /// stands.
     const std::vector<std::string>& Notes() const { return notes_; }
+    /// What the user should know about how the table was read beyond the
+    /// file's own rules, one sentence each (a NUMBER_OF_FIELDS set aside).
+    const std::vector<std::string>& Warnings() const { return warnings_; }
+    /// Where the library's read went (line indexes of Lines()).
+    const it8::TableReadReport& ReadReport() const { return report_; }
     /// The number the file's spectral values were divided by (1: none).
     double SpectralDivisor() const { return options_.spectralDivisor; }
     /// The largest finite spectral value the library read, up to kLargestPercent.
@@ -186,6 +191,7 @@ private:
     mutable std::unique_ptr<it8::files::PrivateFile> copy_; // made for a writer
     mutable std::wstring copyPath_;
     std::vector<std::string> notes_;
+    std::vector<std::string> warnings_;
     std::string where_; ///< the file and table, for errors of a later read
     int tableNumber_ = 0;
 };

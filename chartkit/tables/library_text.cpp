@@ -175,6 +175,10 @@ std::vector<std::string> SpectralNameNotes(const TableText& text) {
     return notes;
 }
 
+bool SpectraInPercentByFormat(const std::string& identification) {
+    return identification == "CTI1" || identification == "CTI2" || identification == "CTI3";
+}
+
 bool IsLibrarySpectralField(const std::string& field) {
     return IsLibrarySpectral(field);
 }

@@ -49,6 +49,12 @@ std::vector<std::string> SpectralNameNotes(const TableText& text);
 /// factors, as Argyll writes it) when it is stated as a positive number.
 std::optional<double> StatedSpectralNorm(const TableText& text);
 
+/// Whether the SPEC_ values of a table identified so are percent by its
+/// format's rule, whatever the values: Argyll's target and measurement files
+/// (CTI1, CTI2, CTI3) hold spectra in percent where no SPECTRAL_NORM says
+/// otherwise, so a dark wedge whose values all stay below 2 is still percent.
+bool SpectraInPercentByFormat(const std::string& identification);
+
 /// The largest reflectance factor a measured spectrum can hold (fluorescent
 /// whitening lifts paper above 1, not above 2): spectral values beyond it can
 /// only be percent.

@@ -45,18 +45,14 @@ std::string FormatFailure(const it8::TableReadReport& r, int firstLine) {
            " different fields but " + fields + std::to_string(r.formatFieldsValue);
 }
 
-std::string RowFailure(const it8::TableReadReport& r, const ChartLines& lines, int firstLine) {
+std::string RowFailure(const it8::TableReadReport& r, int firstLine) {
     const int data = Number(r.dataLine, firstLine);
     const std::string row = "row " + std::to_string(r.rowsInBlock + 1) + " (" +
                             Line(Number(r.faultRowLine, firstLine)) + ")";
     switch (r.rowFault) {
-    case it8::RowFault::ValueCount: {
-        const std::string quoted =
-            ExplainQuotedBlank(lines.Line(r.faultRowLine), Number(r.faultRowLine, firstLine));
+    case it8::RowFault::ValueCount:
         return row + " has " + std::to_string(r.faultRowValues) +
-               " values but NUMBER_OF_FIELDS is " + std::to_string(r.fieldsAtData) +
-               (quoted.empty() ? "" : ": " + quoted);
-    }
+               " values but NUMBER_OF_FIELDS is " + std::to_string(r.fieldsAtData);
     case it8::RowFault::FormatBeyondRow:
         return row + " has " + std::to_string(r.faultRowValues) +
                " values, fewer than the data format's columns: a field name that repeats "
@@ -98,30 +94,18 @@ std::string NoDataFailure(const it8::TableReadReport& r, int firstLine) {
 
 } // namespace
 
-std::string ExplainQuotedBlank(std::string_view line, int number) {
-    std::size_t open = line.find('"');
-    while (open != std::string_view::npos) {
-        const std::size_t close = line.find('"', open + 1);
-        if (close == std::string_view::npos) {
-            return "";
-        }
-        const std::string_view inner = line.substr(open + 1, close - open - 1);
-        if (inner.find_first_of(" \t") != std::string_view::npos) {
-            const std::string_view quoted = line.substr(open, close - open + 1);
-            const std::size_t pieces = SplitTokens(quoted).size();
-            return "the quoted value " + std::string(quoted) + " (" + Line(number) + ", column " +
-                   std::to_string(DisplayWidth(line.substr(0, open)) + 1) +
-                   ") holds a blank, and values are separated at blanks even inside double "
-                   "quotes, so it counts as " +
-                   std::to_string(pieces) + " values";
-        }
-        open = line.find('"', close + 1);
-    }
-    return "";
+std::string FieldCountWarning(const it8::TableReadReport& report, int firstLine) {
+    const std::string stated =
+        report.fieldsLine != it8::kNoLine
+            ? "NUMBER_OF_FIELDS on " + Line(Number(report.fieldsLine, firstLine))
+            : "NUMBER_OF_FIELDS";
+    return stated + " is " + std::to_string(report.statedFields) + " but the data format on " +
+           Line(Number(report.formatLine, firstLine)) + " lists " +
+           std::to_string(report.formatColumns) +
+           " fields; they are read as the data format lists them";
 }
 
-std::string ExplainReadFailure(int code, const it8::TableReadReport& report,
-                               const ChartLines& lines, int firstLine) {
+std::string ExplainReadFailure(int code, const it8::TableReadReport& report, int firstLine) {
     std::string text;
     switch (code) {
     case 5:
@@ -141,7 +125,7 @@ std::string ExplainReadFailure(int code, const it8::TableReadReport& report,
         }
         break;
     case 8:
-        text = RowFailure(report, lines, firstLine);
+        text = RowFailure(report, firstLine);
         break;
     case 9:
         text = NoDataFailure(report, firstLine);

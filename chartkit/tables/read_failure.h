@@ -10,16 +10,14 @@
 
 namespace chartkit {
 
-/// A sentence for a failed read with result `code` of `lines`, whose first
-/// line is line `firstLine` of its file.
-std::string ExplainReadFailure(int code, const it8::TableReadReport& report,
-                               const ChartLines& lines, int firstLine);
+/// A sentence for a failed read with result `code` of lines whose first line
+/// is line `firstLine` of their file.
+std::string ExplainReadFailure(int code, const it8::TableReadReport& report, int firstLine);
+/// The warning for a read that set NUMBER_OF_FIELDS aside for the data
+/// format's columns (TableReadReport::statedFields).
+std::string FieldCountWarning(const it8::TableReadReport& report, int firstLine);
 /// The line (1-based, in the file) a failure with result `code` points at; 0
 /// when none.
 int FailureLine(int code, const it8::TableReadReport& report, int firstLine);
-/// Words on the first double-quoted value with a blank or a tab in data row
-/// `line` (its 1-based number in the file): the reader splits values at
-/// blanks even inside quotes. Empty when the row has none.
-std::string ExplainQuotedBlank(std::string_view line, int number);
 
 } // namespace chartkit

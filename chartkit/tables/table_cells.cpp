@@ -5,7 +5,8 @@
 namespace chartkit {
 
 TableCells::TableCells(const ChartLines& lines, const TableText& text, int firstFileLine)
-    : lines_(&lines), rowLines_(text.rowLines), firstFileLine_(firstFileLine) {
+    : lines_(&lines), rowLines_(text.rowLines), firstFileLine_(firstFileLine),
+      dialect_(text.rowDialect) {
     if (text.formatLine == kNoLine) {
         return;
     }
@@ -59,7 +60,8 @@ TableCell TableCells::Cell(std::size_t row, std::size_t field) const {
     }
     const std::size_t line = rowLines_[row];
     const std::string_view text = lines_->Line(line);
-    const std::string_view raw = TokenAt(text, field); // one walk, no list of every value
+    // One walk, no list of every value.
+    const std::string_view raw = TokenAt(text, field, dialect_);
     const std::size_t offset = raw.empty() ? 0 : static_cast<std::size_t>(raw.data() - text.data());
     return CellFrom(raw, offset, static_cast<int>(line) + firstFileLine_);
 }
@@ -75,7 +77,7 @@ void TableCells::RowValues(std::size_t row, std::vector<LineToken>& values) cons
         values.clear();
         return;
     }
-    SplitTokens(lines_->Line(rowLines_[row]), values);
+    SplitTokens(lines_->Line(rowLines_[row]), values, dialect_);
 }
 
 void TableCells::RowValues(std::size_t row, const std::vector<std::size_t>& wanted,
@@ -85,6 +87,17 @@ void TableCells::RowValues(std::size_t row, const std::vector<std::size_t>& want
         return;
     }
     const std::string_view line = lines_->Line(rowLines_[row]);
+    if (dialect_ == it8::text::Dialect::QuotedValues && line.find('"') != std::string_view::npos) {
+        // Quoted values are found from the row's start only.
+        std::vector<LineToken> all;
+        SplitTokens(line, all, dialect_);
+        for (std::size_t k = 0; k < wanted.size(); ++k) {
+            if (wanted[k] < all.size()) {
+                values[k] = all[wanted[k]];
+            }
+        }
+        return;
+    }
     const std::size_t count = fields_.size();
     std::size_t split = 0; // wanted[split ...] are found from the end
     while (split < wanted.size() && wanted[split] < count - wanted[split]) {
@@ -150,7 +163,7 @@ std::vector<TableCell> TableCells::Column(std::size_t field) const {
 
 bool TableCells::AllNumbers(std::size_t field) const {
     for (std::size_t row = 0; row < RowCount(); ++row) {
-        const std::string text = Unquoted(TokenAt(lines_->Line(rowLines_[row]), field));
+        const std::string text = Unquoted(TokenAt(lines_->Line(rowLines_[row]), field, dialect_));
         if (!CellNumber(text)) {
             return false;
         }

@@ -74,6 +74,7 @@ private:
     const ChartLines* lines_;
     std::vector<std::size_t> rowLines_;
     int firstFileLine_;
+    it8::text::Dialect dialect_;
     std::vector<TableField> fields_;
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chartkit/tables/chart_lines.h"
+#include "it8/text/tokens.h"
 
 namespace chartkit {
 
@@ -30,6 +31,8 @@ struct TableText {
     std::size_t dataEndLine = kNoLine; ///< its END_DATA
     std::vector<std::size_t> rowLines; ///< the lines of its data rows, in order
     std::size_t lastLine = kNoLine;    ///< the last line walked
+    /// How the values of the data rows were told apart when the table was read.
+    it8::text::Dialect rowDialect = it8::text::Dialect::Blanks;
 };
 
 /// Walks lines `first` to `last` (0-based, inclusive). With `stopAtDataEnd` the

@@ -5,7 +5,10 @@ row per patch (NaN where a patch lacks a value); ``Chart.from_arrays()`` and
 ``Chart.write()`` make new chart files; ``merge()`` and ``write_target()`` run
 the writers that start from an existing file; ``compare()`` runs the press
 check of 'swatchlog compare' (statistics, tolerance verdicts) and ``report()``
-writes its HTML page as 'swatchlog report' does; ``delta_e()``
+writes its HTML page as 'swatchlog report' does (``preset=`` takes the
+published ISO 12647-7 and IDEAlliance tolerance sets); ``Chart.densities()``
+gives Status A, M, T or E densities and ``tone_values()`` the tone value of
+each ink per tint (Murray-Davies or SCTV); ``delta_e()``
 computes CIEDE2000 and CIE76 colour differences; ``spectra_to_xyz()``,
 ``xyz_to_lab()``, ``lab_to_xyz()`` and ``white_point()`` compute colour under
 any illuminant the package has data for and either CIE observer. Failures raise
@@ -24,6 +27,7 @@ from ._redavudeva import (
     read_text,
     report,
     spectra_to_xyz,
+    tone_values,
     white_point,
     write_target,
     xyz_to_lab,
@@ -42,6 +46,7 @@ __all__ = [
     "read_text",
     "report",
     "spectra_to_xyz",
+    "tone_values",
     "white_point",
     "write_target",
     "xyz_to_lab",

@@ -132,6 +132,14 @@ class Chart:
         """The cells of a field: float64 when every cell is a number, else str."""
     def to_pandas(self) -> Any:
         """The table's fields as a pandas DataFrame indexed by sample id (needs pandas)."""
+    def densities(
+        self,
+        status: Literal["A", "M", "T", "E"] = "E",
+        minus_paper: bool = False,
+        paper: Optional[str] = None,
+    ) -> _FloatArray:
+        """Red, green, blue Status densities and the ISO visual density from the spectra,
+        (patches, 4); less the paper's with minus_paper."""
 
 _Observer = Union[int, str]
 
@@ -177,6 +185,10 @@ def compare(
     formula: str = "ciede2000",
     tolerance: Optional[_Path] = None,
     tolerance_set: Optional[str] = None,
+    preset: Optional[Literal["iso12647-7", "idealliance-2013"]] = None,
+    relative: Literal["absolute", "media"] = "absolute",
+    status: Literal["A", "M", "T", "E"] = "E",
+    tvi_method: Literal["murray-davies", "sctv"] = "murray-davies",
     device_tolerance: float = 1.0,
     allow_unpaired: bool = False,
     force: bool = False,
@@ -197,6 +209,10 @@ def report(
     formula: str = "ciede2000",
     tolerance: Optional[_Path] = None,
     tolerance_set: Optional[str] = None,
+    preset: Optional[Literal["iso12647-7", "idealliance-2013"]] = None,
+    relative: Literal["absolute", "media"] = "absolute",
+    status: Literal["A", "M", "T", "E"] = "E",
+    tvi_method: Literal["murray-davies", "sctv"] = "murray-davies",
     device_tolerance: float = 1.0,
     allow_unpaired: bool = False,
     force: bool = False,
@@ -216,6 +232,14 @@ def delta_e(lab1: Sequence[float], lab2: Sequence[float], method: str = "CIE2000
 @overload
 def delta_e(lab1: _ArrayLike, lab2: _ArrayLike, method: str = "CIE2000") -> _FloatArray:
     """Colour differences (CIEDE2000 or CIE76) between L*a*b* arrays, broadcast."""
+
+def tone_values(
+    chart: Chart,
+    status: Literal["A", "M", "T", "E"] = "E",
+    method: Literal["murray-davies", "sctv"] = "murray-davies",
+    paper: Optional[str] = None,
+) -> dict[str, list[tuple[float, float]]]:
+    """(nominal %, tone value %) of each ink's tints, by channel name, as 'swatchlog tvi'."""
 
 def white_point(illuminant: str = "D50", observer: _Observer = 2) -> _FloatArray:
     """XYZ of the perfect reflector (Y = 100) under the illuminant and observer, shape (3,)."""

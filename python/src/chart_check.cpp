@@ -6,6 +6,7 @@
 
 #include "call_arguments.h"
 #include "chartkit/comparison/chart_check.h"
+#include "chartkit/difference/tolerance_presets.h"
 #include "chartkit/output/pending_output.h"
 #include "chartkit/pictures/report_page.h"
 #include "colorimetry_arrays.h"
@@ -18,8 +19,9 @@ using namespace pybind11::literals;
 
 const char* const kCompareDoc =
     "compare(reference, measured, *, by='auto', formula='ciede2000', tolerance=None,\n"
-    "        tolerance_set=None, device_tolerance=1.0, allow_unpaired=False, force=False,\n"
-    "        reference_table=None, measured_table=None, illuminant=None,\n"
+    "        tolerance_set=None, preset=None, relative='absolute', status='E',\n"
+    "        tvi_method='murray-davies', device_tolerance=1.0, allow_unpaired=False,\n"
+    "        force=False, reference_table=None, measured_table=None, illuminant=None,\n"
     "        observer=None) -> dict\n\n"
     "Compares the L*a*b* of the measured chart with the reference's as 'swatchlog\n"
     "compare' does, with the same refusals (ChartError) and notes (UserWarning).\n"
@@ -29,24 +31,34 @@ const char* const kCompareDoc =
     "path of a tolerance file (tolerance_set names its set); illuminant and observer\n"
     "derive both charts' colour from their spectra under that condition, as read()\n"
     "does (a chosen condition settles stated illuminants and observers that differ,\n"
-    "not measurement conditions). Answers a dict:\n"
-    "paired_by, paired, formula, summary (de76, de2000 and formula: count, mean,\n"
-    "median, stddev, min, p90, p95, p99, max), mean_components (dL, da, db, dC, dH,\n"
-    "measured minus reference), verdicts (rule, value, limit, patches, outcome),\n"
-    "within_tolerance (None without rules) and pairs (worst first: reference_sample,\n"
-    "measured_sample, reference_id, measured_id, name, reference_lab, measured_lab,\n"
-    "de76, de2000, difference).";
+    "not measurement conditions). preset: 'iso12647-7' (ISO 12647-7:2016 as the\n"
+    "Fogra Media Wedge V3 check applies it) or 'idealliance-2013' (IDEAlliance ISO\n"
+    "12647-7 Control Wedge 2013), its rules before those of tolerance; relative:\n"
+    "'media' takes each chart's colour relative to its paper as ArgyllCMS\n"
+    "colverify -N does; status and tvi_method: how the tone values of both sheets\n"
+    "are taken (see tone_values()). Answers a dict:\n"
+    "paired_by, paired, formula, relative, summary (de76, de2000 and formula:\n"
+    "count, mean, median, stddev, min, p90, p95, p99, max), mean_components (dL,\n"
+    "da, db, dC, dH, measured minus reference), verdicts (rule, value, limit,\n"
+    "patches, outcome, missing: the listed patches the chart lacks, why: why a tvi\n"
+    "rule saw no values), within_tolerance (None without rules), tone_values (ink,\n"
+    "nominal, reference, measured, difference: the TVI of both sheets per ink and\n"
+    "tint) and pairs (worst first: reference_sample, measured_sample, reference_id,\n"
+    "measured_id, name, reference_lab, measured_lab, de76, de2000, difference).";
 
 const char* const kReportDoc =
     "report(reference, measured, path, *, worst=10, by='auto', formula='ciede2000',\n"
-    "       tolerance=None, tolerance_set=None, device_tolerance=1.0,\n"
+    "       tolerance=None, tolerance_set=None, preset=None, relative='absolute',\n"
+    "       status='E', tvi_method='murray-davies', device_tolerance=1.0,\n"
     "       allow_unpaired=False, force=False, reference_table=None,\n"
     "       measured_table=None, illuminant=None, observer=None) -> dict\n\n"
     "Runs the press check of compare() and writes the page of 'swatchlog report' to\n"
     "path (whole or not at all): verdicts and statistics, the difference picture, a\n"
     "histogram, the `worst` worst patches side by side and the spectra of the worst\n"
-    "where the charts hold spectra; every patch element carries data-sample-id and\n"
-    "data-de. Answers the dict compare() answers.";
+    "where the charts hold spectra, when and by what it was made, the tolerance\n"
+    "set and its source, both charts' conditions and the TVI curves of both\n"
+    "sheets; every patch element carries data-sample-id and data-de. Answers the\n"
+    "dict compare() answers.";
 
 py::dict Summary(const chartkit::DifferenceSummary& s) {
     return py::dict("count"_a = s.statistics.count, "not_finite"_a = s.statistics.skipped,
@@ -63,9 +75,21 @@ py::dict Result(const chartkit::ChartCheck& check) {
     const auto& comparison = check.comparison;
     py::list verdicts;
     for (const auto& verdict : check.verdicts) {
+        py::list missing;
+        for (const std::string& values : verdict.missing) {
+            missing.append(values);
+        }
         verdicts.append(py::dict("rule"_a = verdict.rule.text, "value"_a = verdict.value,
                                  "limit"_a = verdict.rule.limit, "patches"_a = verdict.patches,
-                                 "outcome"_a = chartkit::OutcomeText(verdict.outcome)));
+                                 "outcome"_a = chartkit::OutcomeText(verdict.outcome),
+                                 "missing"_a = missing, "why"_a = TextFromBytes(verdict.why),
+                                 "worst"_a = TextFromBytes(verdict.worst)));
+    }
+    py::list tones;
+    for (const chartkit::ToneRow& row : check.tones.rows) {
+        tones.append(py::dict("ink"_a = TextFromBytes(row.name), "nominal"_a = row.nominal,
+                              "reference"_a = row.reference, "measured"_a = row.measured,
+                              "difference"_a = row.difference));
     }
     py::list pairs;
     for (const auto& pair : comparison.pairs) {
@@ -80,6 +104,7 @@ py::dict Result(const chartkit::ChartCheck& check) {
     return py::dict("paired_by"_a = chartkit::PairByKey(comparison.pairing.by),
                     "paired"_a = comparison.pairs.size(),
                     "formula"_a = chartkit::FormulaName(comparison.formula),
+                    "relative"_a = comparison.referencePaper ? "media" : "absolute",
                     "summary"_a = py::dict("de76"_a = Summary(check.summary.de76),
                                            "de2000"_a = Summary(check.summary.de2000),
                                            "formula"_a = Summary(check.summary.formula)),
@@ -89,14 +114,57 @@ py::dict Result(const chartkit::ChartCheck& check) {
                     "within_tolerance"_a = check.verdicts.empty() && check.WithinTolerance()
                                                ? py::object(py::none())
                                                : py::bool_(check.WithinTolerance()),
-                    "pairs"_a = pairs);
+                    "tone_values"_a = tones, "pairs"_a = pairs);
+}
+
+// What compare() and report() take beyond the tool's pairing options.
+struct PressArguments {
+    py::object preset;
+    std::string relative;
+    std::string status;
+    std::string tviMethod;
+};
+
+void PressOptions(const PressArguments& press, chartkit::CheckOptions& options) {
+    if (press.relative != "absolute" && press.relative != "media") {
+        throw py::value_error("relative is 'absolute' or 'media', not '" + press.relative + "'");
+    }
+    options.compare.mediaRelative = press.relative == "media";
+    const auto status = chartkit::ParseStatus(press.status);
+    if (!status) {
+        throw py::value_error("status is 'A', 'M', 'T' or 'E', not '" + press.status + "'");
+    }
+    options.tones.status = *status;
+    const auto method = chartkit::ParseToneMethod(press.tviMethod);
+    if (!method) {
+        throw py::value_error("tvi_method is 'murray-davies' or 'sctv', not '" + press.tviMethod +
+                              "'");
+    }
+    options.tones.method = *method;
+}
+
+chartkit::Tolerance ToleranceArguments(const py::object& tolerance, const py::object& toleranceSet,
+                                       const py::object& preset) {
+    const std::string set =
+        toleranceSet.is_none() ? std::string() : toleranceSet.cast<std::string>();
+    const std::string rules = tolerance.is_none() ? std::string() : PathArgument(tolerance);
+    if (preset.is_none()) {
+        return chartkit::ReadTolerance(rules, set);
+    }
+    const std::string name = preset.cast<std::string>();
+    if (chartkit::FindPreset(name) == nullptr) {
+        throw py::value_error("preset is one of " + chartkit::PresetNames() + ", not '" + name +
+                              "'");
+    }
+    return chartkit::PresetTolerance(name, rules, set);
 }
 
 chartkit::CheckOptions Options(const std::string& by, const std::string& formula,
                                const py::object& tolerance, const py::object& toleranceSet,
-                               double deviceTolerance, bool allowUnpaired, bool force,
-                               const py::object& referenceTable, const py::object& measuredTable,
-                               const py::object& illuminant, const py::object& observer) {
+                               const PressArguments& press, double deviceTolerance,
+                               bool allowUnpaired, bool force, const py::object& referenceTable,
+                               const py::object& measuredTable, const py::object& illuminant,
+                               const py::object& observer) {
     chartkit::CheckOptions options;
     options.colour = ChoiceArgument(illuminant, observer);
     options.compare.by = PairByArgument(by, true);
@@ -111,12 +179,12 @@ chartkit::CheckOptions Options(const std::string& by, const std::string& formula
         throw py::value_error("formula: " + error);
     }
     options.compare.formula = *parsed;
-    if (!tolerance.is_none()) {
+    if (!tolerance.is_none() || !press.preset.is_none()) {
         try {
-            const chartkit::Tolerance rules = chartkit::ReadTolerance(
-                PathArgument(tolerance),
-                toleranceSet.is_none() ? std::string() : toleranceSet.cast<std::string>());
+            const chartkit::Tolerance rules =
+                ToleranceArguments(tolerance, toleranceSet, press.preset);
             options.rules = rules.rules;
+            options.toleranceSource = rules.source;
             if (rules.formula) {
                 options.compare.formula = *rules.formula;
             }
@@ -124,6 +192,7 @@ chartkit::CheckOptions Options(const std::string& by, const std::string& formula
             throw py::value_error(std::string("tolerance: ") + fault.what());
         }
     }
+    PressOptions(press, options);
     options.allowUnpaired = allowUnpaired;
     options.force = force;
     options.referenceTable = TableArgument(referenceTable, "reference_table");
@@ -152,27 +221,30 @@ chartkit::ChartCheck Check(const py::object& reference, const py::object& measur
 
 py::dict Compare(const py::object& reference, const py::object& measured, const std::string& by,
                  const std::string& formula, const py::object& tolerance,
-                 const py::object& toleranceSet, double deviceTolerance, bool allowUnpaired,
+                 const py::object& toleranceSet, const py::object& preset,
+                 const std::string& relative, const std::string& status,
+                 const std::string& tviMethod, double deviceTolerance, bool allowUnpaired,
                  bool force, const py::object& referenceTable, const py::object& measuredTable,
                  const py::object& illuminant, const py::object& observer) {
-    const chartkit::CheckOptions options =
-        Options(by, formula, tolerance, toleranceSet, deviceTolerance, allowUnpaired, force,
-                referenceTable, measuredTable, illuminant, observer);
+    const chartkit::CheckOptions options = Options(
+        by, formula, tolerance, toleranceSet, {preset, relative, status, tviMethod},
+        deviceTolerance, allowUnpaired, force, referenceTable, measuredTable, illuminant, observer);
     return Result(Check(reference, measured, options));
 }
 
 py::dict Report(const py::object& reference, const py::object& measured, const py::object& path,
                 long long worst, const std::string& by, const std::string& formula,
-                const py::object& tolerance, const py::object& toleranceSet, double deviceTolerance,
-                bool allowUnpaired, bool force, const py::object& referenceTable,
-                const py::object& measuredTable, const py::object& illuminant,
-                const py::object& observer) {
+                const py::object& tolerance, const py::object& toleranceSet,
+                const py::object& preset, const std::string& relative, const std::string& status,
+                const std::string& tviMethod, double deviceTolerance, bool allowUnpaired,
+                bool force, const py::object& referenceTable, const py::object& measuredTable,
+                const py::object& illuminant, const py::object& observer) {
     if (worst < 1 || worst > 1000000) {
         throw py::value_error("worst is a whole number from 1, not " + std::to_string(worst));
     }
-    const chartkit::CheckOptions options =
-        Options(by, formula, tolerance, toleranceSet, deviceTolerance, allowUnpaired, force,
-                referenceTable, measuredTable, illuminant, observer);
+    const chartkit::CheckOptions options = Options(
+        by, formula, tolerance, toleranceSet, {preset, relative, status, tviMethod},
+        deviceTolerance, allowUnpaired, force, referenceTable, measuredTable, illuminant, observer);
     const std::string output = PathArgument(path);
     chartkit::PendingOutput pending(output);
     std::vector<chartkit::ChartCheck> checks;
@@ -192,13 +264,15 @@ py::dict Report(const py::object& reference, const py::object& measured, const p
 void RegisterCompare(py::module_& module) {
     module.def("compare", &Compare, kCompareDoc, "reference"_a, "measured"_a, py::kw_only(),
                "by"_a = "auto", "formula"_a = "ciede2000", "tolerance"_a = py::none(),
-               "tolerance_set"_a = py::none(), "device_tolerance"_a = 1.0,
+               "tolerance_set"_a = py::none(), "preset"_a = py::none(), "relative"_a = "absolute",
+               "status"_a = "E", "tvi_method"_a = "murray-davies", "device_tolerance"_a = 1.0,
                "allow_unpaired"_a = false, "force"_a = false, "reference_table"_a = py::none(),
                "measured_table"_a = py::none(), "illuminant"_a = py::none(),
                "observer"_a = py::none());
     module.def("report", &Report, kReportDoc, "reference"_a, "measured"_a, "path"_a, py::kw_only(),
                "worst"_a = 10, "by"_a = "auto", "formula"_a = "ciede2000",
-               "tolerance"_a = py::none(), "tolerance_set"_a = py::none(),
+               "tolerance"_a = py::none(), "tolerance_set"_a = py::none(), "preset"_a = py::none(),
+               "relative"_a = "absolute", "status"_a = "E", "tvi_method"_a = "murray-davies",
                "device_tolerance"_a = 1.0, "allow_unpaired"_a = false, "force"_a = false,
                "reference_table"_a = py::none(), "measured_table"_a = py::none(),
                "illuminant"_a = py::none(), "observer"_a = py::none());

@@ -276,6 +276,12 @@ void PutFileValues(const chartkit::Chart& chart, const chartkit::ChartColour& co
             throw py::error_already_set();
         }
     }
+    for (const std::string& warning : chart.Loaded().Warnings()) {
+        const std::string message = where + warning;
+        if (PyErr_WarnEx(PyExc_UserWarning, message.c_str(), 1) != 0) {
+            throw py::error_already_set();
+        }
+    }
     for (const std::string& note : chart.Loaded().Notes()) {
         out.conditions["notes"].cast<py::list>().append(TextFromBytes(note));
         if (note.find("percent") != std::string::npos) {

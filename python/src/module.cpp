@@ -14,6 +14,7 @@
 #include "chart_object.h"
 #include "colorimetry_arrays.h"
 #include "colour_difference.h"
+#include "press_control.h"
 #include "text_conversion.h"
 
 #include "chartkit/files/file_paths.h"
@@ -236,6 +237,9 @@ py::tuple Tables(const ChartObject& chart) {
 PYBIND11_MODULE(_redavudeva, module) {
     module.doc() = kModuleDoc;
     module.attr("__version__") = REDAVUDEVA_VERSION_STRING;
+    // Every chart is a set of NumPy arrays: NumPy is loaded with the module,
+    // not by the first read.
+    py::module_::import("numpy");
     redavudeva_python::RegisterChartError(module);
 
     py::class_<TableExtent> table(module, "Table",
@@ -393,6 +397,7 @@ PYBIND11_MODULE(_redavudeva, module) {
         },
         kWriteDoc, "path"_a, py::kw_only(), "precision"_a = py::none());
     redavudeva_python::RegisterChartState(chart, module);
+    redavudeva_python::RegisterPressControl(chart, module);
 
     module.def(
         "read",

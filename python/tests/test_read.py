@@ -131,3 +131,35 @@ def test_example_chart_matches_the_tool(swatchlog):
     np.testing.assert_allclose(chart.lab, cells("LAB_L", "LAB_A", "LAB_B"), atol=0.005)
     assert chart.names == [row[column["NAME"]] for row in rows]
     assert chart.sample_ids.tolist() == [row[column["SAMPLE_ID"]] for row in rows]
+
+
+def test_a_first_line_ended_by_a_bare_cr_reads_as_the_library_reads_it(tmp_path):
+    # An exporter's comment line ends in CR alone, every other line in LF: the
+    # library reads the comment and the identification as one line, and both
+    # rows with their ids and L*a*b*.
+    path = tmp_path / "mixed.txt"
+    path.write_bytes(b"# exported by a meter\rCGATS.17\nNUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\n"
+                     b"SAMPLE_ID LAB_L LAB_A LAB_B\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\n"
+                     b"BEGIN_DATA\nA1 95.1 0.5 -2.1\nA2 16.2 0.1 0.3\nEND_DATA\n")
+    chart = redavudeva.read(str(path))
+    assert chart.sample_ids.tolist() == ["A1", "A2"]
+    np.testing.assert_array_equal(chart.lab, [[95.1, 0.5, -2.1], [16.2, 0.1, 0.3]])
+
+
+def test_files_the_colour_tools_write_are_read(tmp_path):
+    # A quoted name with a blank is one value.
+    path = tmp_path / "names.txt"
+    path.write_text("CGATS.17\nNUMBER_OF_FIELDS 5\nBEGIN_DATA_FORMAT\n"
+                    "SAMPLE_ID SAMPLE_NAME LAB_L LAB_A LAB_B\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\n"
+                    'BEGIN_DATA\n1 "Paper white" 95 0 -2\n2 Black 16 0 0\nEND_DATA\n')
+    chart = redavudeva.read(str(path))
+    assert list(chart.names) == ["Paper white", "Black"]
+    np.testing.assert_array_equal(chart.lab[:, 0], [95, 16])
+    # NUMBER_OF_FIELDS one more than the fields listed, as in Argyll's own
+    # reference files: read by the data format, with a warning.
+    path = tmp_path / "fields.ti2"
+    path.write_text("CTI2\nNUMBER_OF_FIELDS 5\nBEGIN_DATA_FORMAT\nSAMPLE_ID RGB_R RGB_G RGB_B\n"
+                    "END_DATA_FORMAT\nNUMBER_OF_SETS 1\nBEGIN_DATA\nA1 100 50 0\nEND_DATA\n")
+    with pytest.warns(UserWarning, match="NUMBER_OF_FIELDS on line 2 is 5 but the data format"):
+        chart = redavudeva.read(str(path))
+    np.testing.assert_array_equal(chart.rgb, [[100, 50, 0]])

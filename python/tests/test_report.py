@@ -44,7 +44,9 @@ def test_page_holds_every_patch_with_its_difference(write_chart, tmp_path):
     assert listed == [("2", 13.0), ("4", 10.0)]  # the two worst
 
 
-def test_same_page_as_the_tool(write_chart, tmp_path, swatchlog):
+def test_same_page_as_the_tool(write_chart, tmp_path, swatchlog, monkeypatch):
+    # The page states when it was made: both take that time from SOURCE_DATE_EPOCH.
+    monkeypatch.setenv("SOURCE_DATE_EPOCH", "1767225600")
     reference = write_chart(chart_text(FIELDS, REFERENCE))
     measured = write_chart(chart_text(FIELDS, MEASURED))
     redavudeva.report(reference, measured, tmp_path / "python.html", tolerance="p95<=20")
@@ -52,6 +54,8 @@ def test_same_page_as_the_tool(write_chart, tmp_path, swatchlog):
                     "--tolerance", "p95<=20")
     assert run.returncode == 0, run.stderr
     assert (tmp_path / "python.html").read_bytes() == (tmp_path / "tool.html").read_bytes()
+    # 1767225600 s after 1970 is 2026-01-01 00:00 UTC (56 years with 14 leap days: 20454 days).
+    assert b"2026-01-01 00:00 UTC" in (tmp_path / "tool.html").read_bytes()
 
 
 def test_a_chart_that_cannot_be_read_leaves_no_page(write_chart, tmp_path):

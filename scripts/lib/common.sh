@@ -35,7 +35,7 @@ ensure_packages() {
 # man-db renders the man page in the installed-package test.
 BUILD_PACKAGES=(cmake ninja-build g++ clang libgtest-dev libbenchmark-dev liblcms2-dev pkg-config jq python3 acl
     argyll argyll-ref colord-data pybind11-dev python3-dev python3-numpy python3-pytest
-    chromium python3-pandas man-db)
+    chromium python3-pandas python3-colormath man-db)
 
 # Packages of installing the Python package with pip into a virtual environment.
 PYTHON_PACKAGES=(cmake ninja-build g++ pybind11-dev python3-dev python3-numpy python3-pytest python3-pip

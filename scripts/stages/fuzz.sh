@@ -79,7 +79,7 @@ fuzz_target() {
 # One target per core at a time (each is a single process), so that every
 # target gets its full time on a core of its own; each one's output is shown
 # whole when it ends.
-targets=(read_chart source_writers tokens)
+targets=(read_chart source_writers tokens layer_agreement)
 cores=$(nproc)
 for name in "${targets[@]}"; do
     while [ "$(jobs -rp | wc -l)" -ge "$cores" ]; do

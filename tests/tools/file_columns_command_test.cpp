@@ -135,8 +135,8 @@ TEST_F(ToolTest, PercentArgyllSpectraAreNotedValidatedAndConvertedAsFactors) {
     const RunResult validate = Tool({"validate", "percent.ti3"});
     EXPECT_EQ(validate.status, 0);
     ExpectIn(validate.out, {"percent.ti3: ok, 2 patches (spectra), 1 warning"});
-    ExpectIn(validate.err, {"note: percent.ti3: the spectral values reach 87.5, which only "
-                            "percent can give; they are read as percent (divided by 100)",
+    ExpectIn(validate.err, {"note: percent.ti3: the spectral values SPEC_nnn of a CTI3 file are "
+                            "percent by that format's rule; they are read divided by 100",
                             "SPEC_730 of sample 2 holds the text \"n/a\""});
     const RunResult convert = Tool({"convert", "percent.ti3", "-o", "factors.it8"});
     EXPECT_EQ(convert.status, 0) << convert.err;

@@ -353,12 +353,12 @@ TEST_F(FileSafetyTest, MessagesAndInfoLinesQuotingTheFileAreEscaped) {
              {"D\\x1b[31M65", "\"5\\x1b[36m\"", "60\xEF\xBF\xBD"});
     // An error quoting a value.
     dir.write("err.it8", "CGATS.17\nNUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\nSAMPLE_ID LAB_L "
-                         "LAB_A LAB_B\nEND_DATA_FORMAT\nNUMBER_OF_SETS 1\nBEGIN_DATA\n"
+                         "LAB_A LAB_B\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\x1b[2J\nBEGIN_DATA\n"
                          "\"\x1b[2J x\" 50 0 0\nEND_DATA\n");
     const RunResult error = Tool({"patches", "err.it8"});
     EXPECT_EQ(error.status, 1);
     EXPECT_FALSE(raw(error.err)) << error.err;
-    ExpectIn(error.err, {"\"\\x1b[2J x\""});
+    ExpectIn(error.err, {"is 2\\x1b[2J but"});
 }
 
 // What a rewrite cut short leaves, the new text followed by the old one's

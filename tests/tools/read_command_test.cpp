@@ -116,13 +116,16 @@ TEST_F(ToolTest, EveryTableOfAFileOfSeveralIsReadable) {
         ExpectIn(run.err, {c.message});
     }
     // A real file: FograStrip3.ti1's first table names 8 fields against its own
-    // NUMBER_OF_FIELDS 9; the other two tables read.
+    // NUMBER_OF_FIELDS 9, and reads by its data format (as the program that
+    // wrote it reads it) with a warning; the other two tables read.
     const RunResult strip = Tool({"validate", "/usr/share/color/argyll/ref/FograStrip3.ti1"});
     if (strip.err.find("cannot be opened") == std::string::npos) {
-        EXPECT_EQ(strip.status, 1);
-        ExpectIn(strip.err, {"FograStrip3.ti1, table 1: the data format on line 17 names 8 "
-                             "different fields but NUMBER_OF_FIELDS on line 16 is 9 [code 5]"});
-        ExpectIn(strip.out, {"FograStrip3.ti1, table 2: ok, 8 patches (CMYK, XYZ)",
+        EXPECT_EQ(strip.status, 0);
+        ExpectIn(strip.err, {"FograStrip3.ti1, table 1: line 16, column 1: NUMBER_OF_FIELDS on "
+                             "line 16 is 9 but the data format on line 17 lists 8 fields; they "
+                             "are read as the data format lists them"});
+        ExpectIn(strip.out, {"FograStrip3.ti1, table 1: ok, 72 patches (CMYK, XYZ), 1 warning",
+                             "FograStrip3.ti1, table 2: ok, 8 patches (CMYK, XYZ)",
                              "FograStrip3.ti1, table 3: ok, 9 patches (CMYK, XYZ)"});
     }
 }
@@ -162,14 +165,18 @@ TEST_F(ToolTest, ValidateSaysWhatIsWrongWithLineNumbers) {
     EXPECT_EQ(run.out, "good.it8: ok, 4 patches (CMYK, L*a*b*)\n");
     ExpectIn(run.err,
              {"wide row.it8: row 3 (line 11) has 10 values but NUMBER_OF_FIELDS is 9 [code 8]"});
-    // A name with a blank falls apart into two values.
+    // A name with a blank in double quotes is one value, as the programs that
+    // write such names read it; validate says the library's own reader would
+    // split it.
     std::vector<std::string> quoted = kRows;
     quoted[1] = "2 \"Cyan 100\" 100 0 0 0 55 -37 -50";
     dir.write("quoted.it8", LabChart(quoted));
-    ExpectIn(Tool({"validate", "quoted.it8"}).err,
-             {"row 2 (line 10) has 10 values but NUMBER_OF_FIELDS is 9: the quoted value "
-              "\"Cyan 100\" (line 10, column 3) holds a blank, and values are separated at blanks "
-              "even inside double quotes, so it counts as 2 values [code 8]"});
+    const RunResult quotedRun = Tool({"validate", "quoted.it8"});
+    EXPECT_EQ(quotedRun.status, 0) << quotedRun.err;
+    ExpectIn(quotedRun.out, {"quoted.it8: ok, 4 patches (CMYK, L*a*b*), 1 warning"});
+    ExpectIn(quotedRun.err, {"quoted.it8: line 10, column 3: SAMPLE_NAME of sample 2 is the "
+                             "double-quoted value \"Cyan 100\" with a blank; it is read as one "
+                             "value"});
     // NUMBER_OF_SETS beyond the 32-bit range reads as the largest (or smallest)
     // whole number, as the library reads it, and is quoted as written.
     std::string sets = LabChart(kRows);
@@ -219,6 +226,29 @@ TEST_F(ToolTest, ValidateWarnsOfValuesThatDoNotReadAsWritten) {
               "swatchlog validate: warning: spellings.it8: line 4, column 43: SPECTRAL_NM_0550 "
               "names 550 nm, as SPECTRAL_NM_550 does; a spectrum with two values at one "
               "wavelength gives no colour, so no XYZ, L*a*b* or densities come from the spectra\n");
+}
+
+TEST_F(ToolTest, LineEndsAreTheLibrarysWhateverTheFileMixes) {
+    // CR CR LF line ends: every line number as in the same file with LF.
+    const std::string rows = "NUMBER_OF_FIELDS 4|BEGIN_DATA_FORMAT|SAMPLE_ID LAB_L LAB_A LAB_B|"
+                             "END_DATA_FORMAT|NUMBER_OF_SETS 2|BEGIN_DATA|A1 95.1 0.5 -2.1|"
+                             "A2 16.2 n/a 0.3|END_DATA|";
+    const auto withEnds = [&rows](const std::string& end) {
+        std::string text = rows;
+        for (std::size_t at = text.find('|'); at != std::string::npos; at = text.find('|', at)) {
+            text.replace(at, 1, end);
+            at += end.size();
+        }
+        return text;
+    };
+    dir.write("crcrlf.txt", "CGATS.17\r\r\n" + withEnds("\r\r\n"));
+    const RunResult validate = Tool({"validate", "crcrlf.txt"});
+    EXPECT_EQ(validate.status, 0) << validate.err;
+    ExpectIn(validate.err, {"crcrlf.txt: line 9, column 9: LAB_A of sample 2 holds the text"});
+    // A first line ended by a bare CR, then LF: the ids and L*a*b* the library reads.
+    dir.write("mixed.txt", "# exported by a meter\rCGATS.17\n" + withEnds("\n"));
+    ExpectIn(Tool({"patches", "mixed.txt", "--format", "json"}).out,
+             {"\"sample_id\": \"A1\"", "\"lab\": [95.1, 0.5, -2.1]", "\"sample_id\": \"A2\""});
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "it8/it8_reader_writer.h"
 #include "it8/read/data_block.h"
 #include "it8/read/number_text.h"
+#include "it8/read/quick_decimal.h"
 #include "it8/read/row_layout.h"
 #include "it8/text/cell_number.h"
 #include "patch/patch_channel_names.h"
@@ -40,20 +41,31 @@ public:
 
     // A spectral value: the number the cell holds, divided by the divisor.
     // Where the cell is no number (text::CellNumber) and the caller asks for
-    // it, NaN: text is no value, never the 0 or the number it starts with.
-    // Away from 1, the divisor reads the cell by the text model's rule, as it
-    // reads text cells.
+    // it, or the divisor is not 1, NaN: text is no value, never the 0 or the
+    // number it starts with.
     double Spectral(int column, const it8::TableReadOptions& options, bool& text) {
         text = false;
         if (options.spectralDivisor == 1.0 && !options.spectralTextAsNan) {
             return Number(column);
         }
-        const std::optional<double> number = it8::text::CellNumber(Unquoted(Text(column)));
-        if (!number) {
+        it8::LineSpan& token = tokens_[static_cast<std::size_t>(column)];
+        double value = 0.0;
+        if (it8::ReadQuickDecimal(token.data, token.size, value)) {
+            return value / options.spectralDivisor; // the common form, a number by any rule
+        }
+        const std::string_view raw = it8::View(token);
+        const std::string_view cell = Unquoted(raw);
+        if (!it8::text::IsCellNumber(cell)) {
             text = true;
             return std::numeric_limits<double>::quiet_NaN();
         }
-        return options.spectralDivisor == 1.0 ? Number(column) : *number / options.spectralDivisor;
+        if (options.spectralDivisor == 1.0) {
+            return Number(column);
+        }
+        // A number as the reader writes them reads the same either way; a
+        // quoted one or a word for a non-finite value by the model's rule.
+        const bool plain = cell.size() == raw.size() && it8::text::IsNumberText(cell);
+        return (plain ? Number(column) : *it8::text::CellNumber(cell)) / options.spectralDivisor;
     }
 
     // RGB components are whole numbers, truncated toward zero; values outside the

@@ -82,6 +82,10 @@ bool IsNumberText(std::string_view text) {
     return i == text.size();
 }
 
+bool IsCellNumber(std::string_view text) {
+    return IsNumberText(text) || NonFinite(text).has_value();
+}
+
 std::optional<double> CellNumber(std::string_view text) {
     if (!IsNumberText(text)) {
         return NonFinite(text);

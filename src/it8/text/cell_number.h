@@ -9,6 +9,10 @@
 
 namespace it8::text {
 
+/// Whether the cell is wholly a number (CellNumber gives a value), without
+/// converting it.
+bool IsCellNumber(std::string_view text);
+
 /// The value of a cell that is wholly a number; nothing otherwise.
 std::optional<double> CellNumber(std::string_view text);
 

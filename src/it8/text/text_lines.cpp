@@ -6,7 +6,18 @@
 
 namespace it8::text {
 
-TextLines::TextLines(std::string text) : text_(std::move(text)), crLineEnds_(HasCrLineEnds(text_)) {
+namespace {
+
+// Where the text's first line begins: after a UTF-8 byte-order mark.
+std::size_t FirstLineBegin(std::string_view text) {
+    return text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+}
+
+} // namespace
+
+TextLines::TextLines(std::string text)
+    : text_(std::move(text)),
+      crLineEnds_(HasCrLineEnds(std::string_view(text_).substr(FirstLineBegin(text_)))) {
     Cut();
 }
 
@@ -18,7 +29,7 @@ TextLines::TextLines(std::string text, bool crLineEnds)
 void TextLines::Cut() {
     const char delimiter = crLineEnds_ ? '\r' : '\n';
     const std::string_view all(text_);
-    std::size_t position = 0;
+    std::size_t position = FirstLineBegin(all);
     while (position < all.size()) {
         const LineCut cut = CutLine(all.substr(position), delimiter);
         lines_.push_back({position, cut.length});

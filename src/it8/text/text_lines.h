@@ -13,7 +13,8 @@ class TextLines {
 public:
     TextLines() = default;
     /// Takes the text over and cuts it into lines. A UTF-8 byte-order mark at
-    /// the start is left to the caller (ReadChartFileText drops it).
+    /// the start stays in Text() but is no part of the first line, as the
+    /// reader drops it.
     explicit TextLines(std::string text);
     /// Text cut with the line ends of the text it was taken from (a table of a
     /// file, which may not show them itself).

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "chartkit/difference/decimal_number.h"
 #include "chartkit/difference/tolerance_file.h"
 #include "chartkit/difference/tolerance_rules.h"
 
@@ -39,6 +40,31 @@ TEST(ToleranceRules, ReadsStatisticsGroupsAndComparisons) {
     EXPECT_EQ(more[2].limit, -1.0);
     EXPECT_TRUE(Meets(Comparison::AtLeast, 2, 2));
     EXPECT_FALSE(Meets(Comparison::Above, 2, 2));
+}
+
+TEST(ToleranceRules, QuantitiesOfTheirOwnToneSubjectsAndPercentilesAsWritten) {
+    const std::vector<Rule> rules =
+        ParseRules("primaries:max( dH )<=2.5, cmy-greys:mean(DCH)<=2, paper:max(DE00)<=3, "
+                   "p99.9(cmc:1:1)<=4, tvi-m:max<=4, TVI:mean<5, tvi-spread:max<=5, p99.9<=6");
+    EXPECT_EQ(Texts(rules),
+              (std::vector<std::string>{"primaries:max(dH)<=2.5", "cmy-greys:mean(dCh)<=2",
+                                        "paper:max(de00)<=3", "p99.9(cmc:1:1)<=4", "tvi-m:max<=4",
+                                        "tvi:mean<5", "tvi-spread:max<=5", "p99.9<=6"}));
+    EXPECT_EQ(rules[0].quantity, Quantity::DH);
+    EXPECT_EQ(rules[1].quantity, Quantity::DCh);
+    EXPECT_EQ(rules[2].quantity, Quantity::Formula);
+    EXPECT_EQ(rules[2].formula.kind, FormulaKind::Ciede2000);
+    EXPECT_EQ(rules[3].formula.kind, FormulaKind::Cmc);
+    EXPECT_EQ(rules[3].formula.cmcLightness, 1.0);
+    EXPECT_EQ(rules[4].subject, Subject::Tvi);
+    EXPECT_EQ(rules[4].ink, 1);
+    EXPECT_EQ(rules[5].ink, -1);
+    EXPECT_EQ(rules[6].subject, Subject::TviSpread);
+    // 99.9 has no exact double; the name stays as written, the number is read.
+    EXPECT_EQ(StatisticName(rules[7]), "p99.9");
+    EXPECT_EQ(rules[7].percentile, 99.9);
+    EXPECT_EQ(FormatDecimal(99.9), "99.9");
+    EXPECT_EQ(FormatDecimal(0.1 + 0.2), "0.30000000000000004");
 }
 
 // A numeric facet with a decimal comma and grouped thousands, as some locales have.
@@ -82,6 +108,12 @@ TEST(ToleranceRules, FaultsNameTheColumnAndWhatWasExpected) {
         {"max <=", 7, "expected a number such as 2.5 after \"<=\", found the end"},
         {"max<=nan", 6, "expected a number"},
         {"solids:", 8, "expected a statistic, found the end"},
+        {"max(dE)<=3", 5, "unknown quantity \"dE\""},
+        {"max(dH<=3", 4, "expected \")\" to close"},
+        {"mean-dL(dH)<=3", 8, "a signed mean takes no quantity"},
+        {"tvi-m:max(dH)<=3", 10, "a tvi rule takes no quantity"},
+        {"tvi:mean-dL<=3", 5, "not over tone values"},
+        {"tvi-x:max<=3", 1, "unknown patch group \"tvi-x\""},
     };
     for (const Case& c : cases) {
         try {

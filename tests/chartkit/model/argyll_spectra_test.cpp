@@ -54,9 +54,12 @@ std::vector<Sample> ReferenceSamples() {
     return samples;
 }
 
-// An Argyll measurement file of the samples, each factor times `scale`.
-std::string ArgyllFile(const std::vector<Sample>& samples, double scale, const std::string& norm) {
-    std::string text = "CTI3\n\nDESCRIPTOR \"Argyll Calibration Target chart information 3\"\n"
+// An Argyll measurement file of the samples, each factor times `scale`,
+// identified by `identification`.
+std::string ArgyllFile(const std::vector<Sample>& samples, double scale, const std::string& norm,
+                       const std::string& identification = "CTI3") {
+    std::string text = identification +
+                       "\n\nDESCRIPTOR \"Argyll Calibration Target chart information 3\"\n"
                        "KEYWORD \"SPECTRAL_BANDS\"\nSPECTRAL_BANDS \"95\"\n"
                        "KEYWORD \"SPECTRAL_START_NM\"\nSPECTRAL_START_NM \"360.000000\"\n"
                        "KEYWORD \"SPECTRAL_END_NM\"\nSPECTRAL_END_NM \"830.000000\"\n";
@@ -128,18 +131,61 @@ TEST(ArgyllSpectra, PercentIsReadAsPercentWhetherStatedOrNot) {
     EXPECT_TRUE(Mentions(stated.Loaded().Notes(), "SPECTRAL_NORM 100"));
     EXPECT_FALSE(Mentions(stated.Loaded().Notes(), "only percent"));
 
-    // Without SPECTRAL_NORM, values above 2 cannot be factors.
+    // Without SPECTRAL_NORM, an Argyll CTI file holds percent by its format's rule.
     const Chart unstated =
         Chart::Load(dir.write("unstated.ti3", ArgyllFile(samples, 100.0, "")).u8string());
     ExpectReferenceLab(unstated, samples, "percent without SPECTRAL_NORM");
-    EXPECT_TRUE(Mentions(unstated.Loaded().Notes(), "only percent"));
+    EXPECT_TRUE(Mentions(unstated.Loaded().Notes(), "by that format's rule"));
     EXPECT_EQ(unstated.Loaded().SpectralDivisor(), 100.0);
+
+    // In another file values above 2 cannot be factors.
+    const Chart cgats =
+        Chart::Load(dir.write("cgats.txt", ArgyllFile(samples, 100.0, "", "CGATS.17")).u8string());
+    ExpectReferenceLab(cgats, samples, "percent in a CGATS file");
+    EXPECT_TRUE(Mentions(cgats.Loaded().Notes(), "only percent"));
+    EXPECT_EQ(cgats.Loaded().SpectralDivisor(), 100.0);
 
     // Factors stay factors; a norm of 1 changes nothing.
     const Chart factors =
         Chart::Load(dir.write("factors.ti3", ArgyllFile(samples, 1.0, "1.0")).u8string());
     ExpectReferenceLab(factors, samples, "factors");
     EXPECT_EQ(factors.Loaded().SpectralDivisor(), 1.0);
+}
+
+// The CIE L*a*b* of the reference's colour with its spectrum scaled by `k`:
+// XYZ scale with the spectrum, and so do their ratios to the white, which the
+// reference L*a*b* gives by the CIE formulas inverted.
+Lab ScaledLab(const Lab& lab, double k) {
+    const double fy = (lab.l + 16.0) / 116.0;
+    const double f[3] = {fy + lab.a / 500.0, fy, fy - lab.b / 200.0};
+    double g[3];
+    for (int i = 0; i < 3; ++i) {
+        const double t =
+            f[i] > 6.0 / 29.0 ? f[i] * f[i] * f[i] : (f[i] - 4.0 / 29.0) * 108.0 / 841.0;
+        const double r = k * t; // X / Xn of the scaled colour
+        g[i] = r > 216.0 / 24389.0 ? std::cbrt(r) : r * 841.0 / 108.0 + 4.0 / 29.0;
+    }
+    return {116.0 * g[1] - 16.0, 500.0 * (g[0] - g[1]), 200.0 * (g[1] - g[2])};
+}
+
+TEST(ArgyllSpectra, ADarkArgyllFileIsPercentThoughNoValueReachesTwo) {
+    // A black wedge: every reflectance at 1.5 % of the sample's, written in
+    // percent, so that no value exceeds 2 and the values alone would pass as
+    // factors.
+    std::vector<Sample> samples = ReferenceSamples();
+    const double k = 0.015;
+    for (Sample& sample : samples) {
+        sample.lab = ScaledLab(sample.lab, k);
+    }
+    const test_support::TempDir dir;
+    const Chart dark =
+        Chart::Load(dir.write("dark.ti3", ArgyllFile(samples, 100.0 * k, "")).u8string());
+    EXPECT_EQ(dark.Loaded().SpectralDivisor(), 100.0);
+    const ChartColour colour = ChartColour::Of(dark);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        EXPECT_NEAR(colour.LabOf(i).l, samples[i].lab.l, 0.5) << samples[i].name;
+        EXPECT_LT(colour.LabOf(i).l, 15.0) << samples[i].name;
+    }
 }
 
 TEST(ArgyllSpectra, TheFileKeepsItsOwnNamesAndCells) {

@@ -148,7 +148,7 @@ TEST(ChartTables, TheDefaultTableIsTheFirstWithData) {
 TEST(ChartTables, ErrorsNameTheFileTheTableAndTheLine) {
     test_support::TempDir dir;
     std::string bad = kTwoTables;
-    bad.replace(bad.find("NUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\nRGB_I"), 18, "NUMBER_OF_FIELDS 5");
+    bad.replace(bad.find("0.5 127.9 128 255"), 17, "0.5 127.9 128 255 7");
     const std::string path = dir.write("bad.ti3", bad).u8string();
     const struct {
         int table;
@@ -156,10 +156,10 @@ TEST(ChartTables, ErrorsNameTheFileTheTableAndTheLine) {
         int line;
         std::string message;
     } cases[] = {
-        // The second table's format names 4 fields against its own NUMBER_OF_FIELDS 5.
-        {2, 5, 16,
-         path + ", table 2 (lines 14-24): the data format on line 16 names 4 different fields "
-                "but NUMBER_OF_FIELDS on line 15 is 5 [code 5]"},
+        // The second table's second row holds one value too many.
+        {2, 8, 22,
+         path + ", table 2 (lines 14-24): row 2 (line 22) has 5 values but NUMBER_OF_FIELDS "
+                "is 4 [code 8]"},
         {3, 0, 0, path + ": the file holds 2 tables, not a table 3"},
     };
     for (const auto& c : cases) {

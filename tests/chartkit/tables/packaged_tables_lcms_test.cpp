@@ -57,14 +57,10 @@ TEST(PackagedTables, EveryTableReadsLikeLittleCmsReadsIt) {
             SCOPED_TRACE("table " + std::to_string(extent.number));
             if (lcms == nullptr) {
                 // Little CMS refuses FograStrip3.ti1 whole: its first table
-                // declares 9 fields and names 8. We refuse that table alone.
-                try {
-                    LoadTable(file, extent.number);
-                    EXPECT_NE(extent.number, 1);
-                } catch (const TableReadError& error) {
-                    EXPECT_EQ(extent.number, 1);
-                    EXPECT_EQ(error.Code(), 5);
-                }
+                // declares 9 fields and names 8. We read that table by its
+                // data format, as the program that wrote it does, and warn.
+                const LoadedTable table = LoadTable(file, extent.number);
+                EXPECT_EQ(table.Warnings().empty(), extent.number != 1);
                 continue;
             }
             ASSERT_GE(cmsIT8SetTable(lcms.get(), static_cast<cmsUInt32Number>(extent.number - 1)),

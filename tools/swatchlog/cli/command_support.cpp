@@ -103,6 +103,24 @@ chartkit::ColourChoice ColourChoiceOption(const ParsedArguments& parsed) {
     return choice;
 }
 
+chartkit::DensityStatus StatusOption(const ParsedArguments& parsed, const std::string& fallback) {
+    const auto status = chartkit::ParseStatus(parsed.Value("status", fallback));
+    if (!status) {
+        throw UsageError("--status takes A, M, T or E, not \"" +
+                         RepairUtf8(parsed.Value("status")) + "\"");
+    }
+    return *status;
+}
+
+chartkit::ToneMethod ToneMethodOption(const ParsedArguments& parsed, const std::string& name) {
+    const auto method = chartkit::ParseToneMethod(parsed.Value(name, "murray-davies"));
+    if (!method) {
+        throw UsageError("--" + name + " takes murray-davies or sctv, not \"" +
+                         RepairUtf8(parsed.Value(name)) + "\"");
+    }
+    return *method;
+}
+
 std::vector<OptionDefinition> ColourChoiceOptions() {
     return {{"illuminant", '\0', true}, {"observer", '\0', true}};
 }
@@ -116,6 +134,10 @@ void PrintColourNotes(const chartkit::Chart& chart, const chartkit::ChartColour&
     for (const std::string& note : colour.Notes()) {
         err << "swatchlog " << command << ": note: " << RepairUtf8(chart.Name()) << ": " << note
             << "\n";
+    }
+    for (const std::string& warning : chart.Loaded().Warnings()) {
+        err << "swatchlog " << command << ": warning: " << RepairUtf8(chart.Name()) << ": "
+            << warning << "\n";
     }
 }
 

@@ -9,6 +9,8 @@
 
 #include "chartkit/conditions/chart_colour.h"
 #include "chartkit/pairing/patch_pairing.h"
+#include "chartkit/press/density_status.h"
+#include "chartkit/press/tone_values.h"
 #include "cli/arguments.h"
 #include "formats/text_table.h"
 
@@ -45,6 +47,13 @@ chartkit::ColourChoice ColourChoiceOption(const ParsedArguments& parsed);
 
 /// The two option definitions of ColourChoiceOption, for a command's options.
 std::vector<OptionDefinition> ColourChoiceOptions();
+
+/// The Status of --status (A, M, T or E; `fallback` when not given) and the
+/// tone value method of the option `name` (murray-davies or sctv, Murray-Davies
+/// when not given); UsageError for any other.
+chartkit::DensityStatus StatusOption(const ParsedArguments& parsed, const std::string& fallback);
+chartkit::ToneMethod ToneMethodOption(const ParsedArguments& parsed,
+                                      const std::string& name = "tvi-method");
 
 /// Prints the notes of how the chart was read (spectra renamed or rescaled)
 /// and of its colour ("swatchlog COMMAND: note: FILE: ...").

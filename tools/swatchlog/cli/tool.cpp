@@ -49,6 +49,8 @@ const std::vector<Command>& AllCommands() {
          RunRender},
         {"report", "an HTML page of a press check: verdicts, pictures, worst patches", kReportHelp,
          RunReport},
+        {"tvi", "tone value and its increase per ink and tint (Murray-Davies or SCTV)", kTviHelp,
+         RunTvi},
         {"validate", "read charts and say in plain words what is wrong", kValidateHelp,
          RunValidate}};
     return commands;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "chartkit/difference/tolerance_presets.h"
 #include "chartkit/text/utf8_text.h"
 #include "cli/command_support.h"
 
@@ -21,23 +22,32 @@ chartkit::Formula FormulaOption(const ParsedArguments& parsed) {
     return *formula;
 }
 
-// The rules of --tolerance, and the formula a tolerance file names where
-// --formula does not; a file's formula that differs from --formula is refused.
+// The rules of --preset and --tolerance, and the formula a tolerance file
+// names where --formula does not; a file's formula that differs from
+// --formula is refused.
 void ToleranceOption(const ParsedArguments& parsed, CheckOptions& options) {
-    if (!parsed.Has("tolerance")) {
-        if (parsed.Has("tolerance-set")) {
-            throw UsageError("--tolerance-set goes with --tolerance FILE");
-        }
+    if (!parsed.Has("tolerance") && parsed.Has("tolerance-set")) {
+        throw UsageError("--tolerance-set goes with --tolerance FILE");
+    }
+    if (!parsed.Has("tolerance") && !parsed.Has("preset")) {
         return;
+    }
+    if (parsed.Has("preset") && chartkit::FindPreset(parsed.Value("preset")) == nullptr) {
+        throw UsageError("--preset takes " + chartkit::PresetNames() + ", not \"" +
+                         RepairUtf8(parsed.Value("preset")) + "\"");
     }
     chartkit::Tolerance tolerance;
     try {
         tolerance =
-            chartkit::ReadTolerance(parsed.Value("tolerance"), parsed.Value("tolerance-set"));
+            parsed.Has("preset")
+                ? chartkit::PresetTolerance(parsed.Value("preset"), parsed.Value("tolerance"),
+                                            parsed.Value("tolerance-set"))
+                : chartkit::ReadTolerance(parsed.Value("tolerance"), parsed.Value("tolerance-set"));
     } catch (const chartkit::RuleSyntaxError& error) {
         throw UsageError("--tolerance: " + std::string(error.what()));
     }
     options.rules = tolerance.rules;
+    options.toleranceSource = tolerance.source;
     if (tolerance.formula) {
         if (parsed.Has("formula") && chartkit::FormulaName(*tolerance.formula) !=
                                          chartkit::FormulaName(options.compare.formula)) {
@@ -47,6 +57,18 @@ void ToleranceOption(const ParsedArguments& parsed, CheckOptions& options) {
         }
         options.compare.formula = *tolerance.formula;
     }
+}
+
+// --relative absolute|media, --status A|M|T|E and --tvi-method NAME.
+void PressOptions(const ParsedArguments& parsed, CheckOptions& options) {
+    const std::string relative = parsed.Value("relative", "absolute");
+    if (relative != "absolute" && relative != "media") {
+        throw UsageError("--relative takes absolute or media, not \"" + RepairUtf8(relative) +
+                         "\"");
+    }
+    options.compare.mediaRelative = relative == "media";
+    options.tones.status = StatusOption(parsed, "E");
+    options.tones.method = ToneMethodOption(parsed);
 }
 
 } // namespace
@@ -70,6 +92,10 @@ std::vector<OptionDefinition> CheckOptionDefinitions() {
                                               {"formula", '\0', true},
                                               {"tolerance", '\0', true},
                                               {"tolerance-set", '\0', true},
+                                              {"preset", '\0', true},
+                                              {"relative", '\0', true},
+                                              {"status", '\0', true},
+                                              {"tvi-method", '\0', true},
                                               {"allow-unpaired", '\0', false},
                                               {"force", '\0', false},
                                               {"verbose", '\0', false},
@@ -94,6 +120,7 @@ CheckOptions ParseCheckOptions(const ParsedArguments& parsed) {
     options.fullLists = parsed.Has("verbose");
     options.colour = ColourChoiceOption(parsed);
     ToleranceOption(parsed, options);
+    PressOptions(parsed, options);
     return options;
 }
 

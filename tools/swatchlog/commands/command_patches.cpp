@@ -11,6 +11,7 @@
 #include "cli/command_support.h"
 #include "cli/exit_status.h"
 #include "commands/commands.h"
+#include "commands/patch_densities.h"
 #include "formats/json_writer.h"
 #include "formats/text_table.h"
 
@@ -30,6 +31,7 @@ using chartkit::SpaceFromKey;
 
 const char* const kPatchesHelp =
     "Usage: swatchlog patches CHART [--spaces LIST] [--fields NAMES]\n"
+    "                        [--density A|M|T|E [--minus-paper [--paper ID]]]\n"
     "                        [--format table|tsv|csv|json]\n"
     "                        [--table N] [--illuminant NAME] [--observer 2|10]\n\n"
     "Prints one row per patch: the sample number (its row in the file), the\n"
@@ -53,8 +55,19 @@ const char* const kPatchesHelp =
     "interpolation of coarser data) from the CIE tables. L*a*b* are taken against\n"
     "the same condition's white. A chart whose condition cannot be computed (an\n"
     "illuminant without data, emitted light) gets no derived XYZ or L*a*b*, with\n"
-    "a note on standard error. Densities are ISO 5-3 Status A (red, green, blue)\n"
-    "and visual through the CIE photopic luminous efficiency V(lambda) alone.\n"
+    "a note on standard error. The density space is the library's:\n"
+    "ISO 5-3 Status A (red, green, blue) and visual through the CIE photopic\n"
+    "luminous efficiency V(lambda) alone.\n"
+    "  --density S        densities from the spectra through the ISO 5-3 Status S\n"
+    "                     filters (A, M, T or E: T is read in North America, E in\n"
+    "                     Europe) for red, green and blue, and the ISO visual\n"
+    "                     density (V(lambda) times illuminant A), as D_RED,\n"
+    "                     D_GREEN, D_BLUE, D_VIS in place of the density space\n"
+    "                     (two decimals in the table, four in tsv, csv, json)\n"
+    "  --minus-paper      each density less the paper's: the patches whose device\n"
+    "                     values are all 0 (their mean), or the one --paper names\n"
+    "  --paper ID         the paper patch by its SAMPLE_ID (its sample number when\n"
+    "                     the file has no ids)\n"
     "  --table N          the table of a file that holds several (default: the\n"
     "                     first with data rows)\n"
     "  --illuminant NAME  XYZ and L*a*b* from the spectra under this illuminant:\n"
@@ -99,7 +112,10 @@ std::vector<Selection> Select(const Chart& chart, const ChartColour& colour,
     }
     std::vector<Selection> selection;
     for (const Space space : spaces) {
-        selection.push_back({space, SpaceFields(chart, space), colour.Derived(space)});
+        // --density puts the Status densities in the place of the library's.
+        if (space != Space::Density || !parsed.Has("density")) {
+            selection.push_back({space, SpaceFields(chart, space), colour.Derived(space)});
+        }
     }
     return selection;
 }
@@ -140,7 +156,8 @@ std::string FieldText(const chartkit::TableCell& cell, const FieldChoice& field)
 
 void PrintTable(const Chart& chart, const ChartColour& colour,
                 const std::vector<Selection>& selection, const std::vector<FieldChoice>& fields,
-                TableFormat format, std::ostream& out) {
+                const std::optional<DensityColumns>& densities, TableFormat format,
+                std::ostream& out) {
     const chartkit::TableCells cells = chart.Cells();
     TextTable table;
     table.AddColumn("SAMPLE", true);
@@ -159,6 +176,9 @@ void PrintTable(const Chart& chart, const ChartColour& colour,
             derivedTitles.push_back(NameOf(selected.space).title);
         }
     }
+    if (densities) {
+        densities->AddHeaders(table);
+    }
     for (const FieldChoice& field : fields) {
         table.AddColumn(RepairUtf8(field.name), field.numeric);
     }
@@ -176,6 +196,11 @@ void PrintTable(const Chart& chart, const ChartColour& colour,
                 row.push_back(std::move(cell));
             }
         }
+        if (densities) {
+            for (auto& cell : densities->Cells(index, format)) {
+                row.push_back(std::move(cell));
+            }
+        }
         for (const FieldChoice& field : fields) {
             row.push_back(FieldText(cells.Cell(index, field.index), field));
         }
@@ -189,11 +214,14 @@ void PrintTable(const Chart& chart, const ChartColour& colour,
         }
         out << "* derived, not read from the file: " << list << "\n";
     }
+    if (format == TableFormat::Table && densities) {
+        out << densities->Footnote() << "\n";
+    }
 }
 
 void PrintJson(const Chart& chart, const ChartColour& colour,
                const std::vector<Selection>& selection, const std::vector<FieldChoice>& fields,
-               std::ostream& out) {
+               const std::optional<DensityColumns>& densities, std::ostream& out) {
     const chartkit::TableCells cells = chart.Cells();
     JsonWriter json(out);
     json.BeginObject();
@@ -218,6 +246,9 @@ void PrintJson(const Chart& chart, const ChartColour& colour,
         json.EndObject();
     }
     json.EndArray();
+    if (densities) {
+        densities->JsonHeader(json);
+    }
     json.Key("patches");
     json.BeginArray();
     int sample = 1;
@@ -249,6 +280,9 @@ void PrintJson(const Chart& chart, const ChartColour& colour,
                 }
                 json.EndArray();
             }
+        }
+        if (densities) {
+            densities->JsonPatch(json, index);
         }
         if (!fields.empty()) {
             json.Key("fields");
@@ -283,6 +317,9 @@ int RunPatches(const Words& args, std::ostream& out, std::ostream& err) {
     for (const OptionDefinition& option : ColourChoiceOptions()) {
         options.push_back(option);
     }
+    for (const OptionDefinition& option : DensityColumns::Options()) {
+        options.push_back(option);
+    }
     const ParsedArguments parsed = ParseArguments(args, options);
     RequirePositionals(parsed, 1, 1, "the chart file");
     const OutputFormat format = ParseFormat(parsed, {"table", "tsv", "csv", "json"});
@@ -291,12 +328,13 @@ int RunPatches(const Words& args, std::ostream& out, std::ostream& err) {
     const ChartColour colour = ChartColour::Of(chart, choice);
     const std::vector<Selection> selection = Select(chart, colour, parsed);
     const std::vector<FieldChoice> fields = ChooseFields(chart, chart.Cells(), parsed);
+    const std::optional<DensityColumns> densities = DensityColumns::Of(parsed, chart);
     PrintColourNotes(chart, colour, "patches", err);
     PrintTextCells(chart, colour, "patches", err);
     if (format.json) {
-        PrintJson(chart, colour, selection, fields, out);
+        PrintJson(chart, colour, selection, fields, densities, out);
     } else {
-        PrintTable(chart, colour, selection, fields, format.table, out);
+        PrintTable(chart, colour, selection, fields, densities, format.table, out);
     }
     return kExitSuccess;
 }

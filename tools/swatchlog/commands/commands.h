@@ -37,6 +37,7 @@ int RunKeywords(const Words& args, std::ostream& out, std::ostream& err);
 int RunCompare(const Words& args, std::ostream& out, std::ostream& err);
 int RunRender(const Words& args, std::ostream& out, std::ostream& err);
 int RunReport(const Words& args, std::ostream& out, std::ostream& err);
+int RunTvi(const Words& args, std::ostream& out, std::ostream& err);
 int RunValidate(const Words& args, std::ostream& out, std::ostream& err);
 
 extern const char* const kInfoHelp;
@@ -48,6 +49,7 @@ extern const char* const kKeywordsHelp;
 extern const char* const kCompareHelp;
 extern const char* const kRenderHelp;
 extern const char* const kReportHelp;
+extern const char* const kTviHelp;
 extern const char* const kValidateHelp;
 
 } // namespace swatchlog

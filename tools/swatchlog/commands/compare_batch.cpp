@@ -10,6 +10,7 @@
 #include "chartkit/text/number_format.h"
 #include "chartkit/text/utf8_text.h"
 #include "cli/exit_status.h"
+#include "commands/press_output.h"
 #include "formats/json_writer.h"
 #include "formats/text_table.h"
 
@@ -149,21 +150,7 @@ void PrintJson(const std::string& reference, const chartkit::CheckOptions& optio
                 json.Null();
             }
         }
-        json.Key("verdicts");
-        json.BeginArray();
-        for (const chartkit::Verdict& verdict : r.verdicts) {
-            json.BeginObject();
-            json.Key("rule");
-            json.String(verdict.rule.text);
-            json.Key("value");
-            json.Number(verdict.value, 4);
-            json.Key("patches");
-            json.Integer(static_cast<long long>(verdict.patches));
-            json.Key("outcome");
-            json.String(chartkit::OutcomeText(verdict.outcome));
-            json.EndObject();
-        }
-        json.EndArray();
+        JsonVerdicts(json, r.verdicts, false);
         json.Key("within_tolerance");
         if (!r.error.empty() || (r.verdicts.empty() && r.within)) {
             json.Null();

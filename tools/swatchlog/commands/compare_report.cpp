@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "chartkit/comparison/media_relative.h"
 #include "chartkit/tables/chart_lines.h"
 #include "chartkit/text/number_format.h"
 #include "chartkit/text/utf8_text.h"
+#include "commands/press_output.h"
 #include "formats/json_writer.h"
 
 namespace swatchlog {
@@ -77,13 +79,6 @@ void SummaryRow(TextTable& table, const std::string& label, const DifferenceSumm
 
 } // namespace
 
-std::string VerdictValueText(const Verdict& verdict) {
-    if (verdict.outcome == chartkit::Outcome::NoPatches) {
-        return "-";
-    }
-    return FormatFixed(verdict.value, 2);
-}
-
 void PrintCheckTable(const ChartCheck& check, const ReportOptions& options, std::ostream& out) {
     const auto& comparison = check.comparison;
     out << "reference  " << RepairUtf8(check.reference.Name()) << "\n";
@@ -98,6 +93,9 @@ void PrintCheckTable(const ChartCheck& check, const ReportOptions& options, std:
         chartkit::WithoutLabText(check.reference, check.measured, comparison, options.fullLists);
     if (!withoutLab.empty()) {
         out << "no L*a*b*  " << RepairUtf8(withoutLab) << "\n";
+    }
+    if (comparison.referencePaper) {
+        out << "colour     " << chartkit::MediaRelativeText() << "\n";
     }
     out << "\n";
     TextTable summary;
@@ -125,26 +123,9 @@ void PrintCheckTable(const ChartCheck& check, const ReportOptions& options, std:
     }
     if (!check.verdicts.empty()) {
         out << "\n";
-        TextTable verdicts;
-        verdicts.AddColumn("tolerance", false);
-        verdicts.AddColumn(chartkit::FormulaLabel(comparison.formula), true);
-        verdicts.AddColumn("verdict", false);
-        verdicts.AddColumn("patches", true);
-        for (const Verdict& verdict : check.verdicts) {
-            verdicts.AddRow({verdict.rule.text, VerdictValueText(verdict),
-                             chartkit::OutcomeText(verdict.outcome),
-                             std::to_string(verdict.patches)});
-        }
-        verdicts.Print(out, TableFormat::Table);
-        const auto failed =
-            std::count_if(check.verdicts.begin(), check.verdicts.end(),
-                          [](const Verdict& v) { return v.outcome != chartkit::Outcome::Pass; });
-        out << (failed == 0 && notFinite == 0 ? "within tolerance"
-                : failed == 0 ? "outside tolerance: a pair without a finite difference"
-                              : "outside tolerance: " + std::to_string(failed) + " of " +
-                                    std::to_string(check.verdicts.size()) + " rules not met")
-            << "\n";
+        PrintVerdictTable(check, out);
     }
+    PrintToneComparison(check.tones, out);
     out << "\n";
     TextTable table;
     table.AddColumn("SAMPLE", true);
@@ -328,23 +309,7 @@ void JsonComponents(JsonWriter& json, const char* key, const chartkit::LabCompon
 }
 
 void WriteVerdictsJson(JsonWriter& json, const ChartCheck& check) {
-    json.Key("verdicts");
-    json.BeginArray();
-    for (const Verdict& verdict : check.verdicts) {
-        json.BeginObject();
-        json.Key("rule");
-        json.String(verdict.rule.text);
-        json.Key("value");
-        json.Number(verdict.value, 4);
-        json.Key("limit");
-        json.Number(verdict.rule.limit);
-        json.Key("patches");
-        json.Integer(static_cast<long long>(verdict.patches));
-        json.Key("outcome");
-        json.String(chartkit::OutcomeText(verdict.outcome));
-        json.EndObject();
-    }
-    json.EndArray();
+    JsonVerdicts(json, check.verdicts, true);
     json.Key("within_tolerance");
     if (check.verdicts.empty() && check.WithinTolerance()) {
         json.Null();
@@ -397,7 +362,10 @@ void PrintCheckJson(const ChartCheck& check, const ReportOptions& options, std::
     JsonSummary(json, "formula", check.summary.formula);
     json.EndObject();
     JsonComponents(json, "mean_components", check.summary.components.mean);
+    json.Key("relative");
+    json.String(comparison.referencePaper ? "media" : "absolute");
     WriteVerdictsJson(json, check);
+    JsonToneComparison(json, check.tones);
     json.Key("patches");
     json.BeginArray();
     for (std::size_t i = 0; i < Listed(check, options); ++i) {

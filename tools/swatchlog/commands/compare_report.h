@@ -23,8 +23,4 @@ void PrintCheckSeparated(const chartkit::ChartCheck& check, const ReportOptions&
 void PrintCheckJson(const chartkit::ChartCheck& check, const ReportOptions& options,
                     std::ostream& out);
 
-/// "mean<=2.5  2.61  fail  (48 patches)" parts for a verdict: the value text
-/// and the outcome with the patch count.
-std::string VerdictValueText(const chartkit::Verdict& verdict);
-
 } // namespace swatchlog
