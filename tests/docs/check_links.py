@@ -14,7 +14,7 @@ import sys
 
 # Pages that other work adds: a link to one of them is accepted while the page
 # is missing (and checked like any other once it is there).
-PAGES_TO_COME = {"docs/press-control.md", "docs/files-and-limits.md"}
+PAGES_TO_COME = set()
 
 LINK = re.compile(r"(?<!!)\[(?:[^\]\\]|\\.)*\]\(([^)\s]+)\)")
 HEADING = re.compile(r"^(#{1,6})\s+(.*?)\s*#*\s*$")
