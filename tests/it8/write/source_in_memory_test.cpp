@@ -27,6 +27,15 @@ const char kSource[] = "\xEF\xBB\xBF"
                        "END_DATA_FORMAT\r\nNUMBER_OF_SETS 3\r\nBEGIN_DATA\r\n1 0 0 0 0\r\n"
                        "2 100 0 0 0\r\n3 0 0 0 50.5\r\nEND_DATA\r\n";
 
+// kSource as a file and as the layer holds it in memory, with the reader's own rules.
+struct SourceBothWays {
+    TempDir dir;
+    std::filesystem::path path = dir.write("source.it8", kSource);
+    it8::text::TextLines lines{std::string(kSource)};
+    it8::TableReadOptions options;
+    it8::WriterSource source{lines, options};
+};
+
 std::map<std::string, double> Spectrum(double a, double b) {
     return {{"SPECTRAL_NM_400", a}, {"SPECTRAL_NM_410", b}};
 }
@@ -42,11 +51,10 @@ TEST(WriterLines, EveryLineEndCutsBlanksAroundGoAndTheTextEndsAtANul) {
 }
 
 TEST(WritersFromMemory, GiveTheBytesTheyWriteFromTheFile) {
-    TempDir dir;
-    const auto path = dir.write("source.it8", kSource);
-    const it8::text::TextLines lines{std::string(kSource)};
-    const it8::TableReadOptions options;
-    const it8::WriterSource source(lines, options);
+    const SourceBothWays both;
+    const TempDir& dir = both.dir;
+    const auto& path = both.path;
+    const it8::WriterSource& source = both.source;
     struct Writer {
         const char* name;
         std::function<int(CIT8ReaderWriter&, const std::wstring&)> byPath;
@@ -110,11 +118,10 @@ TEST(WritersFromMemory, ReadTheSourceWithTheLayersOptions) {
 }
 
 TEST(MergeColumns, AreTheCellsTheMergeWritersWriteNamedAndScaledAsAsked) {
-    TempDir dir;
-    const auto path = dir.write("source.it8", kSource);
-    const it8::text::TextLines lines{std::string(kSource)};
-    const it8::TableReadOptions options;
-    const it8::WriterSource source(lines, options);
+    const SourceBothWays both;
+    const TempDir& dir = both.dir;
+    const auto& path = both.path;
+    const it8::WriterSource& source = both.source;
     CIT8ReaderWriter chart;
     ASSERT_EQ(chart.ReadChartFile(Wide(path)), 0);
     chart.SetSpectralDataList({Spectrum(0.5, 0.25), Spectrum(0.125, 0.0625), Spectrum(1, 0.1)},
