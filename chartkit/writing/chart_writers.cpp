@@ -14,7 +14,7 @@
 #include "chartkit/text/number_format.h"
 #include "chartkit/text/utf8_text.h"
 #include "chartkit/writing/merge_carry.h"
-#include "chartkit/writing/merged_file.h"
+#include "chartkit/writing/merged_table.h"
 
 namespace chartkit {
 namespace {
@@ -179,12 +179,12 @@ std::vector<Space> SpacesKept(const Chart& target, const Chart& measured) {
 
 // Appending the missing colour spaces: refuses a file that appends nothing, and names the
 // target's values that stay in place of the measured ones.
-void CheckAppended(const TableText& written, const Chart& target, const Chart& measured,
-                   const Remark& note) {
+void CheckAppended(const std::vector<std::string>& appended, const Chart& target,
+                   const Chart& measured, const Remark& note) {
     const std::vector<std::string>& before = target.Loaded().Text().fields;
-    const bool added = std::any_of(
-        written.fields.begin(), written.fields.end(), [&before](const std::string& field) {
-            return std::find(before.begin(), before.end(), field) == before.end();
+    const bool added =
+        std::any_of(appended.begin(), appended.end(), [&before](const std::string& field) {
+            return std::find(before.begin(), before.end(), UpperAscii(field)) == before.end();
         });
     const std::vector<Space> kept = SpacesKept(target, measured);
     if (!added) {
@@ -305,34 +305,32 @@ void MergeMeasurements(const std::string& targetPath, const std::string& measure
     MergeChanges changes;
     WriteOutputFile(
         outputPath, DefaultFailureText(outputPath, target), [&](PendingOutput& pending) {
-            const std::wstring& temporary = pending.LibraryPath();
-            CSwatchlogBase& store = target.Store();
+            MergedFile merged;
             const int code =
-                options.appendMissing
-                    ? store.AppendMissingColumns(target.SourcePath(), temporary, options.exact)
-                    : store.WriteMeasurementFile(target.SourcePath(), temporary);
+                ComposeMergedFile(target, measured, options.appendMissing, options.exact, merged);
             if (code != 0) {
                 return code;
             }
-            RequirePatchCount(temporary, targetCount,
-                              "the merged file would hold a different number "
-                              "of patches than " +
-                                  target.Name());
-            const std::string text = pending.Text();
-            const ChartLines lines(text);
-            const TableText written =
-                ReadTableText(lines, 0, lines.Count() == 0 ? 0 : lines.Count() - 1);
-            if (options.appendMissing) {
-                CheckAppended(written, target, measured, note);
+            const std::string problem =
+                "the merged file would hold a different number of patches than " + target.Name();
+            if (merged.table.rows.size() != targetCount) {
+                throw ChartError(problem + ": it would hold " +
+                                 std::to_string(merged.table.rows.size()) + " patches, not " +
+                                 std::to_string(targetCount) + "; nothing was written");
             }
-            TableFile merged = TableFileFromText(FinishMergedText(text, target, measured, changes));
-            std::vector<std::string> dropped;
-            CarryIntoMerged(merged, target, measured, changes, dropped);
-            NoteDroppedFields(merged, target, measured, note);
-            for (const std::string& sentence : dropped) {
+            if (options.appendMissing) {
+                CheckAppended(merged.appended, target, measured, note);
+            }
+            NoteDroppedFields(merged.table, target, measured, note);
+            for (const std::string& sentence : merged.dropped) {
                 note("not carried: " + sentence);
             }
-            pending.SetText(TableFileText(merged));
+            std::string text = TableFileText(merged.table);
+            pending.SetText(text);
+            // Read back as the layer reads it: a light ink (CMYKcm_c beside
+            // CMYKcm_C) is a field of its own there.
+            RequireReadBack(outputPath, std::move(text), targetCount, problem);
+            changes = std::move(merged.changes);
             return 0;
         });
     for (const std::string& change : changes) {
@@ -358,7 +356,8 @@ void WriteSelectedTarget(const Chart& chart, const std::string& inputPath,
     std::vector<CColorPatch> selected;
     chart.Store().SelectCleanAndWhitePatches(selected, true);
     WriteOutputFile(outputPath, failure, [&](const std::wstring& temporary) {
-        const int code = chart.Store().WriteTargetFile(chart.SourcePath(), temporary);
+        const int code =
+            chart.Loaded().Writer().WriteTargetFile(chart.Loaded().WriterSource(), temporary);
         if (code == 0) {
             // A chart without CMYK or n-colour values gives a target without rows.
             RequirePatchCount(temporary, selected.size(),

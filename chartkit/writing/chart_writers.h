@@ -40,12 +40,13 @@ struct MergeOptions {
 /// charts carry device values every pair must agree within the tolerance.
 /// Filler patches of a profiling target (FillerPatches) are left out. With
 /// `appendMissing`, ChartError when the target already carries every space
-/// the measurement holds (nothing would be appended). The written file is
-/// finished by FinishMergedText (identification, device value text). Notes
-/// (pairing fallback, patches left out, device values not compared, a table
-/// written alone, columns dropped, everything FinishMergedText changed) go
-/// to `note`. Paths are UTF-8; the caller keeps
-/// `outputPath` apart from the inputs.
+/// the measurement holds (nothing would be appended). The merged file is built
+/// as one table (ComposeMergedFile: the target's identification, header, ids
+/// and text columns beside the library's merge columns, spectra in Argyll's
+/// naming where the measurement has it) and written once. Notes (pairing
+/// fallback, patches left out, device values not compared, a table written
+/// alone, columns dropped, everything the merged file changes) go to `note`.
+/// Paths are UTF-8; the caller keeps `outputPath` apart from the inputs.
 void MergeMeasurements(const std::string& targetPath, const std::string& measuredPath,
                        const std::string& outputPath, const MergeOptions& options,
                        const Remark& note);

@@ -140,7 +140,9 @@ std::vector<ConvertChange> CompareConvertedData(const Chart& source, const Chart
     const auto& sourceFields = source.Loaded().Text().fields;
     // Argyll's spectral fields are written under the library's names.
     const std::vector<std::string> libraryNames = LibraryFieldNames(source.Loaded().Text());
-    if (source.Loaded().SpectralDivisor() != 1.0 && source.Has(Space::Spectral)) {
+    // Spectra in Argyll's naming are written on its scale, percent.
+    if (source.Loaded().SpectralDivisor() != 1.0 && source.Has(Space::Spectral) &&
+        !output.Loaded().ArgyllSpectra()) {
         changes.push_back({"changed", "the spectral values are written as factors, divided by " +
                                           FormatShortest(source.Loaded().SpectralDivisor()) +
                                           " (see the notes on reading)"});

@@ -32,6 +32,7 @@ from ._redavudeva import (
     write_target,
     xyz_to_lab,
 )
+from ._redavudeva import __version__  # the project's VERSION, as the C++ header has it
 
 __all__ = [
     "Chart",
@@ -50,7 +51,6 @@ __all__ = [
     "write_target",
     "xyz_to_lab",
 ]
-__version__ = "0.1.0"
 
 
 def _is_id_field(field):

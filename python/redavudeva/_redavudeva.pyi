@@ -6,6 +6,9 @@ from typing import IO, Any, Iterable, Literal, Mapping, Optional, Sequence, Unio
 import numpy as np
 import numpy.typing as npt
 
+__version__: str
+"""The project's version, "MAJOR.MINOR.PATCH" (REDAVUDEVA_VERSION_STRING of the C++ header)."""
+
 _Path = Union[str, bytes, "os.PathLike[str]", "os.PathLike[bytes]"]
 _FloatArray = npt.NDArray[np.float64]
 _ArrayLike = npt.ArrayLike

@@ -24,6 +24,7 @@
 #include "chartkit/tables/chart_tables.h"
 #include "chartkit/text/utf8_text.h"
 #include "chartkit/writing/chart_writers.h"
+#include "redavudeva/version.h"
 
 namespace py = pybind11;
 using namespace pybind11::literals;
@@ -252,6 +253,7 @@ py::tuple Tables(const ChartObject& chart) {
 
 PYBIND11_MODULE(_redavudeva, module) {
     module.doc() = kModuleDoc;
+    module.attr("__version__") = REDAVUDEVA_VERSION_STRING;
     // Every chart is a set of NumPy arrays: NumPy is loaded with the module,
     // not by the first read.
     py::module_::import("numpy");

@@ -151,7 +151,7 @@ std::string PercentArgyllFile() {
            "\nEND_DATA\n";
 }
 
-TEST_F(ToolTest, PercentArgyllSpectraAreNotedValidatedAndConvertedAsFactors) {
+TEST_F(ToolTest, PercentArgyllSpectraAreNotedValidatedAndConvertedInArgyllsNaming) {
     dir.write("percent.ti3", PercentArgyllFile());
     // A flat 50 % reflector: L* = 116 * 0.5^(1/3) - 16 = 76.07.
     ExpectIn(Tsv("percent.ti3", "lab"), {"\n1\t1\t\t76.07\t0.00\t0.00\n"});
@@ -161,11 +161,17 @@ TEST_F(ToolTest, PercentArgyllSpectraAreNotedValidatedAndConvertedAsFactors) {
     ExpectIn(validate.err, {"note: percent.ti3: the spectral values SPEC_nnn of a CTI3 file are "
                             "percent by that format's rule; they are read divided by 100",
                             "SPEC_730 of sample 2 holds the text \"n/a\""});
-    const RunResult convert = Tool({"convert", "percent.ti3", "-o", "factors.it8"});
+    // Argyll's own naming, in percent as the file holds them, laid out as Argyll does.
+    const RunResult convert = Tool({"convert", "percent.ti3", "-o", "percent.it8"});
     EXPECT_EQ(convert.status, 0) << convert.err;
-    ExpectIn(convert.err, {"the spectral values are written as factors, divided by 100"});
+    ExpectIn(convert.err, {"SPECTRAL_NORM \"100.000000\": the spectra are written as SPEC_380 "
+                           "... SPEC_730 in percent"});
     EXPECT_EQ(convert.err.find("no columns for"), std::string::npos) << convert.err;
-    ExpectIn(Read("factors.it8"), {"SPECTRAL_NM_380", "\t0.50000\t"});
+    ExpectIn(Read("percent.it8"),
+             {"\tSPEC_380\t", "\t50.00000\t", "SPECTRAL_BANDS\t\"36\"",
+              "SPECTRAL_START_NM\t\"380.000000\"", "SPECTRAL_END_NM\t\"730.000000\"",
+              "SPECTRAL_NORM\t\"100.000000\""});
+    ExpectIn(Tsv("percent.it8", "lab"), {"\n1\t1\t\t76.07\t0.00\t0.00\n"});
 }
 
 } // namespace

@@ -58,7 +58,8 @@ protected:
     }
     // The text with the folder's path taken out of the file names.
     std::string Plain(std::string text) const {
-        const std::string folder = dir.path().string() + "/";
+        // The folder with the platform's separator after it, as the written paths have it.
+        const std::string folder = (dir.path() / "").u8string();
         for (auto at = text.find(folder); at != std::string::npos; at = text.find(folder, at)) {
             text.erase(at, folder.size());
         }

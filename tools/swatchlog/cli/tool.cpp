@@ -9,10 +9,7 @@
 #include "cli/remedy_words.h"
 #include "commands/commands.h"
 #include "formats/visible_lines.h"
-
-#ifndef SWATCHLOG_VERSION
-#define SWATCHLOG_VERSION "0.0.0"
-#endif
+#include "redavudeva/version.h"
 
 namespace swatchlog {
 
@@ -59,7 +56,7 @@ const std::vector<Command>& AllCommands() {
 }
 
 std::string VersionText() {
-    return std::string("swatchlog ") + SWATCHLOG_VERSION + "\n";
+    return std::string("swatchlog ") + REDAVUDEVA_VERSION_STRING + "\n";
 }
 
 std::string ToolHelp() {
