@@ -2,9 +2,14 @@
 // writers that start from an existing file (measurement merge, appended
 // columns, template columns with and without white point, keyword insertion,
 // target file). The first two bytes choose which value lists a small fixed
-// store holds and how long they are; the rest is the file.
+// store holds and how long they are; the rest is the file. The writers that
+// also take their source in memory (the chart layer's way) must answer and
+// write the same from it as from the file.
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -12,6 +17,8 @@
 
 #include "fuzz_support.h"
 #include "it8/it8_reader_writer.h"
+#include "it8/text/text_lines.h"
+#include "it8/write/writer_source.h"
 
 namespace {
 
@@ -120,6 +127,32 @@ void FillLists(CIT8ReaderWriter& store, unsigned lists, std::size_t length, unsi
     }
 }
 
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+using Writer = std::function<int(const std::wstring& target)>;
+
+// Runs the writer on the source by path, then in memory, and fails unless both
+// answer the same and write the same bytes.
+int SameFromMemory(const char* name, const Writer& byPath, const Writer& inMemory) {
+    const auto pathTarget = fuzz::Scratch().File("target.it8");
+    const auto memoryTarget = fuzz::Scratch().File("memory.it8");
+    std::filesystem::remove(pathTarget);
+    std::filesystem::remove(memoryTarget);
+    const int code = byPath(fuzz::Wide(pathTarget));
+    const int memoryCode = inMemory(fuzz::Wide(memoryTarget));
+    if (memoryCode != code) {
+        fuzz::Fail(name, "answers " + std::to_string(memoryCode) + " from memory and " +
+                             std::to_string(code) + " from the file");
+    }
+    if (code == 0 && FileBytes(memoryTarget) != FileBytes(pathTarget)) {
+        fuzz::Fail(name, "writes other bytes from memory than from the file");
+    }
+    return code;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -153,15 +186,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FillLists(store, lists, length, longer);
 
+    // The layer hands its text with a leading byte-order mark, which the file
+    // reader drops before the chart is read; such a text is not compared.
+    const std::string text(reinterpret_cast<const char*>(data) + 2, size - 2);
+    const bool comparable = text.compare(0, 3, "\xEF\xBB\xBF") != 0;
+    const it8::text::TextLines lines(text);
+    const it8::TableReadOptions options;
+    const it8::WriterSource inMemory(lines, options);
+    const auto writeBoth = [&](const char* name, const Writer& byPath, const Writer& fromMemory) {
+        return comparable ? SameFromMemory(name, byPath, fromMemory) : byPath(targetPath);
+    };
+
     const int mergeCodes[] = {0, 21, 22, 23, 24};
     fuzz::Guarded("WriteMeasurementFile", [&] {
-        fuzz::ExpectCode("WriteMeasurementFile", store.WriteMeasurementFile(sourcePath, targetPath),
-                         mergeCodes);
+        fuzz::ExpectCode(
+            "WriteMeasurementFile",
+            writeBoth(
+                "WriteMeasurementFile",
+                [&](const std::wstring& out) {
+                    return store.WriteMeasurementFile(sourcePath, out);
+                },
+                [&](const std::wstring& out) { return store.WriteMeasurementFile(inMemory, out); }),
+            mergeCodes);
     });
     for (bool exact : {true, false}) {
         fuzz::Guarded("AppendMissingColumns", [&] {
             fuzz::ExpectCode("AppendMissingColumns",
-                             store.AppendMissingColumns(sourcePath, targetPath, exact), mergeCodes);
+                             writeBoth(
+                                 "AppendMissingColumns",
+                                 [&](const std::wstring& out) {
+                                     return store.AppendMissingColumns(sourcePath, out, exact);
+                                 },
+                                 [&](const std::wstring& out) {
+                                     return store.AppendMissingColumns(inMemory, out, exact);
+                                 }),
+                             mergeCodes);
         });
     }
     // The template and keyword writers read the source as plain lines only:
@@ -186,8 +245,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      keywordCodes);
     const int targetCodes[] = {0, 1, 21, 22, 23, 24};
     fuzz::Guarded("WriteTargetFile", [&] {
-        fuzz::ExpectCode("WriteTargetFile", store.WriteTargetFile(sourcePath, targetPath),
-                         targetCodes);
+        fuzz::ExpectCode(
+            "WriteTargetFile",
+            writeBoth(
+                "WriteTargetFile",
+                [&](const std::wstring& out) { return store.WriteTargetFile(sourcePath, out); },
+                [&](const std::wstring& out) { return store.WriteTargetFile(inMemory, out); }),
+            targetCodes);
     });
     return 0;
 }

@@ -1,6 +1,6 @@
 """Builds the extension with the project's own CMake build (Release, with the
-Python module on) and puts it into the package together with the two shared
-libraries it loads from beside itself."""
+Python module on) and puts it into the package together with the shared
+library it loads from beside itself, the colour engine HUEKIT."""
 
 import os
 import pathlib
@@ -12,6 +12,8 @@ from setuptools import Extension, setup
 from setuptools.command.build_ext import build_ext
 
 PROJECT = pathlib.Path(__file__).resolve().parent.parent
+# The project's one version, which CMake reads too.
+VERSION = (PROJECT / "VERSION").read_text(encoding="ascii").split()[0]
 
 
 class CMakeBuild(build_ext):
@@ -36,6 +38,7 @@ class CMakeBuild(build_ext):
 
 
 setup(
+    version=VERSION,
     packages=["redavudeva"],
     package_data={"redavudeva": ["py.typed", "*.pyi"]},
     ext_modules=[Extension("redavudeva._redavudeva", sources=[])],

@@ -333,102 +333,131 @@ void ValueFindings::Add(ValueFinding finding) {
     }
 }
 
+namespace {
+
+// What every row's check takes from the chart.
+struct ValueContext {
+    const Chart& chart;
+    const LoadedTable& table;
+    const TableText& text;
+    FileSpaces spaces;
+    /// Argyll's spectral fields are checked as the spectra the library holds them as.
+    std::vector<std::string> libraryNames;
+    /// Cells whose text the chart's readers show as no value (nan), by patch
+    /// and byte column: those read as no value, not as the library's number.
+    std::set<std::pair<std::size_t, int>> shownEmpty;
+};
+
+// A double-quoted value with a blank: one value here, a refused row for a
+// reader that splits at every blank.
+bool QuotedBlank(const std::string& field, std::string_view cell, ValueFinding& finding) {
+    if (cell.size() <= 1 || cell.front() != '"' ||
+        cell.find_first_of(" \t") == std::string_view::npos) {
+        return false;
+    }
+    finding.problem = "quoted blank";
+    finding.message = field + " of sample " + std::to_string(finding.sample) +
+                      " is the double-quoted value " + std::string(cell) +
+                      " with a blank; it is read as one value, as the programs "
+                      "that write such files read it, but a reader that splits "
+                      "values at every blank (the library's own) refuses the row";
+    return true;
+}
+
+// A REFERENCE_SAMPLE_ID that is no whole number.
+bool MalformedReference(const std::string& who, std::string_view cell, ValueFinding& finding) {
+    const std::size_t digits = cell.find_first_not_of("+-0123456789");
+    if (digits == std::string_view::npos && NumberPrefix(cell) != 0) {
+        return false;
+    }
+    finding.problem = NumberPrefix(cell) == 0 ? "text" : "malformed";
+    finding.message =
+        who + " is " + Quoted(cell) + ", not a whole number; it reads as the digits it begins with";
+    return true;
+}
+
+// A cell of a numeric field that is no finite, well-formed number within the
+// field's range; `value` is what the library read, `empty` whether the
+// chart's readers show it as no value.
+bool NumberProblem(const std::string& who, std::string_view cell, std::optional<double> value,
+                   bool empty, std::pair<double, double> range, ValueFinding& finding) {
+    const std::string reads = empty ? "; it reads as no value (nan)" : Reads(value);
+    // Text comes before the value read from it: a spectral text cell is
+    // handed to the library as nan, and is text all the same.
+    const std::size_t prefix = NumberPrefix(cell);
+    if (IsNonFiniteWord(cell) || (prefix == cell.size() && value && !std::isfinite(*value))) {
+        finding.problem = "not finite";
+        finding.message = who + " is " + Quoted(cell) + ", not a finite number" + Reads(value);
+    } else if (prefix == 0) {
+        finding.problem = "text";
+        finding.message = who + " holds the text " + Quoted(cell) + reads;
+    } else if (prefix < cell.size()) {
+        finding.problem = "malformed";
+        finding.message = who + " is " + Quoted(cell) + ", not a well-formed number" + reads;
+    } else if (value && (*value < range.first || *value > range.second)) {
+        finding.problem = "out of range";
+        finding.message = who + " is " + RepairUtf8(cell) + ", outside " +
+                          FormatShortest(range.first) + " to " + FormatShortest(range.second);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void CheckRow(const ValueContext& context, std::size_t row, ValueFindings& findings) {
+    const TableText& text = context.text;
+    const std::string_view line = context.table.Lines().Line(text.rowLines[row]);
+    std::vector<LineToken> tokens;
+    SplitTokens(line, tokens, text.rowDialect);
+    PatchCells values(context.chart.Patches()[row], context.spaces);
+    LineColumns columns(line);
+    for (std::size_t column = 0; column < tokens.size() && column < text.fields.size(); ++column) {
+        const std::string& field = text.fields[column];
+        const std::string_view cell = tokens[column].text;
+        ValueFinding finding;
+        finding.line = context.table.FileLine(text.rowLines[row]);
+        finding.column = columns.At(tokens[column].offset);
+        finding.sample = static_cast<int>(row) + 1;
+        finding.field = field;
+        finding.text = std::string(cell);
+        const std::string who = field + " of sample " + std::to_string(row + 1);
+        double low = 0;
+        double high = 0;
+        const std::string& known =
+            column < context.libraryNames.size() ? context.libraryNames[column] : field;
+        bool found = false;
+        if (QuotedBlank(field, cell, finding)) {
+            found = true;
+        } else if (field == "REFERENCE_SAMPLE_ID") {
+            found = MalformedReference(who, cell, finding);
+        } else if (NumericFieldRange(known, low, high)) {
+            const bool empty =
+                context.shownEmpty.count({row, static_cast<int>(tokens[column].offset) + 1}) > 0;
+            found = NumberProblem(who, cell, values.Value(known), empty, {low, high}, finding);
+        }
+        if (found) {
+            findings.Add(std::move(finding));
+        }
+    }
+}
+
+} // namespace
+
 ValueFindings CheckValues(const Chart& chart, std::size_t listed) {
     const LoadedTable& table = chart.Loaded();
     ValueFindings findings;
     findings.limit = listed;
     FindFieldCount(table, findings);
     FindSameWavelengths(table, findings);
-    const FileSpaces spaces(chart);
-    const TableText& text = table.Text();
-    const std::size_t columnCount = text.fields.size();
-    // Argyll's spectral fields are checked as the spectra the library holds them as.
-    const std::vector<std::string> libraryNames = LibraryFieldNames(text);
-    // Cells whose text the chart's readers show as no value (nan), by patch
-    // and byte column: those read as no value, not as the library's number.
-    std::set<std::pair<std::size_t, int>> shownEmpty;
+    ValueContext context{chart, table, table.Text(), FileSpaces(chart), {}, {}};
+    context.libraryNames = LibraryFieldNames(context.text);
     const FileValues fileValues = FileValues::Of(chart);
     for (const TextCell& cell : fileValues.TextCells()) {
-        shownEmpty.emplace(cell.patch, cell.cell.column);
+        context.shownEmpty.emplace(cell.patch, cell.cell.column);
     }
-    for (std::size_t row = 0; row < text.rowLines.size() && row < chart.Patches().size(); ++row) {
-        const std::string_view line = table.Lines().Line(text.rowLines[row]);
-        std::vector<LineToken> tokens;
-        SplitTokens(line, tokens, text.rowDialect);
-        PatchCells values(chart.Patches()[row], spaces);
-        LineColumns columns(line);
-        const auto place = [&](std::size_t column, const std::string& field,
-                               std::string_view cell) {
-            ValueFinding finding;
-            finding.line = table.FileLine(text.rowLines[row]);
-            finding.column = columns.At(tokens[column].offset);
-            finding.sample = static_cast<int>(row) + 1;
-            finding.field = field;
-            finding.text = std::string(cell);
-            return finding;
-        };
-        for (std::size_t column = 0; column < tokens.size() && column < columnCount; ++column) {
-            const std::string& field = text.fields[column];
-            const std::string_view cell = tokens[column].text;
-            if (cell.size() > 1 && cell.front() == '"' &&
-                cell.find_first_of(" \t") != std::string_view::npos) {
-                ValueFinding finding = place(column, field, cell);
-                finding.problem = "quoted blank";
-                finding.message = field + " of sample " + std::to_string(finding.sample) +
-                                  " is the double-quoted value " + std::string(cell) +
-                                  " with a blank; it is read as one value, as the programs "
-                                  "that write such files read it, but a reader that splits "
-                                  "values at every blank (the library's own) refuses the row";
-                findings.Add(std::move(finding));
-                continue;
-            }
-            const std::string who = field + " of sample " + std::to_string(row + 1);
-            if (field == "REFERENCE_SAMPLE_ID") {
-                const std::size_t digits = cell.find_first_not_of("+-0123456789");
-                if (digits != std::string_view::npos || NumberPrefix(cell) == 0) {
-                    ValueFinding finding = place(column, field, cell);
-                    finding.problem = NumberPrefix(cell) == 0 ? "text" : "malformed";
-                    finding.message = who + " is " + Quoted(cell) +
-                                      ", not a whole number; it reads as the digits it begins with";
-                    findings.Add(std::move(finding));
-                }
-                continue;
-            }
-            double low = 0;
-            double high = 0;
-            const std::string& known = column < libraryNames.size() ? libraryNames[column] : field;
-            if (!NumericFieldRange(known, low, high)) {
-                continue;
-            }
-            const std::optional<double> value = values.Value(known);
-            const bool empty =
-                shownEmpty.count({row, static_cast<int>(tokens[column].offset) + 1}) > 0;
-            const std::string reads = empty ? "; it reads as no value (nan)" : Reads(value);
-            ValueFinding finding = place(column, field, cell);
-            // Text comes before the value read from it: a spectral text cell is
-            // handed to the library as nan, and is text all the same.
-            const std::size_t prefix = NumberPrefix(cell);
-            if (IsNonFiniteWord(cell) ||
-                (prefix == cell.size() && value && !std::isfinite(*value))) {
-                finding.problem = "not finite";
-                finding.message =
-                    who + " is " + Quoted(cell) + ", not a finite number" + Reads(value);
-            } else if (prefix == 0) {
-                finding.problem = "text";
-                finding.message = who + " holds the text " + Quoted(cell) + reads;
-            } else if (prefix < cell.size()) {
-                finding.problem = "malformed";
-                finding.message =
-                    who + " is " + Quoted(cell) + ", not a well-formed number" + reads;
-            } else if (value && (*value < low || *value > high)) {
-                finding.problem = "out of range";
-                finding.message = who + " is " + RepairUtf8(cell) + ", outside " +
-                                  FormatShortest(low) + " to " + FormatShortest(high);
-            } else {
-                continue;
-            }
-            findings.Add(std::move(finding));
-        }
+    for (std::size_t row = 0; row < context.text.rowLines.size() && row < chart.Patches().size();
+         ++row) {
+        CheckRow(context, row, findings);
     }
     return findings;
 }

@@ -2,6 +2,8 @@
 // straight line near black that meets the cube root at t = epsilon.
 #include "chartkit/colorimetry/cielab.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace chartkit {
@@ -17,6 +19,15 @@ double Compress(double t) {
 // The inverse of Compress. f > 6/29 is t > epsilon: (6/29)^3 = 216/24389.
 double Expand(double f) {
     return f > 6.0 / 29.0 ? f * f * f : (116.0 * f - 16.0) / kKappa;
+}
+
+// `convert` applied to each row of three values of `in`, into `out`.
+template <typename Convert>
+void EachRow(const double* in, std::size_t rows, double* out, Convert convert) {
+    for (std::size_t row = 0; row < rows; ++row) {
+        const std::array<double, 3> value = convert(in[3 * row], in[3 * row + 1], in[3 * row + 2]);
+        std::copy(value.begin(), value.end(), out + 3 * row);
+    }
 }
 
 } // namespace
@@ -36,21 +47,17 @@ Xyz LabToXyz(const Lab& lab, const Xyz& white) {
 }
 
 void XyzToLab(const double* xyz, std::size_t rows, const Xyz& white, double* lab) {
-    for (std::size_t row = 0; row < rows; ++row) {
-        const Lab value = XyzToLab({xyz[3 * row], xyz[3 * row + 1], xyz[3 * row + 2]}, white);
-        lab[3 * row] = value.l;
-        lab[3 * row + 1] = value.a;
-        lab[3 * row + 2] = value.b;
-    }
+    EachRow(xyz, rows, lab, [&white](double x, double y, double z) {
+        const Lab value = XyzToLab({x, y, z}, white);
+        return std::array<double, 3>{value.l, value.a, value.b};
+    });
 }
 
 void LabToXyz(const double* lab, std::size_t rows, const Xyz& white, double* xyz) {
-    for (std::size_t row = 0; row < rows; ++row) {
-        const Xyz value = LabToXyz({lab[3 * row], lab[3 * row + 1], lab[3 * row + 2]}, white);
-        xyz[3 * row] = value.x;
-        xyz[3 * row + 1] = value.y;
-        xyz[3 * row + 2] = value.z;
-    }
+    EachRow(lab, rows, xyz, [&white](double l, double a, double b) {
+        const Xyz value = LabToXyz({l, a, b}, white);
+        return std::array<double, 3>{value.x, value.y, value.z};
+    });
 }
 
 } // namespace chartkit

@@ -41,6 +41,10 @@ bool operator==(const Condition& first, const Condition& second) {
     return first.illuminant == second.illuminant && first.observer == second.observer;
 }
 
+bool IsLibraryCondition(const Condition& condition) {
+    return condition == Condition{};
+}
+
 bool operator!=(const Condition& first, const Condition& second) {
     return !(first == second);
 }

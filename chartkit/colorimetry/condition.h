@@ -23,6 +23,12 @@ struct Condition {
 };
 
 bool operator==(const Condition& first, const Condition& second);
+
+/// The condition the library derives its patches' colour under, D50 and the
+/// CIE 1931 2 degree observer: colour from spectra under it takes the
+/// library's own path (SpectralWeights), so that every face gives the values
+/// the library's patches hold.
+bool IsLibraryCondition(const Condition& condition);
 bool operator!=(const Condition& first, const Condition& second);
 
 /// An illuminant the project has spectral data for, with where the data come from.

@@ -10,6 +10,7 @@
 
 #include "chartkit/colorimetry/summation_taps.h"
 #include "chartkit/colorimetry/summation_weights.h"
+#include "patch/engine_spectrum.h"
 
 namespace chartkit {
 namespace {
@@ -18,6 +19,18 @@ constexpr double kSameWavelength = 1e-6; // nm
 
 bool InSummationRange(double nm) {
     return nm >= kSummationStartNm && nm <= kSummationEndNm;
+}
+
+// The wavelengths as whole nanometres, where every one is one.
+std::vector<int> WholeNanometres(const std::vector<double>& wavelengths) {
+    std::vector<int> nm;
+    for (const double value : wavelengths) {
+        if (value != std::floor(value) || std::fabs(value) > 1e6) {
+            return {};
+        }
+        nm.push_back(static_cast<int>(value));
+    }
+    return nm;
 }
 
 } // namespace
@@ -60,27 +73,65 @@ Computed<SpectralWeights> SpectralWeights::Make(std::vector<double> wavelengths,
             result.weights_[at + axis] += tap.coefficient * summation->xyz[axis][tap.summation];
         }
     }
+    result.white_ = summation->white;
+    if (IsLibraryCondition(condition)) {
+        result.engineNm_ = WholeNanometres(wavelengths);
+        // The condition has one white, the library's perfect reflector; the
+        // summed weights (for wavelengths between whole nanometres) are
+        // scaled onto it, a change in the sixth figure.
+        const Xyz white = *WhitePoint(condition);
+        const double scale[3] = {white.x / result.white_.x, white.y / result.white_.y,
+                                 white.z / result.white_.z};
+        for (std::size_t i = 0; i < result.weights_.size(); ++i) {
+            result.weights_[i] *= scale[i % 3];
+        }
+        result.white_ = white;
+    }
     result.wavelengths_ = std::move(wavelengths);
     result.condition_ = condition;
-    result.white_ = summation->white;
     return result;
 }
 
-bool SpectralWeights::RowToXyz(const double* values, double* xyz) const {
-    double sums[3] = {0.0, 0.0, 0.0};
-    bool finite = true;
-    for (std::size_t i = 0; i < wavelengths_.size(); ++i) {
-        const double value = values[i];
-        finite = finite && std::isfinite(value);
-        sums[0] += weights_[3 * i] * value;
-        sums[1] += weights_[3 * i + 1] * value;
-        sums[2] += weights_[3 * i + 2] * value;
+bool SpectralWeights::EngineRowToXyz(const double* values, double* xyz) const {
+    std::vector<engine_spectrum::Sample> samples(engineNm_.size());
+    for (std::size_t i = 0; i < engineNm_.size(); ++i) {
+        samples[i] = {engineNm_[i], values[i]};
     }
+    engine_spectrum::EngineSpectrum spectrum;
+    tagXYZ result{};
+    if (!engine_spectrum::Resample(std::move(samples), spectrum) ||
+        !engine_spectrum::ToXYZ(spectrum, result)) {
+        return false;
+    }
+    xyz[0] = result.x;
+    xyz[1] = result.y;
+    xyz[2] = result.z;
+    return true;
+}
+
+ColorimetryFailure SpectralWeights::RowToXyz(const double* values, double* xyz) const {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (std::size_t axis = 0; axis < 3; ++axis) {
-        xyz[axis] = finite ? sums[axis] : nan;
+    const bool finite = std::all_of(values, values + wavelengths_.size(),
+                                    [](double value) { return std::isfinite(value); });
+    ColorimetryFailure failure =
+        finite ? ColorimetryFailure::kNone : ColorimetryFailure::kNonFiniteValue;
+    if (finite && !engineNm_.empty()) {
+        if (!EngineRowToXyz(values, xyz)) {
+            failure = ColorimetryFailure::kTooFewPoints; // finite, but no colour on the grid
+        }
+    } else if (finite) {
+        double sums[3] = {0.0, 0.0, 0.0};
+        for (std::size_t i = 0; i < wavelengths_.size(); ++i) {
+            sums[0] += weights_[3 * i] * values[i];
+            sums[1] += weights_[3 * i + 1] * values[i];
+            sums[2] += weights_[3 * i + 2] * values[i];
+        }
+        std::copy(sums, sums + 3, xyz);
     }
-    return finite;
+    if (failure != ColorimetryFailure::kNone) {
+        xyz[0] = xyz[1] = xyz[2] = nan;
+    }
+    return failure;
 }
 
 Computed<Xyz> SpectralWeights::ToXyz(const std::vector<double>& values) const {
@@ -88,8 +139,9 @@ Computed<Xyz> SpectralWeights::ToXyz(const std::vector<double>& values) const {
         return ColorimetryFailure::kLengthMismatch;
     }
     double xyz[3];
-    if (!RowToXyz(values.data(), xyz)) {
-        return ColorimetryFailure::kNonFiniteValue;
+    if (const ColorimetryFailure failure = RowToXyz(values.data(), xyz);
+        failure != ColorimetryFailure::kNone) {
+        return failure;
     }
     return Xyz{xyz[0], xyz[1], xyz[2]};
 }
@@ -98,10 +150,11 @@ std::size_t SpectralWeights::ToXyz(const double* spectra, std::size_t rows, doub
                                    ColorimetryFailure* failures) const {
     std::size_t computed = 0;
     for (std::size_t row = 0; row < rows; ++row) {
-        const bool ok = RowToXyz(spectra + row * wavelengths_.size(), xyz + 3 * row);
-        computed += ok ? 1 : 0;
+        const ColorimetryFailure failure =
+            RowToXyz(spectra + row * wavelengths_.size(), xyz + 3 * row);
+        computed += failure == ColorimetryFailure::kNone ? 1 : 0;
         if (failures != nullptr) {
-            failures[row] = ok ? ColorimetryFailure::kNone : ColorimetryFailure::kNonFiniteValue;
+            failures[row] = failure;
         }
     }
     return computed;

@@ -11,6 +11,13 @@
 // dot products, and the perfect reflector (1.0 everywhere) gives the condition's
 // white point, Y = 100. No bandpass correction is applied: measured values are
 // taken as the instrument reports them.
+//
+// Under the library's condition (D50/2°, IsLibraryCondition) spectra measured
+// at whole nanometres, as every chart file names them, take the library's own
+// path instead: brought onto the colour engine's 10 nm grid and summed by the
+// engine, as a patch derives its XYZ, so that a spectrum gives the XYZ its
+// patch holds to the last bit. (Wavelengths between whole nanometres, which
+// no chart names, are summed with the condition's 5 nm weights as above.)
 #pragma once
 
 #include <cstddef>
@@ -55,15 +62,21 @@ public:
     /// XYZ of `rows` spectra stored row after row, Size() values each, into `xyz`
     /// (rows x 3). A row with a value that is NaN or infinite gets NaN XYZ, and
     /// kNonFiniteValue in `failures` (rows entries, kNone for the others) when
-    /// that is given. Answers the number of rows computed.
+    /// that is given (kTooFewPoints for a row the library's path gives no
+    /// colour from). Answers the number of rows computed.
     std::size_t ToXyz(const double* spectra, std::size_t rows, double* xyz,
                       ColorimetryFailure* failures = nullptr) const;
 
 private:
     SpectralWeights() = default;
-    bool RowToXyz(const double* values, double* xyz) const;
+    /// XYZ of one row (NaN on failure): kNone, kNonFiniteValue, or kTooFewPoints
+    /// for finite values the library's path gives no colour from.
+    ColorimetryFailure RowToXyz(const double* values, double* xyz) const;
+    /// The library's path: false when the values give no colour there.
+    bool EngineRowToXyz(const double* values, double* xyz) const;
 
     std::vector<double> wavelengths_;
+    std::vector<int> engineNm_;   // whole nanometres where the library's path is taken
     std::vector<double> weights_; // X, Y, Z weight per wavelength, interleaved
     Condition condition_;
     Xyz white_;

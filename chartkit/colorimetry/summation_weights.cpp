@@ -6,8 +6,10 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "chartkit/colorimetry/cie_tables.h"
+#include "patch/engine_spectrum.h"
 
 namespace chartkit {
 
@@ -44,7 +46,29 @@ Computed<SummationWeights> SummationWeightsFor(const Condition& condition) {
     return result;
 }
 
+namespace {
+
+// The perfect reflector as the library's path sums it: 1.0 from 380 to 780 nm
+// on the colour engine's grid.
+Xyz EngineWhite() {
+    std::vector<engine_spectrum::Sample> ones;
+    for (int nm = 380; nm <= 780; nm += 10) {
+        ones.push_back({nm, 1.0});
+    }
+    engine_spectrum::EngineSpectrum spectrum;
+    tagXYZ white{};
+    engine_spectrum::Resample(std::move(ones), spectrum);
+    engine_spectrum::ToXYZ(spectrum, white);
+    return {white.x, white.y, white.z};
+}
+
+} // namespace
+
 Computed<Xyz> WhitePoint(const Condition& condition) {
+    if (IsLibraryCondition(condition)) {
+        static const Xyz white = EngineWhite();
+        return white;
+    }
     const Computed<SummationWeights> weights = SummationWeightsFor(condition);
     if (!weights) {
         return weights.failure();

@@ -29,7 +29,8 @@ struct SummationWeights {
 Computed<SummationWeights> SummationWeightsFor(const Condition& condition);
 
 /// The white point of a condition (XYZ of the perfect reflecting diffuser, Y =
-/// 100), from the same weights as every colour computed under it;
+/// 100), from the same weights as every colour computed under it (under the
+/// library's condition, the perfect reflector on the library's path);
 /// kUnknownIlluminant for an illuminant without data.
 Computed<Xyz> WhitePoint(const Condition& condition);
 

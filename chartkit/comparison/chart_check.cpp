@@ -26,11 +26,11 @@ void CheckConditions(bool force, ChartCheck& check) {
         throw ChartError(text +
                          ". The colour differences would mix the prints' differences "
                          "with those of the conditions; " +
-                         (spectra ? std::string("--illuminant and --observer derive both "
-                                                "charts' colour from their spectra under one "
-                                                "condition, ")
-                                  : std::string()) +
-                         "--force compares anyway");
+                         (spectra ? RemedyText(Remedy::ChooseCondition) +
+                                        " derive both charts' colour from their spectra under "
+                                        "one condition, "
+                                  : RemedyText()) +
+                         RemedyText(Remedy::Force) + " compares anyway");
     }
     check.warnings.insert(check.warnings.end(), conditions.conflicts.begin(),
                           conditions.conflicts.end());
@@ -84,7 +84,7 @@ void CheckPairing(const ChartCheck& check, const CheckOptions& options) {
     if (!withoutLab.empty()) {
         text += std::string(text.empty() ? "" : "; ") + "no L*a*b* for " + withoutLab;
     }
-    throw ChartError(text + "; --allow-unpaired compares the " +
+    throw ChartError(text + "; " + RemedyText(Remedy::AllowUnpaired) + " compares the " +
                      std::to_string(comparison.pairs.size()) + " pairs anyway");
 }
 
@@ -111,9 +111,11 @@ void CheckDevices(ChartCheck& check, const CheckOptions& options) {
         return;
     }
     if (!options.force) {
-        throw ChartError(text + ". The paired patches were not printed from the same values: "
-                                "the charts are in another layout or of another chart (--by "
-                                "device pairs by the device values; --force compares anyway)");
+        throw ChartError(text +
+                         ". The paired patches were not printed from the same values: the charts "
+                         "are in another layout or of another chart (" +
+                         RemedyText(Remedy::PairByDevice) + " pairs by the device values; " +
+                         RemedyText(Remedy::Force) + " compares anyway)");
     }
     check.warnings.push_back(text);
 }

@@ -95,6 +95,42 @@ void MakeRelative(const Chart& reference, const Chart& measured, const Pairing& 
     }
 }
 
+// The pairing of the charts' patches by the rule asked for, and, unless the
+// device values paired them, whether the device values of the pairs agree.
+void PairCharts(const Chart& reference, const Chart& measured, const CompareOptions& options,
+                ChartComparison& result) {
+    if (options.by == PairBy::Device) {
+        result.pairing = PairByDevice(reference, measured, options.pairTolerance);
+        return;
+    }
+    PairingOptions pairing;
+    pairing.by = options.by;
+    pairing.deviceTolerance = options.deviceTolerance;
+    pairing.deviceRuleOffered = true;
+    result.pairing = PairPatches(reference, measured, pairing);
+    result.agreement =
+        CheckDeviceValues(reference, measured, result.pairing, options.deviceTolerance);
+}
+
+// The differences of a pair whose L*a*b* are set, by every formula shown.
+void TakeDifferences(const Formula& formula, ComparedPair& pair) {
+    pair.de76 = DeltaE76(pair.referenceLab, pair.measuredLab);
+    pair.de2000 = DeltaE2000(pair.referenceLab, pair.measuredLab);
+    pair.difference = Difference(formula, pair.referenceLab, pair.measuredLab);
+    pair.components = DifferenceComponents(pair.referenceLab, pair.measuredLab);
+}
+
+// Worst first: pairs whose difference overflowed, then the largest; pairs
+// without a difference (a cell holding text) last.
+void SortWorstFirst(std::vector<ComparedPair>& pairs) {
+    std::stable_sort(pairs.begin(), pairs.end(), [](const ComparedPair& a, const ComparedPair& b) {
+        if (HasDifference(a) != HasDifference(b)) {
+            return HasDifference(a);
+        }
+        return WorseDifference(a.difference, b.difference);
+    });
+}
+
 } // namespace
 
 void RequireLab(const Chart& chart, const ChartColour& colour) {
@@ -121,17 +157,7 @@ ChartComparison CompareCharts(const Chart& reference, const ChartColour& referen
                               const CompareOptions& options) {
     ChartComparison result;
     result.formula = options.formula;
-    if (options.by == PairBy::Device) {
-        result.pairing = PairByDevice(reference, measured, options.pairTolerance);
-    } else {
-        PairingOptions pairing;
-        pairing.by = options.by;
-        pairing.deviceTolerance = options.deviceTolerance;
-        pairing.deviceRuleOffered = true;
-        result.pairing = PairPatches(reference, measured, pairing);
-        result.agreement =
-            CheckDeviceValues(reference, measured, result.pairing, options.deviceTolerance);
-    }
+    PairCharts(reference, measured, options, result);
     const DeviceValues refDevice = DeviceValuesOf(reference);
     const DeviceValues measDevice = DeviceValuesOf(measured);
     const bool groupsFromReference = refDevice.kind != DeviceKind::None;
@@ -173,10 +199,7 @@ ChartComparison CompareCharts(const Chart& reference, const ChartColour& referen
         pair.measuredId = measured.SampleId(match.second);
         pair.name = DisplayName(reference.Patches()[match.first]);
         pair.measuredLab = measuredLab.Of(match.second);
-        pair.de76 = DeltaE76(pair.referenceLab, pair.measuredLab);
-        pair.de2000 = DeltaE2000(pair.referenceLab, pair.measuredLab);
-        pair.difference = Difference(options.formula, pair.referenceLab, pair.measuredLab);
-        pair.components = DifferenceComponents(pair.referenceLab, pair.measuredLab);
+        TakeDifferences(options.formula, pair);
         if (refDevice.kind != DeviceKind::None) {
             pair.referenceDevice = refDevice.patches[match.first];
         }
@@ -185,15 +208,7 @@ ChartComparison CompareCharts(const Chart& reference, const ChartColour& referen
         }
         result.pairs.push_back(std::move(pair));
     }
-    // Worst first: pairs whose difference overflowed, then the largest; pairs
-    // without a difference (a cell holding text) last.
-    std::stable_sort(result.pairs.begin(), result.pairs.end(),
-                     [](const ComparedPair& a, const ComparedPair& b) {
-                         if (HasDifference(a) != HasDifference(b)) {
-                             return HasDifference(a);
-                         }
-                         return WorseDifference(a.difference, b.difference);
-                     });
+    SortWorstFirst(result.pairs);
     if (result.device.kind != DeviceKind::None) {
         for (const ComparedPair& pair : result.pairs) {
             result.device.patches.push_back(groupsFromReference ? pair.referenceDevice

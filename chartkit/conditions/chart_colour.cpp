@@ -46,14 +46,35 @@ ChartSpectra WeightsFor(const Chart& chart, const Condition& condition) {
     return spectra;
 }
 
+// The XYZ of a patch's spectrum under the weights; none where it gives none.
+std::optional<Xyz> SpectrumXyz(const CColorPatch& patch, const ChartSpectra& spectra) {
+    const std::vector<double> values = SpaceNumbers(patch, Space::Spectral, spectra.fieldCount);
+    std::vector<double> ordered;
+    ordered.reserve(spectra.fields.size());
+    for (const std::size_t field : spectra.fields) {
+        ordered.push_back(values[field]);
+    }
+    const Computed<Xyz> xyz = spectra.weights->ToXyz(ordered);
+    return xyz ? std::optional<Xyz>(*xyz) : std::nullopt;
+}
+
 void Put(std::vector<double>& values, std::size_t index, double a, double b, double c) {
     values[3 * index] = a;
     values[3 * index + 1] = b;
     values[3 * index + 2] = c;
 }
 
+// Whether the patch has any of the three values: a cell of the file that
+// holds no number is NaN beside values that stand.
 bool Present(const std::vector<double>& values, std::size_t index) {
-    return !std::isnan(values[3 * index]);
+    return !std::isnan(values[3 * index]) || !std::isnan(values[3 * index + 1]) ||
+           !std::isnan(values[3 * index + 2]);
+}
+
+// Whether the patch has all three, the only triple anything is derived from.
+bool Complete(const std::vector<double>& values, std::size_t index) {
+    return !std::isnan(values[3 * index]) && !std::isnan(values[3 * index + 1]) &&
+           !std::isnan(values[3 * index + 2]);
 }
 
 } // namespace
@@ -121,7 +142,6 @@ void ChartColour::Derive(const Chart& chart) {
     if (condition_.condition && spectral && !libraryXyz) {
         spectra = WeightsFor(chart, *condition_.condition);
     }
-    std::vector<double> values;
     for (std::size_t i = 0; i < count; ++i) {
         const CColorPatch& patch = patches[i];
         if (fileXyz_ && patch.IsXYZPresent()) {
@@ -133,14 +153,7 @@ void ChartColour::Derive(const Chart& chart) {
                 const tagXYZ v = patch.GetXYZ();
                 Put(xyz_, i, v.x, v.y, v.z);
             } else if (spectra.weights) {
-                values = SpaceNumbers(patch, Space::Spectral, spectra.fieldCount);
-                std::vector<double> ordered;
-                ordered.reserve(spectra.fields.size());
-                for (const std::size_t field : spectra.fields) {
-                    ordered.push_back(values[field]);
-                }
-                const Computed<Xyz> xyz = spectra.weights->ToXyz(ordered);
-                if (xyz) {
+                if (const std::optional<Xyz> xyz = SpectrumXyz(patch, spectra)) {
                     Put(xyz_, i, xyz->x, xyz->y, xyz->z);
                 }
             }
@@ -149,11 +162,11 @@ void ChartColour::Derive(const Chart& chart) {
             const tagLAB v = patch.GetLAB();
             Put(lab_, i, v.l, v.a, v.b);
             Correct(lab_, i, Space::Lab);
-            if (!Present(xyz_, i) && white_) {
+            if (!Present(xyz_, i) && Complete(lab_, i) && white_) {
                 const Xyz xyz = LabToXyz({lab_[3 * i], lab_[3 * i + 1], lab_[3 * i + 2]}, *white_);
                 Put(xyz_, i, xyz.x, xyz.y, xyz.z);
             }
-        } else if (Present(xyz_, i) && white_) {
+        } else if (Complete(xyz_, i) && white_) {
             const Lab lab = XyzToLab({xyz_[3 * i], xyz_[3 * i + 1], xyz_[3 * i + 2]}, *white_);
             Put(lab_, i, lab.l, lab.a, lab.b);
         }
@@ -166,6 +179,14 @@ void ChartColour::Derive(const Chart& chart) {
         chart.Has(Space::Rgb) &&
         (!chart.Derived(Space::Rgb) || condition_.IsLibraryCondition() || !chart.Has(Space::Xyz));
 
+    NoteLeftOut(chart, libraryXyz, spectra.failure);
+}
+
+void ChartColour::NoteLeftOut(const Chart& chart, bool libraryXyz,
+                              const std::string& spectraFailure) {
+    const bool fileHasXyz = chart.FileHasField("XYZ_X");
+    const bool fileHasLab = chart.FileHasField("LAB_L");
+    const bool spectral = chart.Has(Space::Spectral);
     const std::string& name = condition_.name;
     if ((fileHasXyz || fileHasLab) && !condition_.fileValuesApply) {
         notes_.push_back(RepairUtf8(
@@ -178,9 +199,9 @@ void ChartColour::Derive(const Chart& chart) {
     }
     if (spectral && !condition_.condition) {
         notes_.push_back("no colour is derived from the spectra: " + condition_.failure);
-    } else if (spectral && !libraryXyz && !spectra.failure.empty()) {
+    } else if (spectral && !libraryXyz && !spectraFailure.empty()) {
         notes_.push_back("no colour is derived from the spectra under " + name + ": " +
-                         spectra.failure);
+                         spectraFailure);
     }
     if (!condition_.condition && ((fileHasXyz && !fileHasLab) || (fileHasLab && !fileHasXyz))) {
         notes_.push_back(

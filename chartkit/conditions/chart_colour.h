@@ -15,9 +15,12 @@
 // - Under a condition that cannot be computed (an illuminant without data,
 //   emitted light) nothing is derived, and Notes() says why; RGB the library
 //   derived from its D50/2° XYZ is not shown under any other condition.
-// - A patch with a colour cell that holds no number shows none of the spaces
-//   the library derived, since it derived them from the number it read the
-//   text as (0 for "n/a", 10.5 for "10.5x").
+// - A colour cell that holds no number is empty (NaN) and the other values of
+//   its space keep theirs: an L*a*b* of "n/a 10 10" is (NaN, 10, 10). Nothing
+//   is derived from such a patch: it shows none of the spaces the library
+//   derived, since it derived them from the number it read the text as (0 for
+//   "n/a", 10.5 for "10.5x"), and the layer derives no XYZ or L*a*b* from a
+//   triple that lacks a value.
 #pragma once
 
 #include <array>
@@ -53,9 +56,10 @@ public:
     bool Has(Space space) const;
     /// Whether the space is carried but not as the file gives it.
     bool Derived(Space space) const;
-    /// Whether patch `index` (0-based) carries the space.
+    /// Whether patch `index` (0-based) carries the space: at least one of its
+    /// values, a cell that holds no number being NaN among the others.
     bool PatchHas(std::size_t index, Space space) const;
-    /// Patch `index`'s XYZ or L*a*b* (three numbers); NaN when it has none.
+    /// Patch `index`'s XYZ or L*a*b* (three numbers); NaN where it has none.
     Xyz XyzOf(std::size_t index) const;
     Lab LabOf(std::size_t index) const;
     /// Patch `index`'s values of the space (SpaceNumbers, with XYZ, L*a*b* and
@@ -82,6 +86,8 @@ public:
 
 private:
     void Derive(const Chart& chart);
+    /// Notes on the file's colour left out, and on colour not derived and why.
+    void NoteLeftOut(const Chart& chart, bool libraryXyz, const std::string& spectraFailure);
     /// Whether the space is one the library derived and patch `index` has a
     /// colour cell that holds no number.
     bool DerivedFromText(std::size_t index, Space space) const;

@@ -81,8 +81,7 @@ std::string ChoiceProblem(const ColourChoice& choice) {
 }
 
 bool ColourCondition::IsLibraryCondition() const {
-    return condition && condition->illuminant == kAssumedIlluminant &&
-           condition->observer == kAssumedObserver;
+    return condition && chartkit::IsLibraryCondition(*condition);
 }
 
 ColourCondition ResolveColourCondition(const MeasurementConditions& stated,

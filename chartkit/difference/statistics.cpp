@@ -41,17 +41,6 @@ double Percentile(std::vector<double> values, double p) {
     return SortedPercentile(values, p);
 }
 
-Summary Summarise(std::vector<double> values) {
-    Summary summary;
-    if (values.empty()) {
-        return summary;
-    }
-    summary.mean = Mean(values);
-    summary.max = *std::max_element(values.begin(), values.end());
-    summary.p95 = Percentile(std::move(values), 95.0);
-    return summary;
-}
-
 Statistics Describe(const std::vector<double>& values) {
     std::vector<double> finite;
     finite.reserve(values.size());
@@ -94,21 +83,6 @@ ComponentMeans MeanComponents(const std::vector<LabComponents>& components) {
     const double n = result.count == 0 ? kNaN : static_cast<double>(result.count);
     result.mean = {sum.dL / n, sum.da / n, sum.db / n, sum.dC / n, sum.dH / n};
     return result;
-}
-
-std::vector<std::size_t> WorstIndexes(const std::vector<double>& values, std::size_t n) {
-    std::vector<std::size_t> indexes(values.size());
-    std::iota(indexes.begin(), indexes.end(), std::size_t{0});
-    const std::size_t keep = std::min(n, indexes.size());
-    // Largest first, a value that could not be computed before every number;
-    // on equal values the lower index first, so the order is stable.
-    std::partial_sort(indexes.begin(), indexes.begin() + static_cast<std::ptrdiff_t>(keep),
-                      indexes.end(), [&values](std::size_t x, std::size_t y) {
-                          return WorseDifference(values[x], values[y]) ||
-                                 (!WorseDifference(values[y], values[x]) && x < y);
-                      });
-    indexes.resize(keep);
-    return indexes;
 }
 
 bool WorseDifference(double a, double b) {

@@ -1,5 +1,5 @@
 // Summary statistics of a list of colour differences and of their signed
-// components, and the worst patches.
+// components, and the order that puts the worst difference first.
 #pragma once
 
 #include <cstddef>
@@ -9,17 +9,9 @@
 
 namespace chartkit {
 
-struct Summary {
-    double mean = 0.0;
-    double p95 = 0.0; ///< 95th percentile, linear between the closest ranks
-    double max = 0.0;
-};
-
-/// Mean, 95th percentile and maximum; all 0 for an empty list. The percentile
-/// interpolates linearly at rank 0.95 (n - 1) of the sorted values.
-Summary Summarise(std::vector<double> values);
-/// The p-th percentile (0 <= p <= 100, clamped) of `values`, same method; 0
-/// when empty, NaN when p is NaN.
+/// The p-th percentile (0 <= p <= 100, clamped) of `values`, interpolated
+/// linearly at rank p / 100 (n - 1) of the sorted values; 0 when empty, NaN
+/// when p is NaN.
 double Percentile(std::vector<double> values, double p);
 
 /// The statistics of the finite values of a list; non-finite values (a
@@ -45,12 +37,6 @@ struct ComponentMeans {
     LabComponents mean; ///< NaN throughout when count is 0
 };
 ComponentMeans MeanComponents(const std::vector<LabComponents>& components);
-
-/// Indexes of the `n` worst values, worst first: those that are not finite (a
-/// difference that could not be computed) before every number, then the
-/// largest; equal values keep their order in the list. Fewer when the list is
-/// shorter.
-std::vector<std::size_t> WorstIndexes(const std::vector<double>& values, std::size_t n);
 
 /// Whether difference `a` is worse than `b`: a non-finite value is worse than
 /// any number (and no worse than another non-finite one), a larger number worse

@@ -277,22 +277,27 @@ const char* OutcomeText(const Verdict& verdict) {
     return OutcomeText(verdict.outcome);
 }
 
-std::string VerdictValueText(const Verdict& verdict, int decimals) {
-    if (verdict.patches == 0) {
-        return "-";
-    }
+int VerdictDecimals(const Verdict& verdict, int decimals) {
     const double value = verdict.value;
     if (!std::isfinite(value)) {
-        return FormatFixed(value, decimals);
+        return decimals;
     }
     const Rule& rule = verdict.rule;
     const bool met = Meets(rule.comparison, value, rule.limit);
     for (int shown = decimals; shown <= 12; ++shown) {
         if (Meets(rule.comparison, RoundToDecimals(value, shown), rule.limit) == met) {
-            return FormatFixed(value, shown);
+            return shown;
         }
     }
-    return FormatShortest(value);
+    return -1;
+}
+
+std::string VerdictValueText(const Verdict& verdict, int decimals) {
+    if (verdict.patches == 0) {
+        return "-";
+    }
+    const int shown = VerdictDecimals(verdict, decimals);
+    return shown < 0 ? FormatShortest(verdict.value) : FormatFixed(verdict.value, shown);
 }
 
 } // namespace chartkit

@@ -91,5 +91,8 @@ const char* OutcomeText(const Verdict& verdict);
 /// "2.50". "-" for a rule that saw no values, "nan" for a value that is not
 /// finite.
 std::string VerdictValueText(const Verdict& verdict, int decimals = 2);
+/// How many decimals VerdictValueText shows the value with; -1 where it needs
+/// its shortest exact form.
+int VerdictDecimals(const Verdict& verdict, int decimals);
 
 } // namespace chartkit

@@ -79,9 +79,6 @@ public:
     const std::string& Path() const { return loaded_.Path(); }
     /// The path, with ", table N" when the file holds several tables.
     std::string Name() const { return loaded_.Name(); }
-    /// A private copy of the table as the library read it: the source path
-    /// for the library's writers, made when first asked for.
-    const std::wstring& SourcePath() const { return loaded_.SourceCopyPath(); }
     const LoadedTable& Loaded() const { return loaded_; }
     /// Every field of the table in file order and every cell as the file
     /// holds it (text, and number when the cell is one); valid as long as

@@ -60,19 +60,17 @@ std::string_view UnquotedView(std::string_view text) {
     return text;
 }
 
-} // namespace
+// A file-supplied space of the chart: its fields, the cell column of each
+// and each column's place among the columns read.
+struct SpaceColumns {
+    Space space;
+    std::vector<std::string> fields;
+    std::vector<std::optional<std::size_t>> columns;
+    std::vector<std::size_t> slots; ///< each column's place in the columns read
+};
 
-FileValues FileValues::Of(const Chart& chart) {
-    FileValues values;
-    const TableCells cells = chart.Cells();
-    const PatchView& patches = chart.Patches();
-    const std::size_t rows = std::min(patches.size(), cells.RowCount());
-    struct SpaceColumns {
-        Space space;
-        std::vector<std::string> fields;
-        std::vector<std::optional<std::size_t>> columns;
-        std::vector<std::size_t> slots; ///< each column's place in `wanted`
-    };
+// The spaces whose values are the file's, with their columns.
+std::vector<SpaceColumns> FileSpaces(const Chart& chart, const TableCells& cells) {
     std::vector<SpaceColumns> spaces;
     for (const Space space : {Space::Cmyk, Space::Rgb, Space::Cmykogv, Space::NColor, Space::Xyz,
                               Space::Lab, Space::Density}) {
@@ -85,7 +83,12 @@ FileValues FileValues::Of(const Chart& chart) {
         }
         spaces.push_back(std::move(read));
     }
-    // Every row's line is walked once for the cells of all spaces together.
+    return spaces;
+}
+
+// The columns of all the spaces, in order and once each, so that every row's
+// line is walked once for them all; each space learns its columns' places.
+std::vector<std::size_t> ColumnsRead(std::vector<SpaceColumns>& spaces) {
     std::vector<std::size_t> wanted;
     for (const SpaceColumns& read : spaces) {
         for (const auto& column : read.columns) {
@@ -105,6 +108,40 @@ FileValues FileValues::Of(const Chart& chart) {
                     : 0);
         }
     }
+    return wanted;
+}
+
+// What the file's cell says where the library holds `value`: nothing where
+// they agree, else the cell's number, or NaN with `text` set for a cell that
+// is no number. Every cell is looked at, not only those the library could
+// have cut short: "10.5x" reads as 10.5 there. A value with decimals from a
+// cell written as a number is the cell's own (the library converts the whole
+// of it), so it needs no converting.
+std::optional<double> CellCorrection(std::string_view cell, double value, bool& text) {
+    const bool whole = !std::isfinite(value) || value == std::floor(value);
+    if (!whole && IsNumberText(cell)) {
+        return std::nullopt;
+    }
+    const std::optional<double> number = CellNumber(cell);
+    text = !number;
+    if (!number) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    if (*number == value || (std::isnan(*number) && std::isnan(value))) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+} // namespace
+
+FileValues FileValues::Of(const Chart& chart) {
+    FileValues values;
+    const TableCells cells = chart.Cells();
+    const PatchView& patches = chart.Patches();
+    const std::size_t rows = std::min(patches.size(), cells.RowCount());
+    std::vector<SpaceColumns> spaces = FileSpaces(chart, cells);
+    const std::vector<std::size_t> wanted = ColumnsRead(spaces);
     std::vector<LineToken> row;
     for (std::size_t i = 0; i < rows; ++i) {
         bool split = false;
@@ -126,32 +163,21 @@ FileValues FileValues::Of(const Chart& chart) {
                     cells.RowValues(i, wanted, row);
                     split = true;
                 }
-                const std::size_t column = *read.columns[k];
                 const LineToken& cell = row[read.slots[k]];
-                if (cell.text.empty()) {
+                bool text = false;
+                const std::optional<double> correction =
+                    cell.text.empty() ? std::nullopt
+                                      : CellCorrection(UnquotedView(cell.text),
+                                                       fixedCount > 0 ? fixed[k] : held[k], text);
+                if (!correction) {
                     continue;
                 }
-                // Every cell is looked at, not only those the library could have
-                // cut short: "10.5x" reads as 10.5 there. A value with decimals
-                // from a cell written as a number is the cell's own (the
-                // library converts the whole of it), so it needs no converting.
-                const double value = fixedCount > 0 ? fixed[k] : held[k];
-                const std::string_view text = UnquotedView(cell.text);
-                const bool whole = !std::isfinite(value) || value == std::floor(value);
-                if (!whole && IsNumberText(text)) {
-                    continue;
-                }
-                const std::optional<double> number = CellNumber(text);
-                if (number && *number == value) {
-                    continue;
-                }
-                const auto key = std::make_tuple(i, static_cast<int>(read.space), k);
-                if (!number) {
-                    values.corrections_[key] = std::numeric_limits<double>::quiet_NaN();
+                values.corrections_[std::make_tuple(i, static_cast<int>(read.space), k)] =
+                    *correction;
+                if (text) {
+                    const std::size_t column = *read.columns[k];
                     values.textCells_.push_back(
                         {i, cells.Fields()[column].name, cells.Cell(i, column)});
-                } else if (!(std::isnan(*number) && std::isnan(value))) {
-                    values.corrections_[key] = *number;
                 }
             }
         }

@@ -47,6 +47,25 @@ void RequirePatchCount(const std::wstring& libraryPath, std::size_t expected,
     }
 }
 
+void RequireReadBack(const std::string& outputPath, std::string text, std::size_t expected,
+                     const std::string& problem) {
+    std::size_t count = 0;
+    try {
+        count = static_cast<std::size_t>(
+            LoadTable(ChartFile::FromText(outputPath, std::move(text))).Chart().GetPatchCount());
+    } catch (const TableReadError& error) {
+        const std::string why = error.Code() != 0
+                                    ? WithCode(DescribeReadResult(error.Code()), error.Code())
+                                    : error.what();
+        throw ChartError(problem + ": the written file does not read back (" + why +
+                         "); nothing was written");
+    }
+    if (count != expected) {
+        throw ChartError(problem + ": it reads back with " + std::to_string(count) +
+                         " patches, not " + std::to_string(expected) + "; nothing was written");
+    }
+}
+
 void WriteOutputFile(const std::string& outputPath, const FailureText& failure,
                      const WriteFunction& write) {
     WriteOutputFile(outputPath, failure,

@@ -33,6 +33,12 @@ FailureText DefaultFailureText(const std::string& outputPath, const Chart& sourc
 void RequirePatchCount(const std::wstring& libraryPath, std::size_t expected,
                        const std::string& problem);
 
+/// Reads chart text about to be written to `outputPath` back as the layer
+/// reads a chart file (LoadTable) and throws ChartError ("`problem`: it reads
+/// back with N patches, not M") unless it reads with `expected` patches.
+void RequireReadBack(const std::string& outputPath, std::string text, std::size_t expected,
+                     const std::string& problem);
+
 /// Writes `outputPath` whole or not at all: `write` gets the path of a private
 /// file (PendingOutput::LibraryPath) and answers the library's result code; a
 /// non-zero code, an exception or a failed commit throw ChartError and leave

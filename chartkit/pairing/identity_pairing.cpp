@@ -40,27 +40,26 @@ bool DevicesAgree(const Both& both, const Pairing& pairing) {
 }
 
 // The rules that pair the charts rightly on a condition the user knows, for
-// a refusal: "--by name pairs by SAMPLE_NAME; --by row pairs row by row, if ...".
-std::string Advice(const Both& both, bool ids, bool names, bool rows) {
-    std::string text;
-    const auto add = [&text](const std::string& option) {
-        text += (text.empty() ? "" : "; ") + option;
-    };
+// a refusal: "(the rule by name) pairs by SAMPLE_NAME; (the rule by row) pairs
+// row by row, if ...".
+RemedyText Advice(const Both& both, bool ids, bool names, bool rows) {
+    std::vector<RemedyText> rules;
     if (ids) {
-        add("--by id pairs by SAMPLE_ID");
+        rules.push_back(RemedyText(Remedy::PairById) + " pairs by SAMPLE_ID");
     }
     if (names && !both.labels.empty() && LabelsUnique(both.labels.front())) {
-        add("--by name pairs by " +
-            LabelIdentity(both.labels.front(), both.first, both.second).what);
+        rules.push_back(RemedyText(Remedy::PairByName) + " pairs by " +
+                        LabelIdentity(both.labels.front(), both.first, both.second).what);
     }
     if (both.device.channels > 0 && both.options.deviceRuleOffered) {
-        add("--by device pairs by the device values");
+        rules.push_back(RemedyText(Remedy::PairByDevice) + " pairs by the device values");
     }
     if (rows) {
-        add("--by row pairs row by row, where the rows of " + both.second.Name() +
-            " stand in the order of those of " + both.first.Name());
+        rules.push_back(RemedyText(Remedy::PairByRow) + " pairs row by row, where the rows of " +
+                        both.second.Name() + " stand in the order of those of " +
+                        both.first.Name());
     }
-    return text;
+    return Joined(rules, "; ");
 }
 
 // Refuses ids that repeat or are missing on a patch: a pairing by them would
@@ -252,8 +251,8 @@ Pairing ByConfirmedPosition(const Both& both, const std::string& why) {
                             std::to_string(both.second.Patches().size());
     throw ChartError(text + ". " +
                      (both.options.deviceRuleOffered
-                          ? "--by device pairs by the device values"
-                          : "Give the files the same SAMPLE_IDs or sample names"));
+                          ? RemedyText(Remedy::PairByDevice) + " pairs by the device values"
+                          : RemedyText("Give the files the same SAMPLE_IDs or sample names")));
 }
 
 // What the charts carry, for a refusal: "a.ti2 has SAMPLE_ID and SAMPLE_LOC".

@@ -72,23 +72,11 @@ Matrix3 BradfordAdaptation(const XyzColor& source, const XyzColor& destination) 
     return Product(Inverse(kBradford), Product(scale, kBradford));
 }
 
-std::array<double, 3> LinearSrgbFromXyzD50(const XyzColor& xyz) {
-    const XyzColor d65 = Multiply(BradfordAdaptation(kWhiteD50, kWhiteD65), xyz);
-    const XyzColor rgb = Multiply(kSrgbFromXyz, d65);
-    return {rgb.x, rgb.y, rgb.z};
-}
-
 double CompandSrgb(double linear) {
     if (linear <= 0.0031308) {
         return 12.92 * linear;
     }
     return 1.055 * std::pow(linear, 1.0 / 2.4) - 0.055;
-}
-
-Rgb8 SrgbFromXyzD50(const XyzColor& xyz) {
-    const auto linear = LinearSrgbFromXyzD50(xyz);
-    return {ToByte(CompandSrgb(linear[0])), ToByte(CompandSrgb(linear[1])),
-            ToByte(CompandSrgb(linear[2]))};
 }
 
 Rgb8 SrgbFromXyz(const XyzColor& xyz, const XyzColor& white) {

@@ -37,12 +37,8 @@ constexpr XyzColor kWhiteD65{0.95047, 1.0, 1.08883};
 Matrix3 BradfordAdaptation(const XyzColor& source, const XyzColor& destination);
 XyzColor Multiply(const Matrix3& matrix, const XyzColor& xyz);
 
-/// XYZ relative to D50 (as charts are measured) to linear sRGB, adapted to D65 with Bradford.
-std::array<double, 3> LinearSrgbFromXyzD50(const XyzColor& xyz);
 /// The sRGB transfer curve for one linear component.
 double CompandSrgb(double linear);
-/// 8-bit sRGB of XYZ relative to D50; out-of-gamut components are clipped.
-Rgb8 SrgbFromXyzD50(const XyzColor& xyz);
 /// 8-bit sRGB of XYZ relative to `white` (both with y = 1 for the white),
 /// adapted from that white to D65 with Bradford; out-of-gamut components are clipped.
 Rgb8 SrgbFromXyz(const XyzColor& xyz, const XyzColor& white);

@@ -1,6 +1,24 @@
 #include "chartkit/pictures/patch_colour.h"
 
+#include <cmath>
+
 namespace chartkit {
+namespace {
+
+// Whether the patch has all three values of the space: a triple with a cell
+// that holds no number gives no colour on the screen.
+bool Complete(const ChartColour& colour, std::size_t index, Space space) {
+    if (!colour.PatchHas(index, space)) {
+        return false;
+    }
+    const Xyz xyz = colour.XyzOf(index);
+    const Lab lab = colour.LabOf(index);
+    return space == Space::Xyz
+               ? std::isfinite(xyz.x) && std::isfinite(xyz.y) && std::isfinite(xyz.z)
+               : std::isfinite(lab.l) && std::isfinite(lab.a) && std::isfinite(lab.b);
+}
+
+} // namespace
 
 Xyz ScreenWhite(const ChartColour& colour) {
     return colour.White().value_or(Xyz{96.422, 100.0, 82.521});
@@ -8,9 +26,9 @@ Xyz ScreenWhite(const ChartColour& colour) {
 
 PatchColour ScreenColourOf(const Chart& chart, const ChartColour& colour, std::size_t index) {
     const Xyz white = ScreenWhite(colour);
-    const bool hasLab = colour.PatchHas(index, Space::Lab);
-    const bool fileLab = hasLab && !colour.Derived(Space::Lab);
-    if (!fileLab && colour.PatchHas(index, Space::Xyz)) {
+    const bool hasLab = Complete(colour, index, Space::Lab);
+    const bool fileLab = colour.PatchHas(index, Space::Lab) && !colour.Derived(Space::Lab);
+    if (!fileLab && Complete(colour, index, Space::Xyz)) {
         return {ScreenColour(colour.XyzOf(index), white), "sRGB from XYZ"};
     }
     if (hasLab) {

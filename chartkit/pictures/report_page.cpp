@@ -38,16 +38,10 @@ std::string Number(double value, int decimals = 2) {
     return std::isfinite(value) ? FormatFixed(value, decimals) : "-";
 }
 
+// The style class of a verdict's cell: its outcome's word, "none" where the
+// rule found nothing to judge.
 const char* OutcomeClass(Outcome outcome) {
-    switch (outcome) {
-    case Outcome::Pass:
-        return "pass";
-    case Outcome::Fail:
-        return "fail";
-    case Outcome::NoPatches:
-        break;
-    }
-    return "none";
+    return outcome == Outcome::NoPatches ? "none" : OutcomeText(outcome);
 }
 
 void Heading(std::ostringstream& html, const ChartCheck& check) {

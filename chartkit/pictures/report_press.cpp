@@ -10,10 +10,7 @@
 #include "chartkit/pictures/line_chart.h"
 #include "chartkit/pictures/markup.h"
 #include "chartkit/text/number_format.h"
-
-#ifndef REDAVUDEVA_VERSION
-#define REDAVUDEVA_VERSION "0.0.0"
-#endif
+#include "redavudeva/version.h"
 
 namespace chartkit {
 namespace {
@@ -102,7 +99,7 @@ std::string UtcText(long long seconds) {
 }
 
 std::string ProjectVersionText() {
-    return std::string("Redavudeva ") + REDAVUDEVA_VERSION;
+    return std::string("Redavudeva ") + REDAVUDEVA_VERSION_STRING;
 }
 
 void ReportFacts(std::ostringstream& html, const ChartCheck& check, const std::string& made) {

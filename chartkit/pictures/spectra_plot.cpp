@@ -43,46 +43,26 @@ Range RangeOf(const std::vector<SpectrumLine>& lines) {
     return range;
 }
 
-} // namespace
-
-bool Plottable(const SpectrumLine& line) {
-    return line.values.size() >= 2 && line.stepNm > 0.0 && std::isfinite(line.startNm) &&
-           std::isfinite(line.stepNm);
-}
-
-std::string SpectraPlot(const std::vector<SpectrumLine>& lines, int x, int y, int& width,
-                        int& height) {
-    const Range range = RangeOf(lines);
-    if (!(range.highNm > range.lowNm)) {
-        width = 0;
-        height = 0;
-        return "";
-    }
-    const std::size_t plotted = static_cast<std::size_t>(std::count_if(
-        lines.begin(), lines.end(), [](const SpectrumLine& l) { return Plottable(l); }));
-    const bool listed = plotted <= kLegendLines;
-    const int legendColumns =
-        listed ? static_cast<int>((plotted + kLegendRows - 1) / kLegendRows) : 1;
-    const int legendWidth = legendColumns * kLegendColumnWidth + (listed ? 0 : 120);
-    width = kLeft + kPlotWidth + 24 + legendWidth;
-    height = kTop + kPlotHeight + 48;
-    const double step = range.highValue > 2.0 ? std::ceil(range.highValue / 5.0) : 0.2;
-    auto xOf = [&](double nm) {
+// Where wavelengths and values stand in the plot.
+struct PlotScale {
+    Range range;
+    double X(double nm) const {
         return kLeft + (nm - range.lowNm) / (range.highNm - range.lowNm) * kPlotWidth;
-    };
-    auto yOf = [&](double v) { return kTop + kPlotHeight - v / range.highValue * kPlotHeight; };
+    }
+    double Y(double v) const { return kTop + kPlotHeight - v / range.highValue * kPlotHeight; }
+};
 
-    std::ostringstream svg;
-    svg << "<svg class=\"spectra-plot\" x=\"" << x << "\" y=\"" << y << "\" width=\"" << width
-        << "\" height=\"" << height << "\" viewBox=\"0 0 " << width << " " << height
-        << "\" xmlns=\"http://www.w3.org/2000/svg\">\n"
-        << "<rect x=\"" << kLeft << "\" y=\"" << kTop << "\" width=\"" << kPlotWidth
+// The grey field, the value grid with its labels and the wavelength marks.
+void PlotAxes(const PlotScale& scale, std::ostringstream& svg) {
+    const Range& range = scale.range;
+    svg << "<rect x=\"" << kLeft << "\" y=\"" << kTop << "\" width=\"" << kPlotWidth
         << "\" height=\"" << kPlotHeight << "\" fill=\"#a0a0a0\"/>\n";
+    const double step = range.highValue > 2.0 ? std::ceil(range.highValue / 5.0) : 0.2;
     for (double v = 0.0; v <= range.highValue + 1e-9; v += step) {
         svg << "<line x1=\"" << kLeft << "\" x2=\"" << kLeft + kPlotWidth << "\" y1=\""
-            << Coordinate(yOf(v)) << "\" y2=\"" << Coordinate(yOf(v))
+            << Coordinate(scale.Y(v)) << "\" y2=\"" << Coordinate(scale.Y(v))
             << "\" stroke=\"#c8c8c8\" stroke-width=\"0.5\"/><text x=\"" << kLeft - 4 << "\" y=\""
-            << Coordinate(yOf(v) + 4) << "\" text-anchor=\"end\" font-size=\"10\">"
+            << Coordinate(scale.Y(v) + 4) << "\" text-anchor=\"end\" font-size=\"10\">"
             << FormatFixed(v, step < 1.0 ? 1 : 0) << "</text>\n";
     }
     // Every 50 nm, or a wider multiple of 50 nm that keeps to 16 marks.
@@ -90,9 +70,9 @@ std::string SpectraPlot(const std::vector<SpectrumLine>& lines, int x, int y, in
     const double firstMark = std::ceil(range.lowNm / nmStep) * nmStep;
     for (int mark = 0; mark <= 16 && firstMark + mark * nmStep <= range.highNm; ++mark) {
         const double nm = firstMark + mark * nmStep;
-        svg << "<line x1=\"" << Coordinate(xOf(nm)) << "\" x2=\"" << Coordinate(xOf(nm))
+        svg << "<line x1=\"" << Coordinate(scale.X(nm)) << "\" x2=\"" << Coordinate(scale.X(nm))
             << "\" y1=\"" << kTop << "\" y2=\"" << kTop + kPlotHeight
-            << "\" stroke=\"#c8c8c8\" stroke-width=\"0.5\"/><text x=\"" << Coordinate(xOf(nm))
+            << "\" stroke=\"#c8c8c8\" stroke-width=\"0.5\"/><text x=\"" << Coordinate(scale.X(nm))
             << "\" y=\"" << kTop + kPlotHeight + 14 << "\" text-anchor=\"middle\" font-size=\"10\">"
             << FormatShortest(nm) << "</text>\n";
     }
@@ -101,6 +81,11 @@ std::string SpectraPlot(const std::vector<SpectrumLine>& lines, int x, int y, in
         << "<text x=\"14\" y=\"" << kTop + kPlotHeight / 2 << "\" text-anchor=\"middle\" "
         << "font-size=\"11\" transform=\"rotate(-90 14 " << kTop + kPlotHeight / 2
         << ")\">reflectance factor</text>\n";
+}
+
+// One polyline per plottable spectrum, its label as its title.
+void PlotLines(const std::vector<SpectrumLine>& lines, const PlotScale& scale,
+               std::ostringstream& svg) {
     svg << "<g class=\"lines\" fill=\"none\">\n";
     for (const auto& line : lines) {
         if (!Plottable(line)) {
@@ -115,13 +100,20 @@ std::string SpectraPlot(const std::vector<SpectrumLine>& lines, int x, int y, in
                 continue;
             }
             svg << (first ? "" : " ")
-                << Coordinate(xOf(line.startNm + line.stepNm * static_cast<double>(i))) << ","
-                << Coordinate(yOf(v));
+                << Coordinate(scale.X(line.startNm + line.stepNm * static_cast<double>(i))) << ","
+                << Coordinate(scale.Y(v));
             first = false;
         }
         svg << "\"><title>" << XmlText(line.label) << "</title></polyline>\n";
     }
-    svg << "</g>\n<g class=\"legend\" font-size=\"10\">\n";
+    svg << "</g>\n";
+}
+
+// The legend: a sample and the label of each line where they are few, else a
+// sentence on how to tell them apart.
+void PlotLegend(const std::vector<SpectrumLine>& lines, std::size_t plotted, bool listed,
+                std::ostringstream& svg) {
+    svg << "<g class=\"legend\" font-size=\"10\">\n";
     const int legendX = kLeft + kPlotWidth + 24;
     if (listed) {
         int entry = 0;
@@ -144,7 +136,40 @@ std::string SpectraPlot(const std::vector<SpectrumLine>& lines, int x, int y, in
             << "\">in its patch's colour;</text><text x=\"" << legendX << "\" y=\"" << kTop + 36
             << "\">hover a line for its id</text>\n";
     }
-    svg << "</g>\n</svg>\n";
+    svg << "</g>\n";
+}
+
+} // namespace
+
+bool Plottable(const SpectrumLine& line) {
+    return line.values.size() >= 2 && line.stepNm > 0.0 && std::isfinite(line.startNm) &&
+           std::isfinite(line.stepNm);
+}
+
+std::string SpectraPlot(const std::vector<SpectrumLine>& lines, int x, int y, int& width,
+                        int& height) {
+    const PlotScale scale{RangeOf(lines)};
+    if (!(scale.range.highNm > scale.range.lowNm)) {
+        width = 0;
+        height = 0;
+        return "";
+    }
+    const std::size_t plotted = static_cast<std::size_t>(std::count_if(
+        lines.begin(), lines.end(), [](const SpectrumLine& l) { return Plottable(l); }));
+    const bool listed = plotted <= kLegendLines;
+    const int legendColumns =
+        listed ? static_cast<int>((plotted + kLegendRows - 1) / kLegendRows) : 1;
+    const int legendWidth = legendColumns * kLegendColumnWidth + (listed ? 0 : 120);
+    width = kLeft + kPlotWidth + 24 + legendWidth;
+    height = kTop + kPlotHeight + 48;
+    std::ostringstream svg;
+    svg << "<svg class=\"spectra-plot\" x=\"" << x << "\" y=\"" << y << "\" width=\"" << width
+        << "\" height=\"" << height << "\" viewBox=\"0 0 " << width << " " << height
+        << "\" xmlns=\"http://www.w3.org/2000/svg\">\n";
+    PlotAxes(scale, svg);
+    PlotLines(lines, scale, svg);
+    PlotLegend(lines, plotted, listed, svg);
+    svg << "</svg>\n";
     return svg.str();
 }
 

@@ -11,7 +11,6 @@
 #include "chartkit/tables/read_failure.h"
 #include "chartkit/text/number_format.h"
 #include "chartkit/text/utf8_text.h"
-#include "it8/files/private_file.h"
 
 namespace chartkit {
 namespace fs = std::filesystem;
@@ -294,34 +293,14 @@ LoadedTable LoadTable(const std::shared_ptr<const ChartFile>& file, int number,
     return loaded;
 }
 
+bool LoadedTable::ArgyllSpectra() const {
+    return HasArgyllSpectra(text_);
+}
+
 void LoadedTable::RescaleSpectra(double divisor, const std::string& why) {
     options_.spectralDivisor *= divisor;
     notes_.push_back(why);
     ReadIntoLibrary();
-}
-
-const std::wstring& LoadedTable::SourceCopyPath() const {
-    if (copy_) {
-        return copyPath_;
-    }
-    const bool rewrite = !options_.fieldNames.empty() || options_.spectralDivisor != 1.0 ||
-                         !report_.spectralText.empty();
-    const std::string text = rewrite ? LibraryText(*lines_, text_, options_.spectralDivisor,
-                                                   !report_.spectralText.empty())
-                                     : lines_->Text();
-    auto copy = std::make_unique<it8::files::PrivateFile>();
-    if (const std::error_code error = it8::files::MakePrivateCopy(text, *copy)) {
-        throw TableReadError(RepairUtf8(Path()) + ": no private copy of the chart can be made " +
-                                 "for the library's writer to read (" + error.message() + ")",
-                             0, Path(), tableNumber_, 0);
-    }
-#if defined(_WIN32)
-    copyPath_ = copy->Path().wstring();
-#else
-    copyPath_ = LibraryPath(copy->Path().u8string());
-#endif
-    copy_ = std::move(copy);
-    return copyPath_;
 }
 
 void LoadedTable::ReadIntoLibrary() {

@@ -27,10 +27,7 @@
 #include "chartkit/tables/table_cells.h"
 #include "chartkit/tables/table_text.h"
 #include "it8/it8_reader_writer.h"
-
-namespace it8::files {
-class PrivateFile;
-} // namespace it8::files
+#include "it8/write/writer_source.h"
 
 namespace chartkit {
 
@@ -124,13 +121,15 @@ public:
     CSwatchlogBase& Chart() const { return *reader_; }
     /// The same as the library's reader-writer, for its internal entries.
     const CIT8ReaderWriter& Reader() const { return *reader_; }
+    /// The same, for the internal entries of its writers.
+    CIT8ReaderWriter& Writer() const { return *reader_; }
+    /// The table as the library's writers that start from a source take it:
+    /// its lines and the options the library read them with (valid as long
+    /// as this object).
+    it8::WriterSource WriterSource() const { return it8::WriterSource(*lines_, options_); }
+    /// Whether the library read Argyll's spectral fields (SPEC_nnn) as spectra.
+    bool ArgyllSpectra() const;
     const std::string& Path() const { return file_->Path(); }
-    /// A private copy of the table as the library read it (Argyll's spectral
-    /// names in its spelling, values on its scale, spectral text as "nan"),
-    /// made when first asked for and living as long as this object (on Linux
-    /// /proc/self/fd/N): the source path for the library's writers, which
-    /// read their source by path. Reading a table makes none.
-    const std::wstring& SourceCopyPath() const;
     const TableExtent& Table() const {
         return file_->Tables()[static_cast<std::size_t>(number_ - 1)];
     }
@@ -192,8 +191,6 @@ private:
     std::unique_ptr<CIT8ReaderWriter> reader_;
     it8::TableReadOptions options_;
     it8::TableReadReport report_;
-    mutable std::unique_ptr<it8::files::PrivateFile> copy_; // made for a writer
-    mutable std::wstring copyPath_;
     std::vector<std::string> notes_;
     std::vector<std::string> warnings_;
     std::string where_; ///< the file and table, for errors of a later read

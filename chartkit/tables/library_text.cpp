@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "chartkit/text/cell_number.h"
-#include "chartkit/text/number_format.h"
 
 namespace chartkit {
 namespace {
@@ -30,29 +29,6 @@ bool IsLibrarySpectral(const std::string& field) {
         }
     }
     return false;
-}
-
-std::string LineWithEnd(const ChartLines& lines, std::size_t i) {
-    return lines.Text().substr(lines.Begin(i), lines.End(i) - lines.Begin(i));
-}
-
-// The line with token `k` replaced by `replace(k, token)` where it answers text.
-template <typename Replace>
-std::string Rewritten(const ChartLines& lines, std::size_t i, Replace replace) {
-    const std::string_view line = lines.Line(i);
-    std::string result;
-    std::size_t done = 0;
-    const auto tokens = SplitTokens(line);
-    for (std::size_t k = 0; k < tokens.size(); ++k) {
-        const std::optional<std::string> text = replace(k, tokens[k].text);
-        if (text) {
-            result.append(line.substr(done, tokens[k].offset - done));
-            result += *text;
-            done = tokens[k].offset + tokens[k].text.size();
-        }
-    }
-    result.append(LineWithEnd(lines, i).substr(done));
-    return result;
 }
 
 // The indexes of the fields whose name differs from an earlier one only in
@@ -240,59 +216,6 @@ bool SpectraInPercentByFormat(const std::string& identification) {
 
 bool IsLibrarySpectralField(const std::string& field) {
     return IsLibrarySpectral(field);
-}
-
-std::string LibraryText(const ChartLines& lines, const TableText& text, double divisor,
-                        bool textAsNan) {
-    const std::vector<std::string> names = ReaderFieldNames(lines, text);
-    std::vector<bool> spectral(text.fields.size(), false);
-    for (std::size_t k = 0; k < text.fields.size(); ++k) {
-        spectral[k] = IsLibrarySpectral(names[k]);
-    }
-    std::size_t nameIndex = 0; // data-format names are counted across the format's lines
-    std::vector<char> isRow(lines.Count(), 0);
-    for (const std::size_t line : text.rowLines) {
-        isRow[line] = 1;
-    }
-    std::size_t formatEnd = text.formatLine;
-    if (text.formatLine != kNoLine) {
-        while (formatEnd + 1 < lines.Count() &&
-               TokenAt(lines.Line(formatEnd + 1), 0) != "END_DATA_FORMAT") {
-            ++formatEnd;
-        }
-    }
-    std::string result;
-    result.reserve(lines.Text().size());
-    for (std::size_t i = 0; i < lines.Count(); ++i) {
-        if (text.formatLine != kNoLine && i > text.formatLine && i <= formatEnd) {
-            result += Rewritten(lines, i, [&](std::size_t, std::string_view) {
-                std::optional<std::string> renamed;
-                if (nameIndex < names.size() && names[nameIndex] != text.fields[nameIndex]) {
-                    renamed = names[nameIndex];
-                }
-                nameIndex += 1;
-                return renamed;
-            });
-        } else if (isRow[i] && (divisor != 1.0 || textAsNan)) {
-            result += Rewritten(
-                lines, i, [&](std::size_t k, std::string_view cell) -> std::optional<std::string> {
-                    if (k >= spectral.size() || !spectral[k]) {
-                        return std::nullopt;
-                    }
-                    const std::optional<double> value = CellNumber(Unquoted(cell));
-                    if (!value) {
-                        // Text is no value: never the 0 the library would read.
-                        return std::optional<std::string>("nan");
-                    }
-                    return divisor == 1.0
-                               ? std::nullopt
-                               : std::optional<std::string>(FormatShortest(*value / divisor));
-                });
-        } else {
-            result += LineWithEnd(lines, i);
-        }
-    }
-    return result;
 }
 
 } // namespace chartkit

@@ -1,10 +1,10 @@
-// The text the library is handed for a table whose spectra it would otherwise
-// not read, or read on the wrong scale. Argyll's spectral fields (SPEC_380 ...)
-// are renamed to the library's spelling (SPECTRAL_NM_380), and the values of
-// every spectral column are divided by a scale when they are not reflectance
-// factors (SPECTRAL_NORM "100", or values only percent can give). Everything
-// else stays byte for byte, line for line, so that line numbers and the other
-// cells are the file's.
+// What the library is told about a table whose fields or spectra it would
+// otherwise not read, or read on the wrong scale: the name it reads each of
+// Argyll's spectral fields (SPEC_380 ...) under, in its own spelling
+// (SPECTRAL_NM_380), and each field that differs from another only in case
+// under a name of its own; and the scale of the spectral values when they are
+// not reflectance factors (SPECTRAL_NORM "100", Argyll's percent, or values
+// only percent can give).
 #pragma once
 
 #include <optional>
@@ -69,21 +69,13 @@ bool IsLibrarySpectralField(const std::string& field);
 
 /// Whether a data-format field differs from an earlier one only in case, as
 /// Argyll's light inks CMYKcm_c and CMYKcm_m do from CMYKcm_C and CMYKcm_M.
-/// The library compares names in upper case; ReaderFieldNames and
-/// LibraryText hand it such a field under a name of its own
-/// ("CMYKCM_C_CASE2"), which it reads as no colour value.
+/// The library compares names in upper case; ReaderFieldNames hands it such
+/// a field under a name of its own ("CMYKCM_C_CASE2"), which it reads as no
+/// colour value.
 bool HasCaseOnlyRepeats(const ChartLines& lines, const TableText& text);
 
 /// LibraryFieldNames with each field that repeats an earlier one only in case
 /// under a name of its own, as the reader is told them (TableReadOptions).
 std::vector<std::string> ReaderFieldNames(const ChartLines& lines, const TableText& text);
-
-/// The table's lines with Argyll's spectral fields renamed, fields that repeat
-/// another only in case renamed apart (HasCaseOnlyRepeats), and the spectral
-/// columns' numbers divided by `divisor` (1: left as they are). Where data rows
-/// are rewritten (a divisor other than 1, or `textAsNan`), a spectral cell
-/// that holds no number is handed over as "nan".
-std::string LibraryText(const ChartLines& lines, const TableText& text, double divisor,
-                        bool textAsNan = false);
 
 } // namespace chartkit

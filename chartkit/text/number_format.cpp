@@ -1,8 +1,9 @@
 #include "chartkit/text/number_format.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
+
+#include "it8/write/number_format.h"
 
 namespace chartkit {
 namespace {
@@ -20,10 +21,7 @@ std::string FormatFixed(double value, int decimals) {
     if (!std::isfinite(value)) {
         return NonFinite(value);
     }
-    std::array<char, 400> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, decimals);
-    std::string text(buffer.data(), result.ptr);
+    std::string text = it8::FormatFixed(value, decimals);
     // "-0.00" reads badly in a table; a value that rounds to zero is shown unsigned.
     if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) {
         text.erase(0, 1);
@@ -45,9 +43,7 @@ std::string FormatShortest(double value) {
     if (!std::isfinite(value)) {
         return NonFinite(value);
     }
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
+    return it8::FormatShortest(value);
 }
 
 } // namespace chartkit

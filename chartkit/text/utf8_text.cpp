@@ -48,18 +48,6 @@ std::size_t DecodeOne(std::string_view text, std::size_t pos, std::uint32_t& cp)
 
 } // namespace
 
-bool IsValidUtf8(std::string_view text) {
-    std::uint32_t cp = 0;
-    for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t length = DecodeOne(text, pos, cp);
-        if (length == 0) {
-            return false;
-        }
-        pos += length;
-    }
-    return true;
-}
-
 std::string RepairUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());

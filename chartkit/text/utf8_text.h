@@ -1,4 +1,4 @@
-// UTF-8 text helpers: validation, repair and display width.
+// UTF-8 text helpers: repair, display width and conversion to wide text.
 #pragma once
 
 #include <cstddef>
@@ -7,8 +7,6 @@
 
 namespace chartkit {
 
-/// Whether `text` is well-formed UTF-8.
-bool IsValidUtf8(std::string_view text);
 /// `text` with every ill-formed UTF-8 sequence replaced by U+FFFD.
 std::string RepairUtf8(std::string_view text);
 /// Number of code points of UTF-8 text (the column count of a plain terminal).

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <exception>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -20,6 +21,8 @@
 #include "chartkit/tables/chart_lines.h"
 #include "chartkit/tables/table_text.h"
 #include "chartkit/text/utf8_text.h"
+#include "chartkit/writing/argyll_spectra.h"
+#include "it8/write/data_cells.h"
 
 namespace chartkit {
 namespace {
@@ -34,13 +37,66 @@ struct KeywordPlan {
     std::vector<ConvertChange> changes;
 };
 
+// The identifications of Argyll's own formats, whose spectra its tools read.
+bool IsArgyllFormat(const std::string& identification) {
+    return identification == "CTI1" || identification == "CTI2" || identification == "CTI3" ||
+           identification == "SPECT";
+}
+
+// The spectral layout keywords among `lines` set to the spectra as written:
+// Argyll's four for spectra in its naming; for spectra written as factors
+// under a SPECTRAL_NORM the values were divided by, that keyword goes.
+void SetSpectralLayout(const Chart& chart, const std::optional<ArgyllSpectralLayout>& argyll,
+                       KeywordList& lines, std::vector<ConvertChange>& changes) {
+    if (!argyll) {
+        if (chart.Loaded().SpectralDivisor() == 1.0) {
+            return;
+        }
+        const auto norm = std::find_if(lines.begin(), lines.end(), [](const auto& line) {
+            return line.first == "SPECTRAL_NORM";
+        });
+        if (norm != lines.end()) {
+            changes.push_back({"dropped", "SPECTRAL_NORM " + RepairUtf8(norm->second) +
+                                              ": the spectra are written as factors"});
+            lines.erase(
+                std::remove_if(lines.begin(), lines.end(),
+                               [](const auto& line) { return line.first == "SPECTRAL_NORM"; }),
+                lines.end());
+        }
+        return;
+    }
+    std::string set;
+    for (const auto& [key, value] : argyll->keywords) {
+        const auto found = std::find_if(lines.begin(), lines.end(), [&key = key](const auto& line) {
+            return line.first == key;
+        });
+        if (found != lines.end() && found->second == value) {
+            continue;
+        }
+        set += (set.empty() ? "" : ", ") + key + " " + value;
+        if (found != lines.end()) {
+            found->second = value;
+        } else {
+            lines.emplace_back(key, value);
+        }
+    }
+    if (!set.empty()) {
+        changes.push_back({"changed", "the spectral layout " + set +
+                                          ": the spectra are written as " + argyll->description +
+                                          ", as the file names them"});
+    }
+}
+
 // The header lines of the chart as the file has them, values unchanged.
-KeywordPlan PlanKeywords(const Chart& chart, bool spectraWritten) {
+KeywordPlan PlanKeywords(const Chart& chart, bool spectraWritten,
+                         const std::optional<ArgyllSpectralLayout>& argyll) {
     KeywordPlan plan;
     const std::string& identification = chart.Identification();
+    // Argyll's tools read spectra only from the files of its own formats.
+    const bool keepIdentification = argyll && IsArgyllFormat(identification);
     if (identification.empty()) {
         plan.changes.push_back({"added", "the identification line CGATS.17"});
-    } else if (identification != "CGATS.17") {
+    } else if (identification != "CGATS.17" && !keepIdentification) {
         plan.changes.push_back({"changed", "the identification " + RepairUtf8(identification) +
                                                " is replaced by CGATS.17; programs that expect " +
                                                RepairUtf8(identification) + " may not read OUT"});
@@ -76,7 +132,13 @@ KeywordPlan PlanKeywords(const Chart& chart, bool spectraWritten) {
     for (const HeaderLine* line : kept) {
         keptLines.emplace_back(line->key, line->value);
     }
+    if (spectraWritten) {
+        SetSpectralLayout(chart, argyll, keptLines, plan.changes);
+    }
     plan.lines = NewFileKeywordLines(std::move(keptLines));
+    if (keepIdentification) {
+        plan.lines.front() = {identification, ""};
+    }
     std::set<std::string> announced;
     for (const auto& [key, value] : plan.lines) {
         if (key == "KEYWORD") {
@@ -237,31 +299,18 @@ void HandListsToStore(const Chart& chart, const KeywordList& keywords,
     }
 }
 
-// The new-file writer numbers the rows; put the file's own SAMPLE_ID back at
-// the start of each data row.
-void RestoreSampleIds(const Chart& chart, PendingOutput& pending) {
-    const ChartLines lines(pending.Text());
-    const TableText table = ReadTableText(lines, 0, lines.Count() - 1);
-    // The ids under whichever spelling the file uses (SampleID ...).
-    const auto& ids = chart.SampleIds();
-    const int column = FieldColumn(chart.Loaded().Text(), chart.SampleIdField());
-    if (ids.size() != table.rowLines.size() || column < 0) {
-        throw ChartError(chart.Name() + ": the sample ids cannot be kept: the written file has " +
-                         std::to_string(table.rowLines.size()) + " rows");
+// The file's own SAMPLE_ID text of each row (under whichever spelling the
+// file uses: SampleID ...), for the new-file writer to write in place of the
+// row numbers.
+std::vector<std::string> OwnSampleIds(const Chart& chart) {
+    const TableText& text = chart.Loaded().Text();
+    const int column = FieldColumn(text, chart.SampleIdField());
+    std::vector<std::string> ids;
+    for (const std::size_t line : text.rowLines) {
+        ids.emplace_back(TokenAt(chart.Loaded().Lines().Line(line),
+                                 static_cast<std::size_t>(std::max(column, 0))));
     }
-    std::string text;
-    std::size_t position = 0;
-    for (std::size_t row = 0; row < table.rowLines.size(); ++row) {
-        const std::size_t begin = lines.Begin(table.rowLines[row]);
-        const auto first = SplitTokens(lines.Line(table.rowLines[row]));
-        const auto source =
-            SplitTokens(chart.Loaded().Lines().Line(chart.Loaded().Text().rowLines[row]));
-        text += lines.Text().substr(position, begin + first[0].offset - position);
-        text += std::string(source[static_cast<std::size_t>(column)].text);
-        position = begin + first[0].offset + first[0].text.size();
-    }
-    text += lines.Text().substr(position);
-    pending.SetText(text);
+    return ids;
 }
 
 } // namespace
@@ -273,7 +322,22 @@ std::vector<ConvertChange> ConvertChart(const std::string& inputPath, const std:
     if (options.keepIds && !keepIds) {
         note(chart.Name() + " has no SAMPLE_ID; the row numbers are written");
     }
-    KeywordPlan plan = PlanKeywords(chart, chart.Has(Space::Spectral));
+    it8::NewFileColumns columns;
+    std::optional<ArgyllSpectralLayout> argyll;
+    if (chart.Loaded().ArgyllSpectra() && chart.Has(Space::Spectral)) {
+        std::string why;
+        argyll = ArgyllLayout(chart.SpectralFields(), why);
+        if (!argyll) {
+            note(chart.Name() + ": the spectra are written as factors in the CGATS naming: " + why);
+        }
+    }
+    if (argyll) {
+        columns.spectral = argyll->columns;
+    }
+    if (keepIds) {
+        columns.sampleIds = OwnSampleIds(chart);
+    }
+    KeywordPlan plan = PlanKeywords(chart, chart.Has(Space::Spectral), argyll);
     std::vector<ConvertChange> changes = plan.changes;
     HandListsToStore(chart, plan.lines, changes);
 
@@ -281,15 +345,12 @@ std::vector<ConvertChange> ConvertChart(const std::string& inputPath, const std:
     PendingOutput pending(outputPath);
     int code = 0;
     try {
-        code = chart.Store().WriteChartFile(L"", pending.LibraryPath(), false);
+        code = chart.Loaded().Writer().WriteNewChartFile(pending.LibraryPath(), columns);
     } catch (const std::exception& error) {
         throw ChartError(RepairUtf8(outputPath) + ": " + DescribeLibraryException(error));
     }
     if (code != 0) {
         throw DefaultFailureText(outputPath, chart)(code);
-    }
-    if (keepIds) {
-        RestoreSampleIds(chart, pending);
     }
     try {
         const Chart written = Chart::Load(ChartFile::FromText(outputPath, pending.Text()));
@@ -313,8 +374,8 @@ std::vector<ConvertChange> ConvertChart(const std::string& inputPath, const std:
     if (tables.size() > 1) {
         changes.push_back({"dropped", "the other " + std::to_string(tables.size() - 1) +
                                           (tables.size() == 2 ? " table" : " tables") + " of " +
-                                          RepairUtf8(inputPath) +
-                                          " (OUT holds one; --table N picks it)"});
+                                          RepairUtf8(inputPath) + " (OUT holds one; " +
+                                          RemedyText(Remedy::PickTable) + " picks it)"});
     }
     pending.Commit();
     return changes;

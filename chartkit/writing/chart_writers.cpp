@@ -14,7 +14,7 @@
 #include "chartkit/text/number_format.h"
 #include "chartkit/text/utf8_text.h"
 #include "chartkit/writing/merge_carry.h"
-#include "chartkit/writing/merged_file.h"
+#include "chartkit/writing/merged_table.h"
 
 namespace chartkit {
 namespace {
@@ -32,13 +32,13 @@ std::vector<std::size_t> PartnerOfEachTarget(const Chart& target, const Chart& m
                          "; every target patch needs a measurement, so nothing was written");
     }
     if (!pairing.unpairedSecond.empty() && !allowUnpaired) {
-        throw ChartError(std::to_string(pairing.unpairedSecond.size()) + " of " +
-                         std::to_string(measured.Patches().size()) + " patches of " +
-                         measured.Name() + " (" +
-                         SamplesText(pairing.unpairedSecond, kShortRanges) + ")" +
-                         (pairing.unpairedSecond.size() == 1 ? " has" : " have") +
-                         " no partner in " + target.Name() + " by " + PairByText(pairing.by) +
-                         "; --allow-unpaired leaves them out of the merged file");
+        throw ChartError(
+            std::to_string(pairing.unpairedSecond.size()) + " of " +
+            std::to_string(measured.Patches().size()) + " patches of " + measured.Name() + " (" +
+            SamplesText(pairing.unpairedSecond, kShortRanges) + ")" +
+            (pairing.unpairedSecond.size() == 1 ? " has" : " have") + " no partner in " +
+            target.Name() + " by " + PairByText(pairing.by) + "; " +
+            RemedyText(Remedy::AllowUnpaired) + " leaves them out of the merged file");
     }
     std::vector<std::size_t> partner(target.Patches().size());
     for (const PatchPair& pair : pairing.pairs) {
@@ -122,8 +122,11 @@ void CheckDevices(const Chart& target, const Chart& measured, const Pairing& pai
     }
     const std::string text = DisagreementText(agreement, pairing, tolerance);
     if (!text.empty()) {
-        throw ChartError(RepairUtf8(text) + ". The measurements may belong to another chart, or "
-                                            "the pairing is wrong (--by, --device-tolerance)");
+        throw ChartError(RepairUtf8(text) +
+                         ". The measurements may belong to another chart, or the pairing is "
+                         "wrong (" +
+                         RemedyText(Remedy::PairingRule) + ", " +
+                         RemedyText(Remedy::DeviceTolerance) + ")");
     }
 }
 
@@ -161,7 +164,7 @@ std::string SpaceList(const std::vector<Space>& spaces) {
     return text;
 }
 
-// The measured spaces the target carries already: --append-missing keeps the
+// The measured spaces the target carries already: appending the missing spaces keeps the
 // target's values of these.
 std::vector<Space> SpacesKept(const Chart& target, const Chart& measured) {
     std::vector<Space> kept;
@@ -173,14 +176,14 @@ std::vector<Space> SpacesKept(const Chart& target, const Chart& measured) {
     return kept;
 }
 
-// With --append-missing: refuses a file that appends nothing, and names the
+// Appending the missing colour spaces: refuses a file that appends nothing, and names the
 // target's values that stay in place of the measured ones.
-void CheckAppended(const TableText& written, const Chart& target, const Chart& measured,
-                   const Remark& note) {
+void CheckAppended(const std::vector<std::string>& appended, const Chart& target,
+                   const Chart& measured, const Remark& note) {
     const std::vector<std::string>& before = target.Loaded().Text().fields;
-    const bool added = std::any_of(
-        written.fields.begin(), written.fields.end(), [&before](const std::string& field) {
-            return std::find(before.begin(), before.end(), field) == before.end();
+    const bool added =
+        std::any_of(appended.begin(), appended.end(), [&before](const std::string& field) {
+            return std::find(before.begin(), before.end(), UpperAscii(field)) == before.end();
         });
     const std::vector<Space> kept = SpacesKept(target, measured);
     if (!added) {
@@ -188,14 +191,17 @@ void CheckAppended(const TableText& written, const Chart& target, const Chart& m
             target.Name() + " already carries " +
             (kept.empty() ? std::string("every colour space of ") + measured.Name()
                           : SpaceList(kept)) +
-            ", so --append-missing would append no measurement and the target's own values "
-            "would pass for measured ones; nothing was written. Without --append-missing the "
-            "data block is rebuilt with the measured values");
+            ", so " + RemedyText(Remedy::AppendMissing) +
+            " would append no measurement and the target's own values would pass for measured "
+            "ones; nothing was written. Without " +
+            RemedyText(Remedy::AppendMissing) +
+            " the data block is rebuilt with the measured "
+            "values");
     }
     if (!kept.empty()) {
         note("kept the " + SpaceList(kept) + " of " + RepairUtf8(target.Name()) +
              " and did not write the measured " + SpaceList(kept) +
-             ": --append-missing appends only the colour spaces the target lacks");
+             ": appending adds only the colour spaces the target lacks");
     }
 }
 
@@ -308,34 +314,32 @@ void MergeMeasurements(const std::shared_ptr<const ChartFile>& targetFile,
     MergeChanges changes;
     WriteOutputFile(
         outputPath, DefaultFailureText(outputPath, target), [&](PendingOutput& pending) {
-            const std::wstring& temporary = pending.LibraryPath();
-            CSwatchlogBase& store = target.Store();
+            MergedFile merged;
             const int code =
-                options.appendMissing
-                    ? store.AppendMissingColumns(target.SourcePath(), temporary, options.exact)
-                    : store.WriteMeasurementFile(target.SourcePath(), temporary);
+                ComposeMergedFile(target, measured, options.appendMissing, options.exact, merged);
             if (code != 0) {
                 return code;
             }
-            RequirePatchCount(temporary, targetCount,
-                              "the merged file would hold a different number "
-                              "of patches than " +
-                                  target.Name());
-            const std::string text = pending.Text();
-            const ChartLines lines(text);
-            const TableText written =
-                ReadTableText(lines, 0, lines.Count() == 0 ? 0 : lines.Count() - 1);
-            if (options.appendMissing) {
-                CheckAppended(written, target, measured, note);
+            const std::string problem =
+                "the merged file would hold a different number of patches than " + target.Name();
+            if (merged.table.rows.size() != targetCount) {
+                throw ChartError(problem + ": it would hold " +
+                                 std::to_string(merged.table.rows.size()) + " patches, not " +
+                                 std::to_string(targetCount) + "; nothing was written");
             }
-            TableFile merged = TableFileFromText(FinishMergedText(text, target, measured, changes));
-            std::vector<std::string> dropped;
-            CarryIntoMerged(merged, target, measured, changes, dropped);
-            NoteDroppedFields(merged, target, measured, note);
-            for (const std::string& sentence : dropped) {
+            if (options.appendMissing) {
+                CheckAppended(merged.appended, target, measured, note);
+            }
+            NoteDroppedFields(merged.table, target, measured, note);
+            for (const std::string& sentence : merged.dropped) {
                 note("not carried: " + sentence);
             }
-            pending.SetText(TableFileText(merged));
+            std::string text = TableFileText(merged.table);
+            pending.SetText(text);
+            // Read back as the layer reads it: a light ink (CMYKcm_c beside
+            // CMYKcm_C) is a field of its own there.
+            RequireReadBack(outputPath, std::move(text), targetCount, problem);
+            changes = std::move(merged.changes);
             return 0;
         });
     for (const std::string& change : changes) {
@@ -361,7 +365,8 @@ void WriteSelectedTarget(const Chart& chart, const std::string& inputPath,
     std::vector<CColorPatch> selected;
     chart.Store().SelectCleanAndWhitePatches(selected, true);
     WriteOutputFile(outputPath, failure, [&](const std::wstring& temporary) {
-        const int code = chart.Store().WriteTargetFile(chart.SourcePath(), temporary);
+        const int code =
+            chart.Loaded().Writer().WriteTargetFile(chart.Loaded().WriterSource(), temporary);
         if (code == 0) {
             // A chart without CMYK or n-colour values gives a target without rows.
             RequirePatchCount(temporary, selected.size(),
@@ -392,7 +397,7 @@ std::vector<std::size_t> WhiteAfterClean(std::size_t count, const Selection& sel
 }
 
 void WriteCleanTarget(const std::string& inputPath, const std::string& outputPath, int table,
-                      bool /*force*/, const Remark& warning) {
+                      const Remark& warning) {
     WriteCleanTarget(ChartFile::Read(inputPath), outputPath, table, warning);
 }
 

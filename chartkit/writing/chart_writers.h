@@ -42,12 +42,13 @@ struct MergeOptions {
 /// charts carry device values every pair must agree within the tolerance.
 /// Filler patches of a profiling target (FillerPatches) are left out. With
 /// `appendMissing`, ChartError when the target already carries every space
-/// the measurement holds (nothing would be appended). The written file is
-/// finished by FinishMergedText (identification, device value text). Notes
-/// (pairing fallback, patches left out, device values not compared, a table
-/// written alone, columns dropped, everything FinishMergedText changed) go
-/// to `note`. Paths are UTF-8; the caller keeps
-/// `outputPath` apart from the inputs.
+/// the measurement holds (nothing would be appended). The merged file is built
+/// as one table (ComposeMergedFile: the target's identification, header, ids
+/// and text columns beside the library's merge columns, spectra in Argyll's
+/// naming where the measurement has it) and written once. Notes (pairing
+/// fallback, patches left out, device values not compared, a table written
+/// alone, columns dropped, everything the merged file changes) go to `note`.
+/// Paths are UTF-8; the caller keeps `outputPath` apart from the inputs.
 void MergeMeasurements(const std::string& targetPath, const std::string& measuredPath,
                        const std::string& outputPath, const MergeOptions& options,
                        const Remark& note);
@@ -63,10 +64,9 @@ void MergeMeasurements(const std::shared_ptr<const ChartFile>& targetFile,
 /// layout keywords set to the new patch count. The library's writer stops at
 /// the first white patch: when clean patches stand after a white one, the
 /// writer is handed the table with its white patches after the last clean
-/// patch, so that none is lost, and `note` says so. `force` is no longer
-/// needed and kept for callers that pass it.
+/// patch, so that none is lost, and `note` says so.
 void WriteCleanTarget(const std::string& inputPath, const std::string& outputPath, int table,
-                      bool force, const Remark& note);
+                      const Remark& note);
 /// The same for a chart file already read (or chart text in memory).
 void WriteCleanTarget(const std::shared_ptr<const ChartFile>& file, const std::string& outputPath,
                       int table, const Remark& note);

@@ -131,16 +131,18 @@ std::vector<ConvertChange> CompareConvertedData(const Chart& source, const Chart
             renumbered += source.SampleId(i) != std::to_string(i + 1) ? 1 : 0;
         }
         if (renumbered > 0) {
-            changes.push_back({"changed", "SAMPLE_ID: " + Count(renumbered, "id", "ids") +
-                                              " replaced by the row numbers 1 to " +
-                                              std::to_string(rows) +
-                                              " (--keep-ids keeps the file's own)"});
+            changes.push_back(
+                {"changed", "SAMPLE_ID: " + Count(renumbered, "id", "ids") +
+                                " replaced by the row numbers 1 to " + std::to_string(rows) + " (" +
+                                RemedyText(Remedy::KeepIds) + " keeps the file's own)"});
         }
     }
     const auto& sourceFields = source.Loaded().Text().fields;
     // Argyll's spectral fields are written under the library's names.
     const std::vector<std::string> libraryNames = LibraryFieldNames(source.Loaded().Text());
-    if (source.Loaded().SpectralDivisor() != 1.0 && source.Has(Space::Spectral)) {
+    // Spectra in Argyll's naming are written on its scale, percent.
+    if (source.Loaded().SpectralDivisor() != 1.0 && source.Has(Space::Spectral) &&
+        !output.Loaded().ArgyllSpectra()) {
         changes.push_back({"changed", "the spectral values are written as factors, divided by " +
                                           FormatShortest(source.Loaded().SpectralDivisor()) +
                                           " (see the notes on reading)"});

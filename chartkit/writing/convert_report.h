@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "chartkit/errors/remedy.h"
 #include "chartkit/model/chart_model.h"
 
 namespace chartkit {
 
 struct ConvertChange {
     std::string kind; ///< "changed", "dropped", "added" or "not added"
-    std::string text;
+    RemedyText text;  ///< the faces word the remedies it names
 };
 
 /// Differences in the data: fields, values and sample ids. `keptIds` says

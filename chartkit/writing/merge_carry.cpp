@@ -49,7 +49,7 @@ bool IsIdField(const std::string& field) {
     return compact == "SAMPLEID";
 }
 
-void RestoreIds(TableFile& merged, const TableFile& source, std::vector<std::string>& changes) {
+void CarryIds(TableFile& merged, const TableFile& source, std::vector<std::string>& changes) {
     const int to = merged.FieldIndex("SAMPLE_ID");
     int from = -1;
     for (std::size_t i = 0; i < source.fields.size(); ++i) {
@@ -75,8 +75,8 @@ void RestoreIds(TableFile& merged, const TableFile& source, std::vector<std::str
     }
 }
 
-void RestoreTextColumns(TableFile& merged, const TableFile& source,
-                        std::vector<std::string>& changes) {
+void CarryTextColumns(TableFile& merged, const TableFile& source,
+                      std::vector<std::string>& changes) {
     const int id = merged.FieldIndex("SAMPLE_ID");
     std::size_t at = id < 0 ? 0 : static_cast<std::size_t>(id) + 1;
     std::string carried;
@@ -109,12 +109,22 @@ std::size_t HeaderLineOf(const TableFile& table, const std::string& key) {
     return table.header.size();
 }
 
+// The keywords that lay out spectra in Argyll's naming.
+bool IsArgyllSpectralLayout(const std::string& key) {
+    return key == "SPECTRAL_BANDS" || key == "SPECTRAL_START_NM" || key == "SPECTRAL_END_NM" ||
+           key == "SPECTRAL_NORM";
+}
+
 void CarryKeywords(TableFile& merged, const Chart& measured, bool spectraWritten,
-                   std::vector<std::string>& changes, std::vector<std::string>& dropped) {
+                   bool argyllSpectra, std::vector<std::string>& changes,
+                   std::vector<std::string>& dropped) {
     const TableFile own = TableFileFromText(measured.Loaded().Lines().Text());
     std::string left;
     std::set<std::string> named;
     for (const TableHeaderLine& line : own.header) {
+        if (argyllSpectra && IsArgyllSpectralLayout(line.key)) {
+            continue; // stated anew for the spectra as written
+        }
         // The spectral layout goes with the spectra; their scale does not: the
         // merge writer writes factors, whatever the measurement's file held.
         const bool spectral = line.key.rfind("SPECTRAL_", 0) == 0 && line.key != "SPECTRAL_NORM";
@@ -197,18 +207,19 @@ std::vector<std::string> FieldsLeftOut(const TableFile& merged, const Chart& cha
     return left;
 }
 
-void CarryIntoMerged(TableFile& merged, const Chart& target, const Chart& measured,
-                     std::vector<std::string>& changes, std::vector<std::string>& dropped) {
-    const TableFile source = TableFileFromText(target.Loaded().Lines().Text());
-    if (source.rows.size() == merged.rows.size()) {
-        RestoreIds(merged, source, changes);
-        RestoreTextColumns(merged, source, changes);
+void CarryIntoMerged(TableFile& merged, const TableFile& target, const Chart& measured,
+                     bool argyllSpectra, std::vector<std::string>& changes,
+                     std::vector<std::string>& dropped) {
+    if (target.rows.size() == merged.rows.size()) {
+        CarryIds(merged, target, changes);
+        CarryTextColumns(merged, target, changes);
     }
     const bool spectraWritten =
+        argyllSpectra ||
         std::any_of(merged.fields.begin(), merged.fields.end(), [](const std::string& field) {
             return UpperAscii(field).find("SPECTRAL") != std::string::npos;
         });
-    CarryKeywords(merged, measured, spectraWritten, changes, dropped);
+    CarryKeywords(merged, measured, spectraWritten, argyllSpectra, changes, dropped);
 }
 
 } // namespace chartkit

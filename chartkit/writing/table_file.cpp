@@ -7,6 +7,7 @@
 #include "chartkit/keywords/keyword_names.h"
 #include "chartkit/tables/chart_lines.h"
 #include "chartkit/tables/table_text.h"
+#include "it8/write/text_builder.h"
 
 namespace chartkit {
 
@@ -80,8 +81,36 @@ TableFile TableFileFromText(const std::string& text) {
     return table;
 }
 
+namespace {
+
+// The cells of a row or the names of the format, separated by tabs, and the line end.
+void AppendCells(it8::TextBuilder& text, const std::vector<std::string>& cells) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i != 0) {
+            text.Append('\t');
+        }
+        text.Append(cells[i]);
+    }
+    text.Append('\n');
+}
+
+void AppendLine(it8::TextBuilder& text, std::string_view line) {
+    text.Append(line);
+    text.Append('\n');
+}
+
+void AppendCount(it8::TextBuilder& text, std::string_view key, std::size_t count) {
+    text.Append(key);
+    text.Append('\t');
+    text.AppendInteger(static_cast<long long>(count));
+    text.Append('\n');
+}
+
+} // namespace
+
 std::string TableFileText(const TableFile& table) {
-    std::string text = (table.identification.empty() ? "CGATS.17" : table.identification) + "\n";
+    it8::TextBuilder text;
+    AppendLine(text, table.identification.empty() ? "CGATS.17" : table.identification);
     std::set<std::string> declared;
     for (const TableHeaderLine& line : table.header) {
         if (line.key == "KEYWORD") {
@@ -93,23 +122,21 @@ std::string TableFileText(const TableFile& table) {
         const bool keyword = IsValidKeywordName(line.key) && line.key != "KEYWORD";
         if (keyword && !IsStandardKeyword(line.key) && declared.count(line.key) == 0 &&
             announced.insert(line.key).second) {
-            text += "KEYWORD\t\"" + line.key + "\"\n";
+            AppendLine(text, "KEYWORD\t\"" + line.key + "\"");
         }
-        text += (line.line.empty() ? line.key + "\t" + line.value : line.line) + "\n";
+        AppendLine(text, line.line.empty() ? line.key + "\t" + line.value : line.line);
     }
-    text += "NUMBER_OF_FIELDS\t" + std::to_string(table.fields.size()) + "\nBEGIN_DATA_FORMAT\n";
-    for (std::size_t i = 0; i < table.fields.size(); ++i) {
-        text += (i == 0 ? "" : "\t") + table.fields[i];
-    }
-    text += "\nEND_DATA_FORMAT\nNUMBER_OF_SETS\t" + std::to_string(table.rows.size()) +
-            "\nBEGIN_DATA\n";
+    AppendCount(text, "NUMBER_OF_FIELDS", table.fields.size());
+    AppendLine(text, "BEGIN_DATA_FORMAT");
+    AppendCells(text, table.fields);
+    AppendLine(text, "END_DATA_FORMAT");
+    AppendCount(text, "NUMBER_OF_SETS", table.rows.size());
+    AppendLine(text, "BEGIN_DATA");
     for (const auto& row : table.rows) {
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            text += (i == 0 ? "" : "\t") + row[i];
-        }
-        text += "\n";
+        AppendCells(text, row);
     }
-    return text + "END_DATA\n";
+    AppendLine(text, "END_DATA");
+    return std::string(text.View());
 }
 
 } // namespace chartkit

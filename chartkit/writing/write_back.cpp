@@ -1,7 +1,5 @@
 #include "chartkit/writing/write_back.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -13,9 +11,13 @@
 #include "chartkit/tables/library_text.h"
 #include "chartkit/tables/table_text.h"
 #include "chartkit/text/number_format.h"
+#include "it8/write/number_format.h"
 
 namespace chartkit {
 namespace {
+
+// The longest cell a value is written in fixed notation.
+constexpr std::size_t kLongestFixedCell = 64;
 
 bool Same(double now, double read) {
     return now == read || (std::isnan(now) && std::isnan(read));
@@ -62,13 +64,11 @@ std::string NumberCell(double value, int decimals) {
     // Fixed notation of a double takes at most 309 digits before the point and
     // 1074 after it; the shortest one that reads back is far shorter for any
     // value a chart holds, and the exponent form stands in where it is not.
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed);
-    if (result.ec != std::errc()) {
-        return FormatShortest(value);
+    if (value == 0.0) {
+        return "0";
     }
-    return value == 0.0 ? "0" : std::string(buffer.data(), result.ptr);
+    const std::string fixed = it8::FormatShortestFixed(value);
+    return fixed.size() <= kLongestFixedCell ? fixed : FormatShortest(value);
 }
 
 void PutSpace(TableFile& table, const SpaceValues& values) {

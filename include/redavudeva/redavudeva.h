@@ -6,3 +6,4 @@
 #include "redavudeva/records.h"
 #include "redavudeva/swatchlog_base.h"
 #include "redavudeva/swatchlog_factory.h"
+#include "redavudeva/version.h"

@@ -37,6 +37,7 @@ from ._redavudeva import (
     xyz_to_lab,
 )
 from . import _redavudeva
+from ._redavudeva import __version__  # the project's VERSION, as the C++ header has it
 
 __all__ = [
     "Chart",
@@ -56,7 +57,6 @@ __all__ = [
     "write_target",
     "xyz_to_lab",
 ]
-__version__ = "0.1.0"
 
 # The name of a frame's index: the patches' sample numbers.
 _SAMPLE_NUMBER = "sample_number"

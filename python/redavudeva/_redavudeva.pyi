@@ -6,6 +6,9 @@ from typing import IO, Any, Iterable, Literal, Mapping, Optional, Sequence, Unio
 import numpy as np
 import numpy.typing as npt
 
+__version__: str
+"""The project's version, "MAJOR.MINOR.PATCH" (REDAVUDEVA_VERSION_STRING of the C++ header)."""
+
 _Path = Union[str, bytes, "os.PathLike[str]", "os.PathLike[bytes]"]
 _FloatArray = npt.NDArray[np.float64]
 _ArrayLike = npt.ArrayLike
@@ -253,7 +256,7 @@ def report(
 ) -> dict:
     """Run compare() and write its HTML report page to `path`; answers compare()'s dict."""
 
-def write_target(chart: _ChartArgument, output: _Path, *, table: Optional[int] = None, force: bool = False) -> None:
+def write_target(chart: _ChartArgument, output: _Path, *, table: Optional[int] = None) -> None:
     """Write `chart` reduced to its clean and white patches to `output`."""
 
 @overload

@@ -7,10 +7,12 @@
 #include "call_arguments.h"
 #include "chart_inputs.h"
 #include "chartkit/comparison/chart_check.h"
+#include "chartkit/comparison/comparison_records.h"
 #include "chartkit/difference/tolerance_presets.h"
 #include "chartkit/output/pending_output.h"
 #include "chartkit/pictures/report_page.h"
 #include "colorimetry_arrays.h"
+#include "result_records.h"
 #include "text_conversion.h"
 
 namespace redavudeva_python {
@@ -72,10 +74,7 @@ const char* const kReportDoc =
     "compare() answers.";
 
 py::dict Summary(const chartkit::DifferenceSummary& s) {
-    return py::dict("count"_a = s.statistics.count, "not_finite"_a = s.statistics.skipped,
-                    "mean"_a = s.statistics.mean, "median"_a = s.statistics.median,
-                    "stddev"_a = s.statistics.stddev, "min"_a = s.statistics.min, "p90"_a = s.p90,
-                    "p95"_a = s.p95, "p99"_a = s.p99, "max"_a = s.statistics.max);
+    return FromRecord(chartkit::SummaryRecord(s));
 }
 
 py::tuple Lab(const chartkit::LabColor& lab) {
@@ -84,23 +83,9 @@ py::tuple Lab(const chartkit::LabColor& lab) {
 
 py::dict Result(const chartkit::ChartCheck& check) {
     const auto& comparison = check.comparison;
-    py::list verdicts;
-    for (const auto& verdict : check.verdicts) {
-        py::list missing;
-        for (const std::string& values : verdict.missing) {
-            missing.append(values);
-        }
-        verdicts.append(py::dict("rule"_a = verdict.rule.text, "value"_a = verdict.value,
-                                 "limit"_a = verdict.rule.limit, "patches"_a = verdict.patches,
-                                 "outcome"_a = chartkit::OutcomeText(verdict.outcome),
-                                 "missing"_a = missing, "why"_a = TextFromBytes(verdict.why),
-                                 "worst"_a = TextFromBytes(verdict.worst)));
-    }
     py::list tones;
     for (const chartkit::ToneRow& row : check.tones.rows) {
-        tones.append(py::dict("ink"_a = TextFromBytes(row.name), "nominal"_a = row.nominal,
-                              "reference"_a = row.reference, "measured"_a = row.measured,
-                              "difference"_a = row.difference));
+        tones.append(FromRecord(chartkit::ToneRowRecord(row)));
     }
     py::list pairs;
     for (const auto& pair : comparison.pairs) {
@@ -111,21 +96,19 @@ py::dict Result(const chartkit::ChartCheck& check) {
             "reference_lab"_a = Lab(pair.referenceLab), "measured_lab"_a = Lab(pair.measuredLab),
             "de76"_a = pair.de76, "de2000"_a = pair.de2000, "difference"_a = pair.difference));
     }
-    const auto& m = check.summary.components.mean;
-    return py::dict("paired_by"_a = chartkit::PairByKey(comparison.pairing.by),
+    py::dict result("paired_by"_a = chartkit::PairByKey(comparison.pairing.by),
                     "paired"_a = comparison.pairs.size(),
                     "formula"_a = chartkit::FormulaName(comparison.formula),
                     "relative"_a = comparison.referencePaper ? "media" : "absolute",
                     "summary"_a = py::dict("de76"_a = Summary(check.summary.de76),
                                            "de2000"_a = Summary(check.summary.de2000),
                                            "formula"_a = Summary(check.summary.formula)),
-                    "mean_components"_a = py::dict("dL"_a = m.dL, "da"_a = m.da, "db"_a = m.db,
-                                                   "dC"_a = m.dC, "dH"_a = m.dH),
-                    "verdicts"_a = verdicts,
-                    "within_tolerance"_a = check.verdicts.empty() && check.WithinTolerance()
-                                               ? py::object(py::none())
-                                               : py::bool_(check.WithinTolerance()),
-                    "tone_values"_a = tones, "pairs"_a = pairs);
+                    "mean_components"_a =
+                        FromRecord(chartkit::ComponentsRecord(check.summary.components.mean)));
+    AddRecord(result, chartkit::VerdictsRecord(check.verdicts, check.WithinTolerance()));
+    result["tone_values"] = tones;
+    result["pairs"] = pairs;
+    return result;
 }
 
 // What compare() and report() take beyond the tool's pairing options.

@@ -18,7 +18,9 @@ constexpr const char* kChartErrorDoc =
     "A chart file could not be read or written.\n\n"
     "str(error) is the message the swatchlog tool prints for the same failure:\n"
     "the file (with the table and its lines when the file holds several), the\n"
-    "reason in words and, for a result code of the library, \"[code N]\".\n\n"
+    "reason in words and, for a result code of the library, \"[code N]\"; where\n"
+    "the tool names a command-line option as the remedy, the message names the\n"
+    "keyword argument that does the same (allow_unpaired=True, by='name' ...).\n\n"
     "Attributes:\n"
     "    code: the library's result code (3 cannot open, 5 unusable data format,\n"
     "        6 NUMBER_OF_SETS below 1, 7 no END_DATA, 8 row or set count, 9 no\n"
@@ -30,12 +32,47 @@ constexpr const char* kChartErrorDoc =
     "        holds several tables, else None.\n"
     "    line: the line of the file the failure points at, or None.\n";
 
+} // namespace
+
+std::string KeywordFor(chartkit::Remedy remedy) {
+    using chartkit::Remedy;
+    switch (remedy) {
+    case Remedy::AllowUnpaired:
+        return "allow_unpaired=True";
+    case Remedy::Force:
+        return "force=True";
+    case Remedy::PairById:
+        return "by='id'";
+    case Remedy::PairByName:
+        return "by='name'";
+    case Remedy::PairByDevice:
+        return "by='device'";
+    case Remedy::PairByRow:
+        return "by='row'";
+    case Remedy::PairingRule:
+        return "by";
+    case Remedy::DeviceTolerance:
+        return "device_tolerance";
+    case Remedy::ChooseCondition:
+        return "illuminant and observer";
+    case Remedy::AppendMissing:
+        return "append_missing=True";
+    case Remedy::KeepIds:
+        return "keep_ids=True";
+    case Remedy::PickTable:
+        return "table=N";
+    }
+    return chartkit::PlainRemedyWords(remedy);
+}
+
+namespace {
+
 py::object NoneUnlessPositive(int value) {
     return value > 0 ? py::object(py::int_(value)) : py::object(py::none());
 }
 
 void Raise(const chartkit::ChartError& error) {
-    const std::string message = chartkit::RepairUtf8(error.what());
+    const std::string message = chartkit::RepairUtf8(error.Worded(&KeywordFor));
     const auto* tableError = dynamic_cast<const chartkit::TableReadError*>(&error);
     if (dynamic_cast<const chartkit::NoSuchTable*>(&error) != nullptr) {
         PyErr_SetString(PyExc_IndexError, message.c_str());

@@ -9,6 +9,8 @@
 #include "module_parts.h"
 #include "text_conversion.h"
 
+#include "redavudeva/version.h"
+
 namespace py = pybind11;
 
 namespace {
@@ -28,6 +30,7 @@ constexpr const char* kModuleDoc =
 
 PYBIND11_MODULE(_redavudeva, module) {
     module.doc() = kModuleDoc;
+    module.attr("__version__") = REDAVUDEVA_VERSION_STRING;
     // Every chart is a set of NumPy arrays: NumPy is loaded with the module,
     // not by the first read.
     py::module_::import("numpy");

@@ -48,8 +48,8 @@ constexpr const char* kMergeDoc =
     "one of the inputs or an option is out of range, ChartError when a file\n"
     "cannot be read or written, the pairing or the device values refuse the\n"
     "merge, or the measurements do not fit the target (code 24); its message is\n"
-    "the tool's, which names the command-line options (--allow-unpaired,\n"
-    "--by, --device-tolerance) for the arguments of the same names.\n";
+    "the tool's, with the arguments that remedy it (allow_unpaired=True,\n"
+    "by='name', device_tolerance ...) where the tool names its options.\n";
 
 constexpr const char* kTargetDoc =
     "Write the chart `chart` (the path of a chart file, or a Chart, whose table\n"
@@ -58,7 +58,7 @@ constexpr const char* kTargetDoc =
     "to the new patch count, as 'swatchlog target' does. The library's writer\n"
     "stops at the first white patch: where the paper white stands before clean\n"
     "patches it is handed over after the last clean patch, so that none is lost,\n"
-    "and a UserWarning says so (`force` is taken and changes nothing). `table`\n"
+    "and a UserWarning says so. `table`\n"
     "picks a table of a file of several (1 for the first; default: the first\n"
     "with data rows). Raises ValueError when `output` is the file `chart` names,\n"
     "ChartError when a file cannot be read or written, or the chart has no clean\n"
@@ -117,8 +117,7 @@ void Merge(const py::object& target, const py::object& measured, const py::objec
     });
 }
 
-void WriteTarget(const py::object& chart, const py::object& output, const py::object& table,
-                 bool /*force*/) {
+void WriteTarget(const py::object& chart, const py::object& output, const py::object& table) {
     const std::string outputPath = PathArgument(output);
     const ChartInput input = ChartArgument(chart, table, "table");
     RequireSeparateOutput(outputPath, {&input});
@@ -135,7 +134,7 @@ void RegisterWriters(py::module_& module) {
                "allow_unpaired"_a = false, "device_tolerance"_a = 1.0,
                "target_table"_a = py::none(), "measured_table"_a = py::none());
     module.def("write_target", &WriteTarget, kTargetDoc, "chart"_a, "output"_a, py::kw_only(),
-               "table"_a = py::none(), "force"_a = false);
+               "table"_a = py::none());
 }
 
 } // namespace redavudeva_python

@@ -18,6 +18,22 @@ def chart_text(fields, rows, header=""):
     return "\n".join(line for line in lines if line) + "\n"
 
 
+# The keyword arguments a ChartError names as remedies, and the tool's options
+# for them, longest first so that "by='name'" is not taken for "by".
+TOOL_OPTIONS = [("allow_unpaired=True", "--allow-unpaired"), ("force=True", "--force"),
+                ("by='id'", "--by id"), ("by='name'", "--by name"), ("by='device'", "--by device"),
+                ("by='row'", "--by row"), ("append_missing=True", "--append-missing"),
+                ("illuminant and observer", "--illuminant and --observer"),
+                ("(by, device_tolerance)", "(--by, --device-tolerance)")]
+
+
+def in_tool_terms(message):
+    """A ChartError's message with its keyword arguments as the tool's options."""
+    for keyword, option in TOOL_OPTIONS:
+        message = message.replace(keyword, option)
+    return message
+
+
 @pytest.fixture
 def write_chart(tmp_path):
     """Writes chart text (or bytes) to a file in a fresh folder and answers its path."""

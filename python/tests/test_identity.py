@@ -9,7 +9,7 @@ import numpy as np
 import pytest
 
 import redavudeva
-from conftest import chart_text
+from conftest import chart_text, in_tool_terms
 
 LAB = ["LAB_L", "LAB_A", "LAB_B"]
 # A01 ... D06: four rows of six, as a 24-patch chart names its patches.
@@ -160,8 +160,10 @@ def test_merge_refuses_a_reading_order_export_as_the_tool_does(tmp_path, write_c
     with pytest.raises(redavudeva.ChartError) as refused:
         redavudeva.merge(target, export, tmp_path / "ours.it8", allow_unpaired=True)
     assert run.returncode == 1
-    assert run.stderr.strip() == f"swatchlog merge: {refused.value}"
-    assert "--by name pairs by SAMPLE_LOC" in str(refused.value)
+    assert run.stderr.strip() == f"swatchlog merge: {in_tool_terms(str(refused.value))}"
+    # The remedy in Python's terms: the keyword argument, not the tool's option.
+    assert "by='name' pairs by SAMPLE_LOC" in str(refused.value)
+    assert "--by" not in str(refused.value)
     assert not (tmp_path / "ours.it8").exists()
     with warnings.catch_warnings(record=True) as issued:
         warnings.simplefilter("always")

@@ -8,7 +8,7 @@ import numpy as np
 import pytest
 
 import redavudeva
-from conftest import chart_text
+from conftest import chart_text, in_tool_terms
 
 CMYK = ["CMYK_C", "CMYK_M", "CMYK_Y", "CMYK_K"]
 DEVICE = {1: [100, 0, 0, 0], 2: [0, 100, 0, 0], 3: [0, 0, 100, 0]}
@@ -59,7 +59,8 @@ def test_merge_does_what_the_tool_does(tmp_path, write_chart, swatchlog, case):
             redavudeva.merge(target, sheet, ours, **options)
         except redavudeva.ChartError as error:
             assert run.returncode == 1, run.stderr
-            assert run.stderr.strip() == f"swatchlog merge: {error}"
+            assert run.stderr.strip() == f"swatchlog merge: {in_tool_terms(str(error))}"
+            assert "--" not in str(error)
             assert not ours.exists()
             return
     assert run.returncode == 0, run.stderr

@@ -32,13 +32,22 @@ ensure_packages() {
 }
 
 # Packages every build needs (the presets that test build the Python module).
+# man-db renders the man page in the installed-package test.
 BUILD_PACKAGES=(cmake ninja-build g++ clang libgtest-dev libbenchmark-dev liblcms2-dev pkg-config jq python3 acl
     argyll argyll-ref colord-data pybind11-dev python3-dev python3-numpy python3-pytest
-    chromium python3-pandas python3-colormath libxml2-utils strace python3-dask python3-distributed)
+    chromium python3-pandas python3-colormath libxml2-utils strace man-db python3-dask python3-distributed)
 
 # Packages of installing the Python package with pip into a virtual environment.
 PYTHON_PACKAGES=(cmake ninja-build g++ pybind11-dev python3-dev python3-numpy python3-pytest python3-pip
     python3-setuptools python3-venv python3-wheel python3-pandas python3-dask python3-distributed)
+
+# The Debian package of the sanitizer and libFuzzer runtimes that belongs to the
+# installed clang++ (libclang-rt-14-dev for clang 14, libclang-rt-16-dev for 16).
+clang_runtime_package() {
+    local version
+    version=$(clang++ -dumpversion)
+    echo "libclang-rt-${version%%.*}-dev"
+}
 
 section() {
     echo

@@ -16,7 +16,8 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib/common.sh
 
-ensure_packages cmake ninja-build clang libclang-rt-14-dev argyll-ref colord-data
+ensure_packages cmake ninja-build clang argyll-ref colord-data
+ensure_packages "$(clang_runtime_package)"
 seconds="${1:-${REDAVUDEVA_FUZZ_SECONDS:-60}}"
 case "$seconds" in
 '' | *[!0-9]*)

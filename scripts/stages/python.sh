@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Python stage: installs the redavudeva Python package the way the README says
+# Python stage: installs the redavudeva Python package the way docs/python.md says
 # (pip, no build isolation, Debian's packages only) into a fresh virtual
 # environment that sees Debian's NumPy and pytest, and runs the Python tests
 # against the installed package from outside the source tree. (The presets

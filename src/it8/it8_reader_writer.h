@@ -18,6 +18,10 @@
 
 namespace it8 {
 struct ChartSections;
+struct DataCells;
+struct NewFileColumns;
+struct SpectralColumns;
+struct WriterSource;
 namespace text {
 class TextLines;
 } // namespace text
@@ -81,8 +85,32 @@ public:
     /// GetPatch and GetPatchList); for the chart layer.
     const std::map<int, CColorPatch>& PatchesInPlace() const { return patches; }
 
+    // ---- writing from a source held in memory (src/it8/write/) -------------
+    // Internal entries of the chart layer, not exported: the writers that start
+    // from a source chart, with the source as the layer holds it rather than
+    // by path. The path operations read their file and take the same way.
+    int WriteMeasurementFile(const it8::WriterSource& source, const std::wstring& targetPath);
+    int AppendMissingColumns(const it8::WriterSource& source, const std::wstring& targetPath,
+                             bool exactCounts);
+    int WriteTargetFile(const it8::WriterSource& source, const std::wstring& targetPath);
+    /// The data block WriteMeasurementFile writes for `source` (its SAMPLE_ID
+    /// row numbers, the source's device values, the store's L*a*b*, XYZ,
+    /// densities and spectra, spectra named and scaled by `spectral`), as the
+    /// text of each cell, without writing: 0, 22 or 24 as that writer answers.
+    int MeasurementColumns(const it8::WriterSource& source, const it8::SpectralColumns& spectral,
+                           it8::DataCells& cells);
+    /// The columns AppendMissingColumns appends to the rows of `source` it
+    /// keeps (one row of cells per kept row), without writing: 0, 22 or 24.
+    int MissingColumns(const it8::WriterSource& source, bool exactCounts,
+                       const it8::SpectralColumns& spectral, it8::DataCells& cells);
+    /// A new chart file from the value lists (WriteChartFile without a
+    /// template), with `columns` beyond them: 0, 23 or 24 (also for ids fewer
+    /// than the sets, or spectral names other than the spectra's count).
+    int WriteNewChartFile(const std::wstring& targetPath, const it8::NewFileColumns& columns);
+
 private:
     class DataBlock; // one data block's rows to patches (data_rows.cpp)
+    class ChartWalk; // what each line of a chart's text does (header_loop.cpp)
 
     /// Empties the chart store, the column maps and the captured lines.
     void ResetReaderState();
@@ -136,32 +164,42 @@ private:
     /// (those it names) would print one with such a gap.
     bool PrintsComputedGap(bool xyz, bool lab, bool density) const;
 
-    /// A chart file from the value lists alone: 0, 23 (not written) or 24 (a list
-    /// shorter than the set count, spectra / n-colour maps that differ, or XYZ /
-    /// L*a*b* computed from spectra of which one gave no colour).
-    int WriteNewChartFile(const std::wstring& targetPath);
     /// Number of columns the value lists yield; the set count goes to `setCount`.
     std::uint32_t CountDataFields(std::uint32_t& setCount);
     /// The field names between BEGIN_DATA_FORMAT and END_DATA_FORMAT.
-    std::string FormatDataFormatLine();
+    std::string FormatDataFormatLine(const it8::SpectralColumns& spectral);
     /// Hands the data rows of sets 0 to setCount - 1 to `piece` in pieces of many
     /// rows, rows separated by line ends (a line end follows each piece). False
     /// when `piece` answers false, or when a set's spectral or n-colour names
     /// differ from the first's (`namesDiffer` is then set). Every non-empty list
     /// must hold `setCount` entries.
-    bool AppendDataRows(std::uint32_t setCount, const std::function<bool(std::string_view)>& piece,
-                        bool& namesDiffer);
+    bool AppendDataRows(std::uint32_t setCount, const it8::NewFileColumns& columns,
+                        const std::function<bool(std::string_view)>& piece, bool& namesDiffer);
     /// Whether the spectral and n-colour names of sets 0 to setCount - 1 are all
     /// the first set's.
     bool DataRowNamesMatch(std::uint32_t setCount) const;
     /// The template's lines with the store's columns appended: 0, 21, 23, 24.
     int AppendColumnsToFile(const std::wstring& templatePath, const std::wstring& targetPath);
-    /// Reads a source chart into `source` and as plain lines: 0, 22 (not a readable
-    /// chart) or 21 (cannot be opened).
-    static int LoadSourceChart(const std::wstring& path, CIT8ReaderWriter& source,
+    /// Reads the chart file at `path` once and hands it to `write` as a source
+    /// held in memory: 22 when it cannot be read, else what `write` answers.
+    static int WithSourceFile(const std::wstring& path,
+                              const std::function<int(const it8::WriterSource&)>& write);
+    /// Reads a source chart into `chart` and as the writer's lines (FileLines):
+    /// 0, or 22 (not a readable chart).
+    static int LoadSourceChart(const it8::WriterSource& source, CIT8ReaderWriter& chart,
                                std::vector<std::string>& lines);
     /// LoadSourceChart for the merge writers, which then take the first set count
-    /// to be the set count when it is below 1 and need both sections: 0, 21, 22, 24.
-    int LoadMergeSource(const std::wstring& path, CIT8ReaderWriter& source,
+    /// to be the set count when it is below 1 and need both sections: 0, 22, 24.
+    int LoadMergeSource(const it8::WriterSource& source, CIT8ReaderWriter& chart,
                         std::vector<std::string>& lines, it8::ChartSections& sections);
+    /// The source, the writer's lines and the data block of WriteMeasurementFile:
+    /// 0, 22 or 24.
+    int MeasurementBlock(const it8::WriterSource& source, const it8::SpectralColumns& spectral,
+                         std::vector<std::string>& lines, it8::ChartSections& sections,
+                         it8::DataCells& cells);
+    /// The source, the writer's lines, the field count and the appended cells
+    /// of AppendMissingColumns: 0, 22 or 24.
+    int MissingBlock(const it8::WriterSource& source, bool exactCounts,
+                     const it8::SpectralColumns& spectral, std::vector<std::string>& lines,
+                     it8::ChartSections& sections, int& fieldCount, it8::DataCells& cells);
 };

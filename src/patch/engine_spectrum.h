@@ -118,6 +118,8 @@ private:
     void HeldKnots(const double* values, Knots& knots) const;
     void FitRight(const double* values, const Knots& knots, Knots& right) const;
     void Deliver(const Knots& knots, EngineSpectrum& out) const;
+    // The constructor's steps (spectral_resampling.cpp).
+    struct Planning;
 
     std::size_t given_ = 0;
     bool possible_ = false;

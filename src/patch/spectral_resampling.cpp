@@ -193,6 +193,127 @@ void SolveFactorised(const Band& factor, const Knots& right, std::size_t n, Knot
 
 } // namespace
 
+struct ResamplePlan::Planning {
+    // The wavelengths in ascending order, and where their values stand.
+    static void SortPoints(ResamplePlan& plan, std::vector<int> wavelengths) {
+        if (std::is_sorted(wavelengths.begin(), wavelengths.end())) {
+            plan.nm_ = std::move(wavelengths);
+            return;
+        }
+        plan.order_.resize(plan.given_);
+        for (std::size_t i = 0; i < plan.given_; ++i) {
+            plan.order_[i] = i;
+        }
+        std::sort(plan.order_.begin(), plan.order_.end(),
+                  [&wavelengths](std::size_t a, std::size_t b) {
+                      return wavelengths[a] < wavelengths[b];
+                  });
+        plan.nm_.resize(plan.given_);
+        for (std::size_t i = 0; i < plan.given_; ++i) {
+            plan.nm_[i] = wavelengths[plan.order_[i]];
+        }
+    }
+
+    // The engine holds its first and last value beyond them, as if the spectrum
+    // went on flat. Where the points stop inside 380..780 nm, the value held has
+    // to be the measured end value, which a fitted end knot need not be. So one
+    // more knot 10 nm beyond such an end carries the measured value, kept out of
+    // the fit; where 380..780 nm leaves no room for it, the end knot itself is
+    // read off the curve through the points instead of fitted. An end knot read
+    // off the curve already is left as it is.
+    static void HoldMeasuredEnds(ResamplePlan& plan, KnotGrid& grid, KnotFlags& fitted) {
+        auto& source = plan.source_;
+        if (plan.nm_.front() > kLowestNm && fitted[0]) {
+            if (grid.startNm - kStepNm >= kLowestNm) {
+                for (auto i = static_cast<std::size_t>(grid.count); i > 0; --i) {
+                    source[i] = source[i - 1];
+                    fitted[i] = fitted[i - 1];
+                }
+                source[0] = Source::FirstPoint;
+                fitted[0] = false;
+                grid.startNm -= kStepNm;
+                ++grid.count;
+            } else {
+                fitted[0] = false;
+                source[0] = Source::Curve;
+            }
+        }
+        const auto last = static_cast<std::size_t>(grid.count - 1);
+        if (plan.nm_.back() < kHighestNm && fitted[last]) {
+            if (grid.LastNm() + kStepNm <= kHighestNm) {
+                source[last + 1] = Source::LastPoint;
+                fitted[last + 1] = false;
+                ++grid.count;
+            } else {
+                fitted[last] = false;
+                source[last] = Source::Curve;
+            }
+        }
+    }
+
+    // The weights of point `p` on the curve: held knots first, then fitted ones.
+    static PointWeights Weights(std::size_t p, const CurveWeights& w, const KnotFlags& fitted) {
+        PointWeights terms;
+        terms.point = p;
+        std::size_t next = 0;
+        for (const bool held : {true, false}) {
+            for (std::size_t a = 0; a < 4; ++a) {
+                if (fitted[w.index[a]] != held) {
+                    terms.index[next] = w.index[a];
+                    terms.weight[next] = w.weight[a];
+                    ++next;
+                }
+            }
+            if (held) {
+                terms.held = next;
+            }
+        }
+        return terms;
+    }
+
+    // The normal equations of the fitted knots such that the Catmull-Rom curve
+    // through all knots comes closest to the points within [lo, hi], the other
+    // knots keeping their values: a held knot's row says that it keeps its
+    // value. Without a unique fit the knots are read off the curve instead.
+    static void Fit(ResamplePlan& plan, const KnotGrid& grid, const KnotFlags& fitted, int lo,
+                    int hi) {
+        BandMatrix normal(plan.factor_);
+        for (std::size_t p = 0; p < plan.nm_.size(); ++p) {
+            if (plan.nm_[p] < lo || plan.nm_[p] > hi) {
+                continue;
+            }
+            const CurveWeights w = CatmullRomAt(grid, plan.nm_[p]);
+            plan.weights_.push_back(Weights(p, w, fitted));
+            for (std::size_t a = 0; a < 4; ++a) {
+                if (!fitted[w.index[a]]) {
+                    continue;
+                }
+                for (std::size_t b = 0; b < 4; ++b) {
+                    // Only the lower half is kept; the matrix is symmetric.
+                    if (fitted[w.index[b]] && w.index[b] <= w.index[a]) {
+                        normal.At(w.index[a], w.index[b]) += w.weight[a] * w.weight[b];
+                    }
+                }
+            }
+        }
+        const auto n = static_cast<std::size_t>(plan.count_);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!fitted[i]) {
+                normal.At(i, i) = 1.0;
+            }
+        }
+        plan.fit_ = FactoriseSymmetric(normal, n);
+        if (!plan.fit_) {
+            plan.weights_.clear();
+            for (std::size_t i = 0; i < n; ++i) {
+                if (plan.source_[i] == Source::Fitted) {
+                    plan.source_[i] = Source::Curve;
+                }
+            }
+        }
+    }
+};
+
 // The steps follow the points: fitted knots where they lie closer than 10 nm,
 // the others read off the curve through them, the measured end values kept
 // beyond fitted ends (see engine_spectrum.h). Everything here depends on the
@@ -201,21 +322,7 @@ ResamplePlan::ResamplePlan(std::vector<int> wavelengths) : given_(wavelengths.si
     if (given_ < 2) {
         return;
     }
-    if (!std::is_sorted(wavelengths.begin(), wavelengths.end())) {
-        order_.resize(given_);
-        for (std::size_t i = 0; i < given_; ++i) {
-            order_[i] = i;
-        }
-        std::sort(order_.begin(), order_.end(), [&wavelengths](std::size_t a, std::size_t b) {
-            return wavelengths[a] < wavelengths[b];
-        });
-        nm_.resize(given_);
-        for (std::size_t i = 0; i < given_; ++i) {
-            nm_[i] = wavelengths[order_[i]];
-        }
-    } else {
-        nm_ = std::move(wavelengths);
-    }
+    Planning::SortPoints(*this, std::move(wavelengths));
     if (std::adjacent_find(nm_.begin(), nm_.end()) != nm_.end() ||
         std::none_of(nm_.begin(), nm_.end(),
                      [](int nm) { return nm >= kLowestNm && nm <= kHighestNm; })) {
@@ -237,96 +344,10 @@ ResamplePlan::ResamplePlan(std::vector<int> wavelengths) : given_(wavelengths.si
     for (std::size_t i = 0; i < static_cast<std::size_t>(grid.count); ++i) {
         source_[i] = fitted[i] ? Source::Fitted : Source::Curve;
     }
-
-    // The engine holds its first and last value beyond them, as if the spectrum
-    // went on flat. Where the points stop inside 380..780 nm, the value held has
-    // to be the measured end value, which a fitted end knot need not be. So one
-    // more knot 10 nm beyond such an end carries the measured value, kept out of
-    // the fit; where 380..780 nm leaves no room for it, the end knot itself is
-    // read off the curve through the points instead of fitted. An end knot read
-    // off the curve already is left as it is.
-    if (nm_.front() > kLowestNm && fitted[0]) {
-        if (grid.startNm - kStepNm >= kLowestNm) {
-            for (auto i = static_cast<std::size_t>(grid.count); i > 0; --i) {
-                source_[i] = source_[i - 1];
-                fitted[i] = fitted[i - 1];
-            }
-            source_[0] = Source::FirstPoint;
-            fitted[0] = false;
-            grid.startNm -= kStepNm;
-            ++grid.count;
-        } else {
-            fitted[0] = false;
-            source_[0] = Source::Curve;
-        }
-    }
-    const auto last = static_cast<std::size_t>(grid.count - 1);
-    if (nm_.back() < kHighestNm && fitted[last]) {
-        if (grid.LastNm() + kStepNm <= kHighestNm) {
-            source_[last + 1] = Source::LastPoint;
-            fitted[last + 1] = false;
-            ++grid.count;
-        } else {
-            fitted[last] = false;
-            source_[last] = Source::Curve;
-        }
-    }
+    Planning::HoldMeasuredEnds(*this, grid, fitted);
     startNm_ = grid.startNm;
     count_ = grid.count;
-
-    // The normal equations of the fitted knots such that the Catmull-Rom curve
-    // through all knots comes closest to the points within [lo, hi], the other
-    // knots keeping their values: a held knot's row says that it keeps its value.
-    BandMatrix normal(factor_);
-    for (std::size_t p = 0; p < nm_.size(); ++p) {
-        if (nm_[p] < lo || nm_[p] > hi) {
-            continue;
-        }
-        const CurveWeights w = CatmullRomAt(grid, nm_[p]);
-        PointWeights terms;
-        terms.point = p;
-        std::size_t next = 0;
-        for (const bool held : {true, false}) {
-            for (std::size_t a = 0; a < 4; ++a) {
-                if (fitted[w.index[a]] != held) {
-                    terms.index[next] = w.index[a];
-                    terms.weight[next] = w.weight[a];
-                    ++next;
-                }
-            }
-            if (held) {
-                terms.held = next;
-            }
-        }
-        weights_.push_back(terms);
-        for (std::size_t a = 0; a < 4; ++a) {
-            if (!fitted[w.index[a]]) {
-                continue;
-            }
-            for (std::size_t b = 0; b < 4; ++b) {
-                // Only the lower half is kept; the matrix is symmetric.
-                if (fitted[w.index[b]] && w.index[b] <= w.index[a]) {
-                    normal.At(w.index[a], w.index[b]) += w.weight[a] * w.weight[b];
-                }
-            }
-        }
-    }
-    const auto n = static_cast<std::size_t>(count_);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (!fitted[i]) {
-            normal.At(i, i) = 1.0;
-        }
-    }
-    fit_ = FactoriseSymmetric(normal, n);
-    if (!fit_) {
-        // No unique fit: the knots are read off the curve instead.
-        weights_.clear();
-        for (std::size_t i = 0; i < n; ++i) {
-            if (source_[i] == Source::Fitted) {
-                source_[i] = Source::Curve;
-            }
-        }
-    }
+    Planning::Fit(*this, grid, fitted, lo, hi);
 }
 
 // The right-hand side of the fit's normal equations: what the fitted knots

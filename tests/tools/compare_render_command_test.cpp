@@ -73,11 +73,7 @@ TEST_F(ToolTest, CompareRefusesPairingsThatLeavePatchesOutOrCannotWork) {
                            "END_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n1 50 0 0\n2 60 0 0\n"
                            "END_DATA\n";
     dir.write("nameless.it8", nameless);
-    const struct {
-        int status;
-        std::string message;
-        std::vector<std::string> args;
-    } cases[] = {
+    const RefusalCase cases[] = {
         {1,
          "1 of 3 patches of ref.it8 (sample 3) and 1 of 3 patches of other.it8 (sample 1) have no "
          "partner by SAMPLE_ID; --allow-unpaired compares the 2 pairs anyway",

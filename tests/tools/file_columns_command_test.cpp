@@ -107,11 +107,34 @@ TEST_F(ToolTest, CompareNamesATextCellItLeavesOutOfTheStatistics) {
     const std::string lab = "CGATS.17\nNUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\nSAMPLE_ID LAB_L "
                             "LAB_A LAB_B\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n";
     dir.write("ref.it8", lab + "1 50 1 2\n2 60 3 4\nEND_DATA\n");
-    dir.write("meas.it8", lab + "1 50 1 2\n2 60 n/a 4\nEND_DATA\n");
-    const RunResult run = Tool({"compare", "ref.it8", "meas.it8"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    ExpectIn(run.err, {"note: meas.it8: line 9, column 6: LAB_A of sample 2 holds the text "
-                       "\"n/a\", not a number; its pair has no difference"});
+    // The text in L* or in a* is the same case: the pair stays, without a difference.
+    for (const auto& [row, column] :
+         {std::pair<const char*, const char*>{"2 60 n/a 4", "6"}, {"2 n/a 3 4", "3"}}) {
+        dir.write("meas.it8", lab + "1 50 1 2\n" + row + "\nEND_DATA\n");
+        const RunResult run = Tool({"compare", "ref.it8", "meas.it8"});
+        EXPECT_EQ(run.status, 0) << run.err;
+        ExpectIn(run.err, {"note: meas.it8: line 9, column " + std::string(column) + ": LAB_",
+                           " of sample 2 holds the text \"n/a\", not a number; its pair has no "
+                           "difference"});
+    }
+}
+
+TEST_F(ToolTest, ATextCellInATripleIsEmptyAndItsSiblingsKeepTheirValues) {
+    REQUIRE_JQ();
+    const std::string lab = "CGATS.17\nNUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\nSAMPLE_ID LAB_L "
+                            "LAB_A LAB_B\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n";
+    dir.write("lab.it8", lab + "1 50 10 10\n2 n/a 10 10\nEND_DATA\n");
+    const RunResult json = Tool({"patches", "lab.it8", "--spaces", "lab,xyz", "--format", "json"});
+    // The XYZ derived from the L*a*b* of the second patch would need its L*.
+    ExpectJson(json.out, {".patches[1].lab == [null, 10, 10]", ".patches[1].xyz == null",
+                          ".patches[0].xyz != null"});
+    // XYZ of L* 50, a* 10, b* 10 against D50 (96.422, 100, 82.521): fy = 66 / 116
+    // = 0.568966, Y = fy^3 = 18.42; fx = fy + 10 / 500, X = 96.422 fx^3 = 19.70;
+    // fz = fy - 10 / 200, Z = 82.521 fz^3 = 11.53.
+    EXPECT_EQ(Tsv("lab.it8", "lab,xyz"),
+              "SAMPLE\tSAMPLE_ID\tNAME\tLAB_L\tLAB_A\tLAB_B\tXYZ_X\tXYZ_Y\tXYZ_Z\n"
+              "1\t1\t\t50.00\t10.00\t10.00\t19.70\t18.42\t11.53\n"
+              "2\t2\t\t\t10.00\t10.00\t\t\t\n");
 }
 
 // An Argyll measurement of two flat patches in percent (50 and 87.5), the
@@ -128,7 +151,7 @@ std::string PercentArgyllFile() {
            "\nEND_DATA\n";
 }
 
-TEST_F(ToolTest, PercentArgyllSpectraAreNotedValidatedAndConvertedAsFactors) {
+TEST_F(ToolTest, PercentArgyllSpectraAreNotedValidatedAndConvertedInArgyllsNaming) {
     dir.write("percent.ti3", PercentArgyllFile());
     // A flat 50 % reflector: L* = 116 * 0.5^(1/3) - 16 = 76.07.
     ExpectIn(Tsv("percent.ti3", "lab"), {"\n1\t1\t\t76.07\t0.00\t0.00\n"});
@@ -138,11 +161,17 @@ TEST_F(ToolTest, PercentArgyllSpectraAreNotedValidatedAndConvertedAsFactors) {
     ExpectIn(validate.err, {"note: percent.ti3: the spectral values SPEC_nnn of a CTI3 file are "
                             "percent by that format's rule; they are read divided by 100",
                             "SPEC_730 of sample 2 holds the text \"n/a\""});
-    const RunResult convert = Tool({"convert", "percent.ti3", "-o", "factors.it8"});
+    // Argyll's own naming, in percent as the file holds them, laid out as Argyll does.
+    const RunResult convert = Tool({"convert", "percent.ti3", "-o", "percent.it8"});
     EXPECT_EQ(convert.status, 0) << convert.err;
-    ExpectIn(convert.err, {"the spectral values are written as factors, divided by 100"});
+    ExpectIn(convert.err, {"SPECTRAL_NORM \"100.000000\": the spectra are written as SPEC_380 "
+                           "... SPEC_730 in percent"});
     EXPECT_EQ(convert.err.find("no columns for"), std::string::npos) << convert.err;
-    ExpectIn(Read("factors.it8"), {"SPECTRAL_NM_380", "\t0.50000\t"});
+    ExpectIn(Read("percent.it8"),
+             {"\tSPEC_380\t", "\t50.00000\t", "SPECTRAL_BANDS\t\"36\"",
+              "SPECTRAL_START_NM\t\"380.000000\"", "SPECTRAL_END_NM\t\"730.000000\"",
+              "SPECTRAL_NORM\t\"100.000000\""});
+    ExpectIn(Tsv("percent.it8", "lab"), {"\n1\t1\t\t76.07\t0.00\t0.00\n"});
 }
 
 } // namespace

@@ -15,13 +15,8 @@ const char* const kTarget = "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID SAMPLE_LOC C
 
 // Measurements of `rows` ("ID NAME L A B").
 std::string Measurement(const std::vector<std::string>& rows) {
-    std::string text = "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID SAMPLE_NAME LAB_L LAB_A LAB_B\n"
-                       "END_DATA_FORMAT\nNUMBER_OF_SETS " +
-                       std::to_string(rows.size()) + "\nBEGIN_DATA\n";
-    for (const auto& row : rows) {
-        text += row + "\n";
-    }
-    return text + "END_DATA\n";
+    return test_support::ChartText("CGATS.17\n", "SAMPLE_ID SAMPLE_NAME LAB_L LAB_A LAB_B", rows,
+                                   false);
 }
 
 // The instrument numbers its readings in reading order (A1, A2, B1, B2) and names each by

@@ -241,5 +241,38 @@ TEST_F(ToolTest, CompareSeveralSheetsGivesOneLinePerFileInOrder) {
                             ".files[0].error != null", ".files[2].mean == 6.5"});
 }
 
+TEST_F(ToolTest, CompareGivesOneFileOrSeveralTheSameVerdictsAndSummary) {
+    REQUIRE_JQ();
+    dir.write("ref.it8", LabChart(kReference));
+    dir.write("bad.it8", LabChart(kMeasured));
+    dir.write("broken.it8", "CGATS.17\nBEGIN_DATA\n");
+    const std::vector<std::string> rule{"--formula", "cie76",    "--tolerance",
+                                        "mean<=2.5", "--format", "json"};
+    std::vector<std::string> single{"compare", "ref.it8", "bad.it8"};
+    single.insert(single.end(), rule.begin(), rule.end());
+    std::vector<std::string> several{"compare", "ref.it8", "broken.it8", "bad.it8"};
+    several.insert(several.end(), rule.begin(), rule.end());
+    const std::string verdictKeys =
+        "[\"rule\",\"value\",\"limit\",\"patches\",\"outcome\",\"missing\",\"why\",\"worst\"]";
+    const std::string summaryKeys = "[\"count\",\"not_finite\",\"mean\",\"median\",\"stddev\","
+                                    "\"min\",\"p90\",\"p95\",\"p99\",\"max\"]";
+    // dE*ab of the four pairs 0, 3, 10, 13 (see above): mean 6.5; p90 at rank
+    // 0.9 * 3 = 2.7 is 10 + 0.7 * 3 = 12.1, p99 at 2.97 is 10 + 0.97 * 3 = 12.91.
+    ExpectJson(Tool(single).out, {"(.verdicts[0] | keys_unsorted) == " + verdictKeys,
+                                  "(.summary.formula | keys_unsorted) == " + summaryKeys,
+                                  ".verdicts[0].limit == 2.5", ".verdicts[0].value == 6.5",
+                                  ".within_tolerance == false", ".summary.formula.p99 == 12.91"});
+    ExpectJson(
+        Tool(several).out,
+        {"(.files[1].verdicts[0] | keys_unsorted) == " + verdictKeys,
+         "(.files[1] | keys_unsorted | map(select(IN(" + summaryKeys + "[])))) == " + summaryKeys,
+         ".files[1].verdicts[0].limit == 2.5", ".files[1].verdicts[0].value == 6.5",
+         ".files[1].within_tolerance == false", ".files[1].p90 == 12.1", ".files[1].p99 == 12.91",
+         ".files[1].count == 4",
+         // The file that could not be compared keeps the keys, without values.
+         ".files[0].verdicts == []", ".files[0].within_tolerance == null", ".files[0].p99 == null",
+         ".files[0].count == null"});
+}
+
 } // namespace
 } // namespace tool_test

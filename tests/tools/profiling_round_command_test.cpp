@@ -1,9 +1,11 @@
 // merge and convert in a profiling run: an ArgyllCMS target (targen, printtarg), a simulated
-// measurement (fakeread), our merge, then ArgyllCMS's profiler (colprof). Skipped where
-// Debian's argyll or argyll-ref is missing.
+// measurement (fakeread), our merge, then ArgyllCMS's profiler (colprof); and spectra merged
+// or converted from an Argyll measurement, read by spec2cie, colverify and colprof -i D65.
+// Skipped where Debian's argyll or argyll-ref is missing.
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <sstream>
 #include <tuple>
 
 #include "table_words.h"
@@ -179,6 +181,124 @@ TEST_F(ToolTest, ConvertSaysWhenItWritesRowNumbersAsIds) {
     EXPECT_EQ(run.status, 0) << run.err;
     ExpectIn(run.err, {"added: SAMPLE_ID: the chart has none, so the row numbers 1 to 2 are "
                        "written as ids"});
+}
+
+#define REQUIRE_ARGYLL_SPECTRA()                                                                   \
+    if (Shell("for tool in spec2cie colverify colprof; do command -v $tool >/dev/null || "         \
+              "exit 1; done") != 0)                                                                \
+    GTEST_SKIP() << "ArgyllCMS (Debian argyll) is not installed"
+
+// A reflectance in percent at `nm` of an RGB patch: a floor of 3 % and three broad humps at
+// 610, 540 and 450 nm whose heights follow R, G and B (made-up spectra, smooth like prints).
+double SyntheticReflectance(int r, int g, int b, int nm) {
+    double value = 3.0;
+    const std::pair<double, int> humps[] = {{610.0, r}, {540.0, g}, {450.0, b}};
+    for (const auto& [centre, level] : humps) {
+        value += 30.0 * level / 100.0 * std::exp(-std::pow((nm - centre) / 45.0, 2));
+    }
+    return value;
+}
+
+// An RGB target of Argyll's (CTI1) on a 4 x 4 x 4 grid, and its measurement as Argyll writes
+// spectra: SPEC_380 ... SPEC_730 in percent, laid out by the SPECTRAL_ keywords.
+void WriteArgyllSpectralRound(const test_support::TempDir& dir) {
+    std::ostringstream target, measured;
+    target.imbue(std::locale::classic());
+    measured.imbue(std::locale::classic());
+    target << "CTI1\n\nCOLOR_REP \"RGB\"\n\nNUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\n"
+              "SAMPLE_ID RGB_R RGB_G RGB_B\nEND_DATA_FORMAT\n\nNUMBER_OF_SETS 64\nBEGIN_DATA\n";
+    measured << "CTI3\n\nDEVICE_CLASS \"OUTPUT\"\nCOLOR_REP \"RGB_XYZ\"\n"
+                "KEYWORD \"SPECTRAL_BANDS\"\nSPECTRAL_BANDS \"36\"\n"
+                "KEYWORD \"SPECTRAL_START_NM\"\nSPECTRAL_START_NM \"380.000000\"\n"
+                "KEYWORD \"SPECTRAL_END_NM\"\nSPECTRAL_END_NM \"730.000000\"\n"
+                "KEYWORD \"SPECTRAL_NORM\"\nSPECTRAL_NORM \"100.000000\"\n\n"
+                "NUMBER_OF_FIELDS 40\nBEGIN_DATA_FORMAT\nSAMPLE_ID RGB_R RGB_G RGB_B";
+    for (int nm = 380; nm <= 730; nm += 10) {
+        measured << " SPEC_" << nm;
+    }
+    measured << "\nEND_DATA_FORMAT\n\nNUMBER_OF_SETS 64\nBEGIN_DATA\n";
+    const int levels[] = {0, 40, 70, 100};
+    int id = 0;
+    for (const int r : levels) {
+        for (const int g : levels) {
+            for (const int b : levels) {
+                ++id;
+                target << id << " " << r << " " << g << " " << b << "\n";
+                measured << id << " " << r << " " << g << " " << b;
+                for (int nm = 380; nm <= 730; nm += 10) {
+                    measured << " " << std::round(SyntheticReflectance(r, g, b, nm) * 1e4) / 1e4;
+                }
+                measured << "\n";
+            }
+        }
+    }
+    dir.write("target.ti1", target.str() + "END_DATA\n");
+    dir.write("measured.ti3", measured.str() + "END_DATA\n");
+}
+
+// The XYZ of each SAMPLE_ID of a file spec2cie wrote.
+std::map<std::string, std::vector<double>> Spec2cieXyz(const std::string& text) {
+    std::istringstream lines(text);
+    lines.imbue(std::locale::classic());
+    std::string line;
+    std::vector<std::string> fields;
+    while (std::getline(lines, line) && line != "BEGIN_DATA_FORMAT") {
+    }
+    std::getline(lines, line);
+    std::istringstream names(line);
+    for (std::string name; names >> name;) {
+        fields.push_back(name);
+    }
+    while (std::getline(lines, line) && line != "BEGIN_DATA") {
+    }
+    std::map<std::string, std::vector<double>> xyz;
+    while (std::getline(lines, line) && line != "END_DATA") {
+        std::istringstream cells(line);
+        std::vector<std::string> row;
+        for (std::string cell; cells >> cell;) {
+            row.push_back(cell);
+        }
+        for (const char* field : {"XYZ_X", "XYZ_Y", "XYZ_Z"}) {
+            const auto at = std::find(fields.begin(), fields.end(), field) - fields.begin();
+            xyz[row.at(0)].push_back(std::stod(row.at(static_cast<std::size_t>(at))));
+        }
+    }
+    return xyz;
+}
+
+// Argyll's own tools read the spectra of a file merged or converted from an Argyll input: its
+// SPEC_ naming in percent and its layout keywords. spec2cie computes XYZ from the written
+// spectra as from the input's.
+TEST_F(ToolTest, ArgyllToolsReadSpectraMergedAndConvertedFromAnArgyllInput) {
+    REQUIRE_ARGYLL_SPECTRA();
+    WriteArgyllSpectralRound(dir);
+    const RunResult merged = Tool({"merge", "target.ti1", "measured.ti3", "-o", "merged.ti3"});
+    ASSERT_EQ(merged.status, 0) << merged.err;
+    ExpectIn(Read("merged.ti3"), {"\tSPEC_380\t", "SPECTRAL_NORM\t\"100.000000\""});
+    const RunResult converted = Tool({"convert", "measured.ti3", "-o", "converted.ti3"});
+    ASSERT_EQ(converted.status, 0) << converted.err;
+    EXPECT_EQ(Read("converted.ti3").rfind("CTI3", 0), 0u);
+
+    const std::string in = "cd " + Word(dir.path().string()) + " && ";
+    ASSERT_EQ(Shell(in + "spec2cie measured.ti3 input.cie >/dev/null 2>&1"), 0);
+    const auto expected = Spec2cieXyz(Read("input.cie"));
+    ASSERT_EQ(expected.size(), 64u);
+    for (const std::string written : {"merged", "converted"}) {
+        ASSERT_EQ(Shell(in + "spec2cie " + written + ".ti3 " + written + ".cie >/dev/null 2>&1"), 0)
+            << written;
+        const auto xyz = Spec2cieXyz(Read(written + ".cie"));
+        ASSERT_EQ(xyz.size(), expected.size()) << written;
+        for (const auto& [id, values] : expected) {
+            for (std::size_t k = 0; k < 3; ++k) {
+                EXPECT_NEAR(xyz.at(id).at(k), values[k], 0.01) << written << " sample " << id;
+            }
+        }
+        EXPECT_EQ(Shell(in + "colverify " + written + ".ti3 input.cie >/dev/null 2>&1"), 0)
+            << written;
+        EXPECT_EQ(Shell(in + "colprof -v0 -ql -i D65 " + written + " >/dev/null 2>&1"), 0)
+            << written;
+        EXPECT_TRUE(std::filesystem::exists(dir.path() / (written + ".icc"))) << written;
+    }
 }
 
 TEST_F(ToolTest, EveryDeviceTargetTheProfilingToolMakesIsRead) {

@@ -1,4 +1,6 @@
 // The tool as a whole, and the commands that only read: info, patches, validate.
+#include <sstream>
+
 #include "tool_runner.h"
 
 #if !defined(_WIN32)
@@ -277,6 +279,32 @@ TEST_F(ToolTest, LineEndsAreTheLibrarysWhateverTheFileMixes) {
     dir.write("mixed.txt", "# exported by a meter\rCGATS.17\n" + withEnds("\n"));
     ExpectIn(Tool({"patches", "mixed.txt", "--format", "json"}).out,
              {"\"sample_id\": \"A1\"", "\"lab\": [95.1, 0.5, -2.1]", "\"sample_id\": \"A2\""});
+}
+
+// info reads its input once, from the bytes it opened: no second open, no
+// anonymous file handed over by path, no temporary file (strace shows every
+// open and memfd_create of the run).
+TEST_F(ToolTest, InfoOpensItsInputOnceAndMakesNoCopy) {
+    if (Shell("command -v strace >/dev/null") != 0) {
+        GTEST_SKIP() << "strace is not installed";
+    }
+    dir.write("chart.it8", LabChart(kRows));
+    // LeakSanitizer cannot work under a tracer; a sanitized build runs without it here.
+    ASSERT_EQ(Shell("cd " + Word(dir.path().string()) +
+                    " && ASAN_OPTIONS=detect_leaks=0 strace -f -e trace=open,openat,memfd_create "
+                    "-o trace.txt " +
+                    Word(SWATCHLOG_BINARY) + " info chart.it8 >/dev/null 2>&1"),
+              0);
+    std::istringstream trace(Read("trace.txt"));
+    int opens = 0;
+    for (std::string line; std::getline(trace, line);) {
+        opens += line.find("\"chart.it8\"") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(line.find("memfd_create"), std::string::npos) << line;
+        EXPECT_EQ(line.find("/proc/self/fd"), std::string::npos) << line;
+        EXPECT_EQ(line.find("O_CREAT"), std::string::npos) << line;
+        EXPECT_EQ(line.find("O_TMPFILE"), std::string::npos) << line;
+    }
+    EXPECT_EQ(opens, 1);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sys/wait.h>
 
+#include "chart_text.h"
 #include "temp_files.h"
 
 // JSON is checked with jq; a test that needs it is skipped where it is missing.
@@ -90,16 +91,18 @@ inline void ExpectIn(const std::string& text, std::initializer_list<std::string>
 
 /// A chart with `header` lines after ORIGINATOR (line 2) and `rows` of "ID NAME C M Y K L A B"
 /// from line 9 on.
+/// A run the tool refuses: its exit status, a part of its message and its arguments.
+struct RefusalCase {
+    int status;
+    std::string message;
+    std::vector<std::string> args;
+};
+
 inline std::string LabChart(const std::vector<std::string>& rows, const std::string& header = "") {
-    std::string text = "CGATS.17\nORIGINATOR \"tool test\"\n" + header +
-                       "NUMBER_OF_FIELDS 9\nBEGIN_DATA_FORMAT\n"
-                       "SAMPLE_ID SAMPLE_NAME CMYK_C CMYK_M CMYK_Y CMYK_K LAB_L LAB_A LAB_B\n"
-                       "END_DATA_FORMAT\nNUMBER_OF_SETS " +
-                       std::to_string(rows.size()) + "\nBEGIN_DATA\n";
-    for (const auto& row : rows) {
-        text += row + "\n";
-    }
-    return text + "END_DATA\n";
+    return test_support::ChartText("CGATS.17\nORIGINATOR \"tool test\"\n" + header,
+                                   "SAMPLE_ID SAMPLE_NAME CMYK_C CMYK_M CMYK_Y CMYK_K LAB_L LAB_A "
+                                   "LAB_B",
+                                   rows);
 }
 
 } // namespace tool_test

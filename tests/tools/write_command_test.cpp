@@ -142,22 +142,16 @@ TEST_F(ToolTest, TargetKeepsCleanPatchesAndTheWhite) {
 TEST_F(ToolTest, TargetKeepsTheCleanPatchesAfterAWhiteOne) {
     dir.write("white first.it8", LabChart({"1 paper 0 0 0 0 95 0 -2", "2 cyan 100 0 0 0 55 -37 -50",
                                            "3 magenta 0 100 0 0 48 74 -3"}));
-    // With or without --force (kept for older scripts): both clean patches, the white last.
-    for (const bool force : {false, true}) {
-        std::vector<std::string> args{"target", "white first.it8", "-o", "out.it8"};
-        if (force) {
-            args.emplace_back("--force");
-        }
-        const RunResult run = Tool(args);
-        EXPECT_EQ(run.status, 0) << run.err;
-        ExpectIn(run.err, {"note: white first.it8: the paper white, sample 1 (paper), stands "
-                           "before clean patches",
-                           "after the last clean patch, sample 3 (magenta)"});
-        EXPECT_EQ(Tsv("out.it8", "cmyk"),
-                  "SAMPLE\tSAMPLE_ID\tNAME\tCMYK_C\tCMYK_M\tCMYK_Y\tCMYK_K\n"
-                  "1\t1\t\t100.00\t0.00\t0.00\t0.00\n2\t2\t\t0.00\t100.00\t0.00\t0.00\n"
-                  "3\t3\t\t0.00\t0.00\t0.00\t0.00\n");
-    }
+    // Both clean patches, the white last.
+    const RunResult run = Tool({"target", "white first.it8", "-o", "out.it8"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    ExpectIn(run.err, {"note: white first.it8: the paper white, sample 1 (paper), stands "
+                       "before clean patches",
+                       "after the last clean patch, sample 3 (magenta)"});
+    EXPECT_EQ(Tsv("out.it8", "cmyk"),
+              "SAMPLE\tSAMPLE_ID\tNAME\tCMYK_C\tCMYK_M\tCMYK_Y\tCMYK_K\n"
+              "1\t1\t\t100.00\t0.00\t0.00\t0.00\n2\t2\t\t0.00\t100.00\t0.00\t0.00\n"
+              "3\t3\t\t0.00\t0.00\t0.00\t0.00\n");
 }
 
 TEST_F(ToolTest, ConvertListsWhatItChangesAndDrops) {
@@ -278,11 +272,7 @@ TEST_F(ToolTest, WritersRefuseToOverwriteAnInputAlsoThroughALink) {
 TEST_F(ToolTest, AFailedWriteLeavesNoOutputAndAnExistingOneUntouched) {
     dir.write("target.it8", kTarget);
     dir.write("mixed.it8", LabChart({"1 A 50 50 0 0 40 10 -30", "2 B 0 40 40 0 60 30 30"}));
-    const struct {
-        int status;
-        std::string message;
-        std::vector<std::string> args;
-    } cases[] = {
+    const RefusalCase cases[] = {
         {1,
          "1 of 3 patches of target.it8 (sample 3) has no partner in mixed.it8 by SAMPLE_ID",
          {"merge", "target.it8", "mixed.it8"}},
@@ -311,7 +301,7 @@ TEST_F(ToolTest, AFailedWriteLeavesNoOutputAndAnExistingOneUntouched) {
 }
 
 } // namespace
-TEST_F(ToolTest, MergeOfArgyllSpectraInPercentWritesFactorsWithoutTheirNorm) {
+TEST_F(ToolTest, MergeOfArgyllSpectraInPercentWritesThemInArgyllsNaming) {
     dir.write("target.it8", "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID SAMPLE_NAME CMYK_C CMYK_M "
                             "CMYK_Y CMYK_K\nEND_DATA_FORMAT\nNUMBER_OF_SETS 1\nBEGIN_DATA\n"
                             "1 paper 0 0 0 0\nEND_DATA\n");
@@ -330,13 +320,63 @@ TEST_F(ToolTest, MergeOfArgyllSpectraInPercentWritesFactorsWithoutTheirNorm) {
                                values + "\nEND_DATA\n");
     const RunResult run = Tool({"merge", "target.it8", "sheet.ti3", "-o", "merged.it8"});
     ASSERT_EQ(run.status, 0) << run.err;
-    ExpectIn(run.err, {"SPECTRAL_NORM \"100\" of sheet.ti3: the merged spectra are written as "
-                       "factors",
-                       "SPECTRAL_BANDS \"36\" from sheet.ti3"});
+    ExpectIn(run.err, {"changed: spectra: SPEC_380 ... SPEC_730 in percent, as sheet.ti3 names "
+                       "them, laid out by SPECTRAL_BANDS \"36\", SPECTRAL_START_NM "
+                       "\"380.000000\", SPECTRAL_END_NM \"730.000000\" and SPECTRAL_NORM "
+                       "\"100.000000\""});
     const std::string text = Read("merged.it8");
-    EXPECT_EQ(text.find("SPECTRAL_NORM"), std::string::npos);
+    ExpectIn(text, {"\tSPEC_380\t", "\t50\t", "SPECTRAL_NORM\t\"100.000000\""});
+    EXPECT_EQ(text.find("SPECTRAL_380"), std::string::npos);
     // A flat 50 % reflector: L* = 116 * 0.5^(1/3) - 16 = 76.0693 whatever the white.
     ExpectIn(Tsv("merged.it8", "lab"), {"\tpaper\t76.069"});
+}
+
+// Flat spectra in percent under SPECTRAL_NORM "100": 50 % gives L* = 116 * 0.5^(1/3) - 16 =
+// 76.07 and 25 % gives 116 * 0.25^(1/3) - 16 = 57.08, whatever the white.
+std::string SpectraInPercent(const std::string& identification, const std::string& prefix) {
+    std::string fields;
+    std::string half;
+    std::string quarter;
+    for (int nm = 380; nm <= 730; nm += 10) {
+        fields += " " + prefix + std::to_string(nm);
+        half += " 50";
+        quarter += " 25";
+    }
+    return identification +
+           "\nSPECTRAL_BANDS \"36\"\nSPECTRAL_START_NM \"380\"\nSPECTRAL_END_NM \"730\"\n"
+           "SPECTRAL_NORM \"100\"\nBEGIN_DATA_FORMAT\nSAMPLE_ID CMYK_C CMYK_M CMYK_Y CMYK_K" +
+           fields + "\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n1 0 0 0 0" + half +
+           "\n2 100 0 0 0" + quarter + "\nEND_DATA\n";
+}
+
+TEST_F(ToolTest, ConvertedSpectraReadBackOnTheScaleTheyWereRead) {
+    // The CGATS naming is kept and the values are written as factors, so the norm goes.
+    dir.write("norm.it8", SpectraInPercent("CGATS.17", "SPECTRAL_NM_"));
+    const RunResult run = Tool({"convert", "norm.it8", "-o", "out.it8"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    ExpectIn(run.err, {"dropped: SPECTRAL_NORM \"100\": the spectra are written as factors"});
+    EXPECT_EQ(Read("out.it8").find("SPECTRAL_NORM"), std::string::npos);
+    ExpectIn(Tsv("out.it8", "lab"), {"\t76.07\t0.00\t0.00\n", "\t57.08\t0.00\t0.00\n"});
+}
+
+TEST_F(ToolTest, AppendingToATargetWithSpectraKeepsThemOnTheirScale) {
+    // The target's own spectra, in Argyll's percent, stay as the target has them
+    // beside the densities appended from the measured spectra.
+    dir.write("target.ti2", SpectraInPercent("CTI2", "SPEC_"));
+    std::string measured = "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
+    std::string rows[2] = {"1", "2"};
+    for (int nm = 380; nm <= 730; nm += 10) {
+        measured += " SPECTRAL_NM_" + std::to_string(nm);
+        rows[0] += " 0.45";
+        rows[1] += " 0.2";
+    }
+    dir.write("measured.it8", measured + "\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n" +
+                                  rows[0] + "\n" + rows[1] + "\nEND_DATA\n");
+    const RunResult run =
+        Tool({"merge", "target.ti2", "measured.it8", "-o", "merged.ti3", "--append-missing"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    ExpectIn(Read("merged.ti3"), {"\tSPEC_380\t", "\t50\t", "\tD_VIS"});
+    ExpectIn(Tsv("merged.ti3", "lab"), {"\t76.07\t0.00\t0.00\n", "\t57.08\t0.00\t0.00\n"});
 }
 
 } // namespace tool_test

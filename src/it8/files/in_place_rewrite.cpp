@@ -25,6 +25,23 @@ bool PutBack(RewritableFile& file, const std::string& keep, std::uint64_t oldSiz
            (lead == 0 || file.WriteAt(0, keep.data(), lead)) && file.Flush();
 }
 
+// After a failed rewrite: the old content put back where it was kept and its
+// tail is still there, else the file left empty where that can be done;
+// otherwise what it holds is not known, but it starts with the unreadable lead.
+WriteResult Recover(RewritableFile& file, const std::string& keep, bool kept, bool tailCut,
+                    std::uint64_t oldSize, std::error_code error) {
+    if (!error) {
+        error = std::make_error_code(std::errc::io_error); // the content's source failed
+    }
+    if (kept && !tailCut && PutBack(file, keep, oldSize)) {
+        return {Outcome::Restored, error};
+    }
+    if (file.Resize(0) && file.Flush()) {
+        return {Outcome::Emptied, error};
+    }
+    return {Outcome::Uncertain, error};
+}
+
 } // namespace
 
 WriteResult RewriteInPlace(RewritableFile& file, std::uint64_t oldSize, bool readable,
@@ -36,12 +53,8 @@ WriteResult RewriteInPlace(RewritableFile& file, std::uint64_t oldSize, bool rea
         PrivateFile whole;
         Content measured;
         std::error_code error = whole.Create();
-        if (!error) {
-            error = whole.Write(content);
-        }
-        if (!error) {
-            error = whole.AsContent(measured);
-        }
+        error = error ? error : whole.Write(content);
+        error = error ? error : whole.AsContent(measured);
         if (error) {
             return {Outcome::Unchanged, error};
         }
@@ -103,18 +116,7 @@ WriteResult RewriteInPlace(RewritableFile& file, std::uint64_t oldSize, bool rea
             }
         }
     }
-    if (!error) {
-        error = std::make_error_code(std::errc::io_error); // the content's source failed
-    }
-    if (kept && !tailCut && PutBack(file, keep, oldSize)) {
-        return {Outcome::Restored, error};
-    }
-    // Left empty where that can be done; otherwise what it holds is not known,
-    // but it starts with the unreadable lead.
-    if (file.Resize(0) && file.Flush()) {
-        return {Outcome::Emptied, error};
-    }
-    return {Outcome::Uncertain, error};
+    return Recover(file, keep, kept, tailCut, oldSize, error);
 }
 
 } // namespace it8::files

@@ -70,6 +70,9 @@ public:
     WriteResult Replace(const Content& content);
 
 private:
+    /// Open for a path that is not empty, as the platform opens it.
+    std::error_code OpenNamed(const std::filesystem::path& path);
+
     struct Opened; // the target as the platform holds it open
     std::unique_ptr<Opened> opened_;
 };

@@ -156,11 +156,8 @@ struct OutputTarget::Opened {
 OutputTarget::OutputTarget() : opened_(std::make_unique<Opened>()) {}
 OutputTarget::~OutputTarget() = default;
 
-std::error_code OutputTarget::Open(const fs::path& path) {
+std::error_code OutputTarget::OpenNamed(const fs::path& path) {
     Opened& opened = *opened_;
-    if (path.empty()) {
-        return std::make_error_code(std::errc::no_such_file_or_directory);
-    }
     opened.given = path;
     // The name the links lead to, for a new file beside it.
     int own = -1;

@@ -3,11 +3,6 @@
 // list instead of its own, and split its hard links.
 #if defined(_WIN32)
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-
 #include <algorithm>
 #include <vector>
 
@@ -15,15 +10,12 @@
 #include "it8/files/output_target.h"
 #include "it8/files/stale_temporaries.h"
 #include "it8/files/temporary_name.h"
+#include "it8/files/windows_error.h"
 
 namespace it8::files {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::error_code SystemError(DWORD error = GetLastError()) {
-    return {static_cast<int>(error), std::system_category()};
-}
 
 class Handle {
 public:
@@ -205,11 +197,8 @@ struct OutputTarget::Opened {
 OutputTarget::OutputTarget() : opened_(std::make_unique<Opened>()) {}
 OutputTarget::~OutputTarget() = default;
 
-std::error_code OutputTarget::Open(const fs::path& path) {
+std::error_code OutputTarget::OpenNamed(const fs::path& path) {
     Opened& opened = *opened_;
-    if (path.empty()) {
-        return std::make_error_code(std::errc::no_such_file_or_directory);
-    }
     opened.given = path;
     // Read access too where allowed; the system follows symbolic links.
     opened.out.Reset(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,

@@ -54,6 +54,9 @@ public:
     std::error_code Seal();
 
 private:
+    /// The platform's code for the failure just reported (errno, GetLastError).
+    static std::error_code LastSystemError();
+
     struct Held; // the file as the platform holds it
     std::unique_ptr<Held> held_;
 };

@@ -97,22 +97,8 @@ std::error_code PrivateFile::Write(const Content& content) {
     return error;
 }
 
-std::error_code PrivateFile::Read(std::string& bytes) const {
-    bytes.clear();
-    Content content;
-    if (std::error_code error = AsContent(content)) {
-        return error;
-    }
-    bytes.reserve(static_cast<std::size_t>(content.size));
-    if (!content.pieces([&bytes](const char* data, std::size_t size) {
-            bytes.append(data, size);
-            return true;
-        })) {
-        const std::error_code error = SystemError();
-        bytes.clear();
-        return error;
-    }
-    return {};
+std::error_code PrivateFile::LastSystemError() {
+    return SystemError();
 }
 
 std::error_code PrivateFile::AsContent(Content& content) const {

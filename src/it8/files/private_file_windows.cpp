@@ -3,25 +3,17 @@
 // closes, also after the process was killed.
 #if defined(_WIN32)
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-
 #include <algorithm>
 #include <vector>
 
 #include "it8/files/private_file.h"
 #include "it8/files/temporary_name.h"
+#include "it8/files/windows_error.h"
 
 namespace it8::files {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::error_code SystemError(DWORD error = GetLastError()) {
-    return {static_cast<int>(error), std::system_category()};
-}
 
 // A security descriptor whose access list grants everything to the process's
 // user and nothing to anyone else, inheriting nothing from the folder.
@@ -175,22 +167,8 @@ std::error_code PrivateFile::AsContent(Content& content) const {
     return {};
 }
 
-std::error_code PrivateFile::Read(std::string& bytes) const {
-    bytes.clear();
-    Content content;
-    if (std::error_code error = AsContent(content)) {
-        return error;
-    }
-    bytes.reserve(static_cast<std::size_t>(content.size));
-    if (!content.pieces([&bytes](const char* data, std::size_t size) {
-            bytes.append(data, size);
-            return true;
-        })) {
-        const std::error_code error = SystemError();
-        bytes.clear();
-        return error;
-    }
-    return {};
+std::error_code PrivateFile::LastSystemError() {
+    return SystemError();
 }
 
 std::error_code PrivateFile::Seal() {

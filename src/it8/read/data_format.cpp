@@ -33,7 +33,8 @@ int CIT8ReaderWriter::ReadFormatNames(const std::vector<std::string_view>& names
                 ? std::string_view(options.fieldNames[at])
                 : token;
         // A name longer than the longest line the format knows is no field
-        // name; every patch would carry a copy of it.
+        // name (and a spectral name that follows no pattern is a key of every
+        // patch's map of values).
         if (column == std::numeric_limits<int>::max() ||
             read.size() > it8::text::kLongestFormatLine) {
             return 5;

@@ -107,17 +107,132 @@ int CIT8ReaderWriter::ReadKeywordLine(std::vector<std::string_view>& tokens, std
     return 0;
 }
 
+// The walk's state over one text: what was read so far and the data block
+// open; each line's role says which step takes it.
+class CIT8ReaderWriter::ChartWalk {
+public:
+    ChartWalk(CIT8ReaderWriter& reader, const it8::TableReadOptions& options,
+              it8::TableReadReport& report)
+        : reader_(reader), options_(options), report_(report) {}
+
+    /// Takes one line in the role the grammar gave it: 0 or the read's code.
+    int Take(it8::text::LineRole role, const it8::text::ChartGrammar& grammar, std::size_t index,
+             const it8::LineSpan& line, std::vector<std::string_view>& tokens,
+             std::vector<it8::LineSpan>& spans) {
+        using it8::text::LineRole;
+        switch (role) {
+        case LineRole::Blank:
+        case LineRole::SectionClose:
+            return 0;
+        case LineRole::SectionOpen:
+            report_.openSection = std::string(grammar.OpenSection());
+            report_.openSectionLine = index;
+            return 0;
+        case LineRole::SectionLine:
+            if (grammar.Inside() == it8::text::ChartPart::DeviceControl) {
+                // A line is taken whole, blanks and tabs included.
+                reader_.deviceControlLines.emplace_back(it8::View(line));
+            }
+            return 0;
+        case LineRole::FormatOpen:
+        case LineRole::FormatNames:
+        case LineRole::FormatClose:
+            return Format(role, index, tokens);
+        case LineRole::DataOpen:
+        case LineRole::Row:
+        case LineRole::DataClose:
+            return Data(role, index, spans);
+        case LineRole::Keyword:
+            return reader_.ReadKeywordLine(tokens, index, options_, report_, setsRead_);
+        }
+        return 0;
+    }
+
+    /// The end of the text: 0, or the code of what is left open or unread.
+    int Finish(const it8::text::ChartGrammar& grammar) {
+        switch (grammar.Inside()) {
+        case it8::text::ChartPart::Format:
+            return 5; // no END_DATA_FORMAT
+        case it8::text::ChartPart::Data:
+            return 7; // no END_DATA
+        case it8::text::ChartPart::Section:
+        case it8::text::ChartPart::DeviceControl:
+            break;
+        case it8::text::ChartPart::Header:
+            report_.openSection.clear();
+            report_.openSectionLine = it8::kNoLine;
+            break;
+        }
+        return dataRead_ ? 0 : 9;
+    }
+
+private:
+    // The data format's lines: its start, names and end.
+    int Format(it8::text::LineRole role, std::size_t index,
+               const std::vector<std::string_view>& tokens) {
+        if (role == it8::text::LineRole::FormatOpen) {
+            reader_.dataFormatLine.clear();
+            column_ = 0;
+            report_.formatLine = index;
+            report_.formatEndLine = it8::kNoLine;
+            if (report_.firstFormatLine == it8::kNoLine) {
+                report_.firstFormatLine = index;
+            }
+            return 0;
+        }
+        if (role == it8::text::LineRole::FormatNames) {
+            if (reader_.ReadFormatNames(tokens, options_, column_) != 0) {
+                report_.longNameLine = index;
+                return 5;
+            }
+            return 0;
+        }
+        report_.formatEndLine = index;
+        if (reader_.CloseDataFormat(column_, options_, report_) != 0) {
+            return 5;
+        }
+        formatRead_ = true;
+        return 0;
+    }
+
+    // The data block's lines: its start, rows and end.
+    int Data(it8::text::LineRole role, std::size_t index, std::vector<it8::LineSpan>& spans) {
+        if (role == it8::text::LineRole::DataOpen) {
+            report_.dataLine = index;
+            report_.rowsInBlock = 0;
+            report_.fieldsAtData = reader_.numberOfFields;
+            if (!formatRead_ || !setsRead_) {
+                return 9;
+            }
+            block_.emplace(reader_, options_, report_);
+            return 0;
+        }
+        if (role == it8::text::LineRole::Row) {
+            return block_->Row(spans, index);
+        }
+        const int code = block_->Close();
+        block_.reset();
+        dataRead_ = code == 0 || dataRead_;
+        return code;
+    }
+
+    CIT8ReaderWriter& reader_;
+    const it8::TableReadOptions& options_;
+    it8::TableReadReport& report_;
+    bool formatRead_ = false;
+    bool setsRead_ = false;
+    bool dataRead_ = false;
+    int column_ = 0; // the data format's columns so far
+    std::optional<DataBlock> block_;
+};
+
 int CIT8ReaderWriter::ParseChartText(it8::LineSource& source, const it8::TableReadOptions& options,
                                      it8::TableReadReport& report) {
     if (source.AtEnd()) {
         return 9;
     }
     it8::text::ChartGrammar grammar;
-    bool formatRead = false;
-    bool setsRead = false;
-    bool dataRead = false;
-    int column = 0; // the data format's columns so far
-    std::optional<DataBlock> block;
+    ChartWalk walk(*this, options, report);
     std::vector<it8::text::Token> found;
     std::vector<std::string_view> tokens;
     std::vector<it8::LineSpan> spans;
@@ -132,86 +247,10 @@ int CIT8ReaderWriter::ParseChartText(it8::LineSource& source, const it8::TableRe
         const std::string_view first = tokens.empty() ? std::string_view() : tokens.front();
         report.lastLine = index;
         report.anyValue = report.anyValue || !tokens.empty();
-        switch (grammar.Next(it8::View(line), first)) {
-        case it8::text::LineRole::Blank:
-        case it8::text::LineRole::SectionClose:
-            break;
-        case it8::text::LineRole::SectionOpen:
-            report.openSection = std::string(grammar.OpenSection());
-            report.openSectionLine = index;
-            break;
-        case it8::text::LineRole::SectionLine:
-            if (grammar.Inside() == it8::text::ChartPart::DeviceControl) {
-                // A line is taken whole, blanks and tabs included.
-                deviceControlLines.emplace_back(it8::View(line));
-            }
-            break;
-        case it8::text::LineRole::FormatOpen:
-            dataFormatLine.clear();
-            column = 0;
-            report.formatLine = index;
-            report.formatEndLine = it8::kNoLine;
-            if (report.firstFormatLine == it8::kNoLine) {
-                report.firstFormatLine = index;
-            }
-            break;
-        case it8::text::LineRole::FormatNames:
-            if (ReadFormatNames(tokens, options, column) != 0) {
-                report.longNameLine = index;
-                return 5;
-            }
-            break;
-        case it8::text::LineRole::FormatClose:
-            report.formatEndLine = index;
-            if (CloseDataFormat(column, options, report) != 0) {
-                return 5;
-            }
-            formatRead = true;
-            break;
-        case it8::text::LineRole::DataOpen:
-            report.dataLine = index;
-            report.rowsInBlock = 0;
-            report.fieldsAtData = numberOfFields;
-            if (!formatRead || !setsRead) {
-                return 9;
-            }
-            block.emplace(*this, options, report);
-            break;
-        case it8::text::LineRole::Row:
-            if (const int code = block->Row(spans, index); code != 0) {
-                return code;
-            }
-            break;
-        case it8::text::LineRole::DataClose: {
-            const int code = block->Close();
-            block.reset();
-            if (code != 0) {
-                return code;
-            }
-            dataRead = true;
-            break;
-        }
-        case it8::text::LineRole::Keyword:
-            if (const int code = ReadKeywordLine(tokens, index, options, report, setsRead);
-                code != 0) {
-                return code;
-            }
-            break;
+        const it8::text::LineRole role = grammar.Next(it8::View(line), first);
+        if (const int code = walk.Take(role, grammar, index, line, tokens, spans); code != 0) {
+            return code;
         }
     }
-    switch (grammar.Inside()) {
-    case it8::text::ChartPart::Format:
-        return 5; // no END_DATA_FORMAT
-    case it8::text::ChartPart::Data:
-        return 7; // no END_DATA
-    case it8::text::ChartPart::Section:
-    case it8::text::ChartPart::DeviceControl:
-    case it8::text::ChartPart::Header:
-        break;
-    }
-    if (grammar.Inside() == it8::text::ChartPart::Header) {
-        report.openSection.clear();
-        report.openSectionLine = it8::kNoLine;
-    }
-    return dataRead ? 0 : 9;
+    return walk.Finish(grammar);
 }

@@ -24,6 +24,15 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
+std::string TrimSpaces(std::string_view line) {
+    const std::size_t last = line.find_last_not_of(' ');
+    if (last == std::string_view::npos) {
+        return std::string();
+    }
+    line = line.substr(0, last + 1);
+    return std::string(line.substr(line.find_first_not_of(' ')));
+}
+
 std::string SpacesToTabsUnlessQuoted(std::string line) {
     if (!Contains(line, "\"")) {
         std::replace(line.begin(), line.end(), ' ', '\t');

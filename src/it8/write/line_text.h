@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace it8 {
@@ -12,6 +13,9 @@ bool StartsWith(const std::string& text, const std::string& lead);
 
 /// Replaces every occurrence of `from` (not empty) by `to`, left to right.
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to);
+
+/// The line without its leading and trailing spaces (tabs are kept).
+std::string TrimSpaces(std::string_view line);
 
 /// A line without a double quote gets every space turned into a tab; a line with
 /// one keeps its spaces, so quoted values stay whole.

@@ -13,6 +13,7 @@
 #include "it8/file_path.h"
 #include "it8/files/output_target.h"
 #include "it8/it8_reader_writer.h"
+#include "it8/write/data_cells.h"
 #include "it8/write/native_text.h"
 #include "it8/write/number_format.h"
 #include "it8/write/store_list_checks.h"
@@ -144,7 +145,7 @@ int CIT8ReaderWriter::WriteChartFile(std::wstring templatePath, std::wstring tar
     if (append) {
         return AppendColumnsToFile(templatePath, targetPath);
     }
-    return WriteNewChartFile(targetPath);
+    return WriteNewChartFile(targetPath, it8::NewFileColumns());
 }
 
 std::uint32_t CIT8ReaderWriter::CountDataFields(std::uint32_t& setCount) {
@@ -195,7 +196,7 @@ std::uint32_t CIT8ReaderWriter::CountDataFields(std::uint32_t& setCount) {
     return fields;
 }
 
-std::string CIT8ReaderWriter::FormatDataFormatLine() {
+std::string CIT8ReaderWriter::FormatDataFormatLine(const it8::SpectralColumns& spectral) {
     // The empty positions after CMYK_K and before the n-colour and spectral
     // names are part of the file layout other programs know; readers treat a
     // run of tabs as one separator.
@@ -211,8 +212,9 @@ std::string CIT8ReaderWriter::FormatDataFormatLine() {
     }
     if (!spectralList.empty()) {
         line += '\t';
+        std::size_t k = 0;
         for (const auto& field : spectralList.front()) {
-            line += '\t' + field.first;
+            line += '\t' + (spectral.fields.empty() ? field.first : spectral.fields[k++]);
         }
     }
     if (!cmykList.empty()) {
@@ -247,13 +249,15 @@ bool CIT8ReaderWriter::DataRowNamesMatch(std::uint32_t setCount) const {
 // and handed to `piece` one by one. When a row's spectral names or n-colour
 // channels differ from the first row's, the rows stop there, with
 // `namesDiffer` set, and WriteNewChartFile refuses the chart.
-bool CIT8ReaderWriter::AppendDataRows(std::uint32_t setCount,
+bool CIT8ReaderWriter::AppendDataRows(std::uint32_t setCount, const it8::NewFileColumns& columns,
                                       const std::function<bool(std::string_view)>& piece,
                                       bool& namesDiffer) {
     const std::vector<int> channels = KeysOf(nColorList);
     const std::vector<std::string> wavelengths = KeysOf(spectralList);
     const auto channelValue = [](const tagNCLR& channel) { return channel.value; };
-    const auto spectralValue = [](double value) { return value; };
+    const auto spectralValue = [scale = columns.spectral.scale](double value) {
+        return value * scale;
+    };
     std::vector<double> channelValues;
     std::vector<double> spectralValues;
     it8::TextBuilder text;
@@ -283,7 +287,11 @@ bool CIT8ReaderWriter::AppendDataRows(std::uint32_t setCount,
         } else if (i != 0) {
             text.Append('\n');
         }
-        text.AppendInteger(static_cast<long long>(i) + 1);
+        if (columns.sampleIds.empty()) {
+            text.AppendInteger(static_cast<long long>(i) + 1);
+        } else {
+            text.Append(columns.sampleIds[i]);
+        }
         if (!sampleNameList.empty()) {
             text.Append('\t');
             text.Append(sampleNameList[i]);
@@ -321,12 +329,16 @@ bool CIT8ReaderWriter::AppendDataRows(std::uint32_t setCount,
     return piece(text.View());
 }
 
-int CIT8ReaderWriter::WriteNewChartFile(const std::wstring& targetPath) {
+int CIT8ReaderWriter::WriteNewChartFile(const std::wstring& targetPath,
+                                        const it8::NewFileColumns& columns) {
     std::uint32_t setCount = 0;
     const std::uint32_t fieldCount = CountDataFields(setCount);
 
     const std::size_t sets = setCount;
-    if (!it8::ListCovers(sampleNameList, sets) || !it8::ListCovers(cmykList, sets) ||
+    const std::size_t spectralNames = spectralList.empty() ? 0 : spectralList.front().size();
+    if (!it8::ListCovers(columns.sampleIds, sets) ||
+        (!columns.spectral.fields.empty() && columns.spectral.fields.size() != spectralNames) ||
+        !it8::ListCovers(sampleNameList, sets) || !it8::ListCovers(cmykList, sets) ||
         !it8::ListCovers(cmykogList, sets) || !it8::ListCovers(cmykrgbList, sets) ||
         !it8::ListCovers(xyzList, sets) || !it8::ListCovers(labList, sets) ||
         !it8::ListCovers(rgbList, sets) || !it8::ListCovers(spectralList, sets) ||
@@ -346,7 +358,7 @@ int CIT8ReaderWriter::WriteNewChartFile(const std::wstring& targetPath) {
     }
     lines.emplace_back("BEGIN_DATA_FORMAT");
     if (fieldCount != 0) {
-        lines.push_back(FormatDataFormatLine());
+        lines.push_back(FormatDataFormatLine(columns.spectral));
     }
     lines.emplace_back("END_DATA_FORMAT");
     lines.push_back("NUMBER_OF_SETS\t" + it8::FormatInteger(setCount));
@@ -370,7 +382,7 @@ int CIT8ReaderWriter::WriteNewChartFile(const std::wstring& targetPath) {
                 return it8::ForEachTextPiece({rowsPiece}, sink);
             };
             return it8::ForEachTextPiece(head, sink) &&
-                   (setCount == 0 || AppendDataRows(setCount, rows, namesDiffer)) &&
+                   (setCount == 0 || AppendDataRows(setCount, columns, rows, namesDiffer)) &&
                    it8::ForEachTextPiece({"END_DATA"}, sink);
         }};
     const it8::files::WriteResult result = output.Replace(content);

@@ -251,6 +251,14 @@ std::string FormatGeneral(double value) {
     return ToChars(value, std::chars_format::general, 6);
 }
 
+std::string FormatShortest(double value) {
+    return ToChars(value);
+}
+
+std::string FormatShortestFixed(double value) {
+    return ToChars(value, std::chars_format::fixed);
+}
+
 char* FormatIntegerInto(char* out, std::size_t room, long long value) {
     const auto result = std::to_chars(out, out + room, value);
     return result.ec == std::errc() ? result.ptr : nullptr;

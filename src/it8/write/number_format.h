@@ -27,6 +27,14 @@ std::string FormatFixedWidth(double value, int width, int decimals);
 /// default: 50 gives "50", 0.1234567 gives "0.123457", 1e-5 gives "1e-05".
 std::string FormatGeneral(double value);
 
+/// The shortest text that reads back as exactly `value`, in fixed or
+/// scientific notation whichever is shorter, as std::to_chars gives it.
+std::string FormatShortest(double value);
+
+/// The shortest text in fixed notation that reads back as exactly `value`
+/// (0.0123 stays 0.0123, 1e-05 is 0.00001).
+std::string FormatShortestFixed(double value);
+
 /// Decimal integer, as "%d".
 std::string FormatInteger(long long value);
 

@@ -29,8 +29,4 @@ bool SpectralListCovers(const std::vector<std::map<std::string, double>>& list, 
     return MapListCovers(list, rows);
 }
 
-bool NColorListCovers(const std::vector<std::map<int, tagNCLR>>& list, std::size_t rows) {
-    return MapListCovers(list, rows);
-}
-
 } // namespace it8

@@ -8,6 +8,7 @@
 #include "it8/write/line_text.h"
 #include "it8/write/number_format.h"
 #include "it8/write/output_file.h"
+#include "it8/write/writer_source.h"
 
 namespace {
 
@@ -49,9 +50,16 @@ std::string RewriteLayoutLine(const std::string& line, int patchCount, int colum
 } // namespace
 
 int CIT8ReaderWriter::WriteTargetFile(std::wstring sourcePath, std::wstring targetPath) {
+    return WithSourceFile(sourcePath, [&](const it8::WriterSource& source) {
+        return WriteTargetFile(source, targetPath);
+    });
+}
+
+int CIT8ReaderWriter::WriteTargetFile(const it8::WriterSource& sourceText,
+                                      const std::wstring& targetPath) {
     CIT8ReaderWriter source;
     std::vector<std::string> lines;
-    if (const int loaded = LoadSourceChart(sourcePath, source, lines); loaded != 0) {
+    if (const int loaded = LoadSourceChart(sourceText, source, lines); loaded != 0) {
         return loaded;
     }
     std::vector<CColorPatch> selected;

@@ -22,7 +22,7 @@ void TextBuilder::Grow(std::size_t more) {
     buffer_ = std::move(larger);
 }
 
-void TextBuilder::Append(const std::string& piece) {
+void TextBuilder::Append(std::string_view piece) {
     Reserve(piece.size());
     std::copy(piece.begin(), piece.end(), buffer_.Data() + used_);
     used_ += piece.size();

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 #include "it8/write/text_memory.h"
@@ -21,7 +20,7 @@ public:
         }
         buffer_.Data()[used_++] = c;
     }
-    void Append(const std::string& piece);
+    void Append(std::string_view piece);
     /// "%.<decimals>f" in the classic locale.
     void AppendFixed(double value, int decimals);
     /// "%d".

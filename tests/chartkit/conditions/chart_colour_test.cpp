@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "chart_text.h"
 #include "chartkit/conditions/chart_colour.h"
 #include "temp_files.h"
 
@@ -17,13 +18,7 @@ namespace {
 // A chart with `header`, the data format `fields` and one data row per entry.
 std::string ChartText(const std::string& header, const std::string& fields,
                       const std::vector<std::string>& rows) {
-    std::string text = "CGATS.17\n" + header + "BEGIN_DATA_FORMAT\n" + fields +
-                       "\nEND_DATA_FORMAT\nNUMBER_OF_SETS " + std::to_string(rows.size()) +
-                       "\nBEGIN_DATA\n";
-    for (const auto& row : rows) {
-        text += row + "\n";
-    }
-    return text + "END_DATA\n";
+    return test_support::ChartText("CGATS.17\n" + header, fields, rows, false);
 }
 
 // Flat reflectors of the given values on 380..730 nm every 10 nm.
@@ -192,6 +187,24 @@ TEST_F(ChartColourTest, APatchWithATextCellShowsNothingTheLibraryDerivedFromIt) 
     }
     EXPECT_TRUE(colour.PatchHas(2, Space::Rgb));
     EXPECT_FALSE(std::isnan(colour.XyzOf(2).y));
+}
+
+TEST_F(ChartColourTest, ATextCellIsEmptyBesideTheValuesOfItsSpace) {
+    // "n/a" in L* or in a*: the cell is NaN, its siblings keep their values,
+    // and no XYZ is derived from the triple that lacks one.
+    const Chart chart = Load(
+        ChartText("", "SAMPLE_ID LAB_L LAB_A LAB_B", {"1 n/a 10 20", "2 50 n/a 20", "3 50 10 20"}));
+    const ChartColour colour = ChartColour::Of(chart);
+    for (std::size_t patch : {0u, 1u}) {
+        EXPECT_TRUE(colour.PatchHas(patch, Space::Lab)) << patch;
+        EXPECT_FALSE(colour.PatchHas(patch, Space::Xyz)) << patch;
+        EXPECT_EQ(colour.LabOf(patch).b, 20.0) << patch;
+    }
+    EXPECT_TRUE(std::isnan(colour.LabOf(0).l));
+    EXPECT_EQ(colour.LabOf(0).a, 10.0);
+    EXPECT_TRUE(std::isnan(colour.LabOf(1).a));
+    EXPECT_EQ(colour.Cells(0, Space::Lab, 3), (std::vector<std::string>{"", "10.00", "20.00"}));
+    EXPECT_TRUE(colour.PatchHas(2, Space::Xyz));
 }
 
 } // namespace

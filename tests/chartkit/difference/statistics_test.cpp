@@ -29,10 +29,6 @@ TEST(Statistics, DescribeAndPercentilesOfAList) {
     EXPECT_DOUBLE_EQ(Percentile(values, 25), 2);
     EXPECT_DOUBLE_EQ(Percentile(values, 0), 1);
     EXPECT_DOUBLE_EQ(Percentile(values, 100), 10);
-    const Summary summary = Summarise(values);
-    EXPECT_DOUBLE_EQ(summary.mean, 4);
-    EXPECT_DOUBLE_EQ(summary.p95, 8.8);
-    EXPECT_DOUBLE_EQ(summary.max, 10);
     // An even count takes the median halfway: 1 2 | 4 10 gives 3.
     EXPECT_DOUBLE_EQ(Describe({10, 1, 4, 2}).median, 3);
 }
@@ -49,20 +45,12 @@ TEST(Statistics, EmptyListsAndValuesThatCouldNotBeComputed) {
     EXPECT_EQ(Describe({5}).stddev, 0.0);
     EXPECT_TRUE(std::isnan(Describe({kNaN}).mean));
     EXPECT_EQ(Describe({}).count, 0u);
-    // The summary of old keeps 0 for an empty list.
-    EXPECT_EQ(Summarise({}).p95, 0.0);
     EXPECT_EQ(Percentile({}, 50), 0.0);
     EXPECT_TRUE(std::isnan(Percentile({1, 2}, kNaN)));
 }
 
 TEST(Statistics, WorstPatchesAndSignedMeans) {
-    const std::vector<double> values{5, 7, 7, 1, kNaN, 9, kInf};
-    // A difference that could not be computed is worse than any number (the NaN
-    // and the infinity in list order), then the largest first, the two 7s in
-    // list order.
-    EXPECT_EQ(WorstIndexes(values, 4), (std::vector<std::size_t>{4, 6, 5, 1}));
-    EXPECT_EQ(WorstIndexes(values, 10), (std::vector<std::size_t>{4, 6, 5, 1, 2, 0, 3}));
-    EXPECT_TRUE(WorstIndexes(values, 0).empty());
+    // A difference that could not be computed is worse than any number.
     EXPECT_TRUE(WorseDifference(kNaN, 1e300));
     EXPECT_FALSE(WorseDifference(1e300, kNaN));
     EXPECT_FALSE(WorseDifference(kNaN, kInf));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "chart_text.h"
 #include "chartkit/comparison/chart_comparison.h"
 #include "chartkit/pairing/device_value_pairing.h"
 #include "temp_files.h"
@@ -13,15 +14,8 @@ namespace chartkit {
 namespace {
 
 std::string CmykLab(const std::string& identification, const std::vector<std::string>& rows) {
-    std::string text = identification +
-                       "\nNUMBER_OF_FIELDS 8\nBEGIN_DATA_FORMAT\nSAMPLE_ID "
-                       "CMYK_C CMYK_M CMYK_Y CMYK_K LAB_L LAB_A LAB_B\n"
-                       "END_DATA_FORMAT\nNUMBER_OF_SETS " +
-                       std::to_string(rows.size()) + "\nBEGIN_DATA\n";
-    for (const auto& row : rows) {
-        text += row + "\n";
-    }
-    return text + "END_DATA\n";
+    return test_support::ChartText(identification + "\n",
+                                   "SAMPLE_ID CMYK_C CMYK_M CMYK_Y CMYK_K LAB_L LAB_A LAB_B", rows);
 }
 
 TEST(DeviceValuePairing, PairsWhateverTheIdsAndAveragesTheReferenceRepeats) {

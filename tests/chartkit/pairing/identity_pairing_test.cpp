@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "chart_text.h"
 #include "chartkit/errors/chart_error.h"
 #include "chartkit/pairing/key_pairing.h"
 #include "chartkit/pairing/patch_identity.h"
@@ -19,13 +20,7 @@ namespace {
 // A chart of `fields` (after NUMBER_OF_FIELDS) and rows.
 std::string Table(const std::string& fields, const std::vector<std::string>& rows,
                   const std::string& identification = "CGATS.17") {
-    std::string text = identification + "\nBEGIN_DATA_FORMAT\n" + fields +
-                       "\nEND_DATA_FORMAT\nNUMBER_OF_SETS " + std::to_string(rows.size()) +
-                       "\nBEGIN_DATA\n";
-    for (const auto& row : rows) {
-        text += row + "\n";
-    }
-    return text + "END_DATA\n";
+    return test_support::ChartText(identification + "\n", fields, rows, false);
 }
 
 // A printed target of four patches, its ids in the order they were made and
@@ -39,6 +34,22 @@ const std::string kExportFields = "SAMPLE_ID SAMPLE_NAME LAB_L LAB_A LAB_B";
 const std::vector<std::string> kExport = {"1 A1 16 0 0", "2 A2 88 -80 70", "3 B1 54 80 67",
                                           "4 B2 95 0 -2"};
 
+// The remedies as this test words them: "{by name}".
+std::string Braced(Remedy remedy) {
+    switch (remedy) {
+    case Remedy::PairById:
+        return "{by id}";
+    case Remedy::PairByName:
+        return "{by name}";
+    case Remedy::PairByDevice:
+        return "{by device}";
+    case Remedy::PairByRow:
+        return "{by row}";
+    default:
+        return "{" + PlainRemedyWords(remedy) + "}";
+    }
+}
+
 class IdentityPairing : public testing::Test {
 protected:
     test_support::TempDir dir;
@@ -47,7 +58,8 @@ protected:
     }
     // The text with the folder's path taken out of the file names.
     std::string Plain(std::string text) const {
-        const std::string folder = dir.path().string() + "/";
+        // The folder with the platform's separator after it, as the written paths have it.
+        const std::string folder = (dir.path() / "").u8string();
         for (auto at = text.find(folder); at != std::string::npos; at = text.find(folder, at)) {
             text.erase(at, folder.size());
         }
@@ -58,7 +70,7 @@ protected:
         try {
             PairPatches(a, b, options);
         } catch (const ChartError& error) {
-            return Plain(error.what());
+            return Plain(error.Worded(&Braced));
         }
         return "";
     }
@@ -109,8 +121,8 @@ TEST_F(IdentityPairing, AReadingOrderExportIsRefusedWithItsContradictionsNamed) 
                        "SAMPLE_LOC of target.it8 and SAMPLE_NAME of export.txt",
                        "SAMPLE_ID 1 (B2 in target.it8, A1 in export.txt), SAMPLE_ID 2 (A1, A2), "
                        "SAMPLE_ID 4 (A2, B2).",
-                       "count their rows", "--by name pairs by SAMPLE_LOC of target.it8"});
-    EXPECT_EQ(refusal.find("--by id"), std::string::npos) << refusal;
+                       "count their rows", "{by name} pairs by SAMPLE_LOC of target.it8"});
+    EXPECT_EQ(refusal.find("{by id}"), std::string::npos) << refusal;
 
     // The advice followed: the paper (B2, row 1) takes the reading of B2 (row 4).
     PairingOptions byName;
@@ -181,8 +193,8 @@ TEST_F(IdentityPairing, RepeatedOrMissingIdsAreRefusedNeverPairedByPosition) {
     ExpectIn(Refusal(target, twice, {}),
              {"cannot pair target.it8 and twice.it8 by SAMPLE_ID: SAMPLE_ID \"2\" stands on "
               "samples 2-3 of twice.it8",
-              "--by name pairs by SAMPLE_LOC",
-              "--by row pairs row by row, where the rows of "
+              "{by name} pairs by SAMPLE_LOC",
+              "{by row} pairs row by row, where the rows of "
               "twice.it8 stand in the order of those of "
               "target.it8"});
     PairingOptions byId;
@@ -223,7 +235,7 @@ TEST_F(IdentityPairing, WithoutIdsTheLabelsPairAndRepeatedOnesAreRefused) {
         Load("repeated.txt", Table("SAMPLE_NAME LAB_L LAB_A LAB_B",
                                    {"A2 88 -80 70", "A1 16 0 0", "B1 54 80 67", "a1 95 0 -2"}));
     ExpectIn(Refusal(target, repeated, {}),
-             {"SAMPLE_NAME \"A1\" stands on samples 2, 4 of repeated.txt", "--by row"});
+             {"SAMPLE_NAME \"A1\" stands on samples 2, 4 of repeated.txt", "{by row}"});
 }
 
 TEST_F(IdentityPairing, PositionOnlyWhereNothingElseTellsOrDeviceValuesConfirmIt) {
@@ -243,7 +255,7 @@ TEST_F(IdentityPairing, PositionOnlyWhereNothingElseTellsOrDeviceValuesConfirmIt
     PairingOptions compare;
     compare.deviceRuleOffered = true;
     ExpectIn(Refusal(target, shuffled, compare),
-             {"2 of 4 pairs by position differ in their RGB values", "--by device"});
+             {"2 of 4 pairs by position differ in their RGB values", "{by device}"});
 
     // Bare readings, no device values: the target has identities they lack.
     const Chart bare = Load(
@@ -251,7 +263,7 @@ TEST_F(IdentityPairing, PositionOnlyWhereNothingElseTellsOrDeviceValuesConfirmIt
     ExpectIn(Refusal(target, bare, {}),
              {"they share no identity (target.it8 has SAMPLE_ID, SAMPLE_LOC and device values; "
               "bare.txt has no ids, names, locations or device values)",
-              "--by row pairs row by row"});
+              "{by row} pairs row by row"});
     PairingOptions byRow;
     byRow.by = PairBy::Position;
     const Pairing asked = PairPatches(target, bare, byRow);

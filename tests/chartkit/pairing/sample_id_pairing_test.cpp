@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "chart_text.h"
 #include "chartkit/pairing/patch_pairing.h"
 #include "temp_files.h"
 
@@ -12,13 +13,7 @@ namespace chartkit {
 namespace {
 
 std::string LabChart(const std::string& idField, const std::vector<std::string>& rows) {
-    std::string text = "CGATS.17\nNUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\n" + idField +
-                       " LAB_L LAB_A LAB_B\nEND_DATA_FORMAT\nNUMBER_OF_SETS " +
-                       std::to_string(rows.size()) + "\nBEGIN_DATA\n";
-    for (const auto& row : rows) {
-        text += row + "\n";
-    }
-    return text + "END_DATA\n";
+    return test_support::ChartText("CGATS.17\n", idField + " LAB_L LAB_A LAB_B", rows);
 }
 
 TEST(SampleIdKey, WholeNumbersByValueOthersByText) {

@@ -1,6 +1,5 @@
-// The text the library is handed for Argyll's spectral fields: names it reads
-// as spectra at the wavelengths the header states, values divided by a scale,
-// text handed over as nan, every other byte and line as it was.
+// What the library is told about Argyll's spectral fields: the names it reads
+// them under, at the wavelengths the header states, and their scale.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,15 +30,6 @@ TEST(LibraryText, ArgyllNamesBecomeTheLibrarysAndLinesStayWhereTheyWere) {
                            "A2 25.5 100\r\nEND_DATA\r\n");
     const TableText text = Walk(lines);
     EXPECT_TRUE(HasArgyllSpectra(text));
-    EXPECT_EQ(LibraryText(lines, text, 1.0),
-              "CTI3\r\n# comment\r\nBEGIN_DATA_FORMAT\r\nSAMPLE_ID SPECTRAL_NM_400\r\n"
-              "\tSPECTRAL_NM_500\r\nEND_DATA_FORMAT\r\nBEGIN_DATA\r\nA1 50 \"n/a\"\r\n"
-              "A2 25.5 100\r\nEND_DATA\r\n");
-    // Divided by 100; the text cell is no 0 but nan; the ids stay.
-    EXPECT_EQ(LibraryText(lines, text, 100.0),
-              "CTI3\r\n# comment\r\nBEGIN_DATA_FORMAT\r\nSAMPLE_ID SPECTRAL_NM_400\r\n"
-              "\tSPECTRAL_NM_500\r\nEND_DATA_FORMAT\r\nBEGIN_DATA\r\nA1 0.5 nan\r\n"
-              "A2 0.255 1\r\nEND_DATA\r\n");
 }
 
 TEST(LibraryText, WavelengthsFromTheHeaderWhenTheNamesHoldThousandths) {
@@ -77,9 +67,6 @@ TEST(LibraryText, ANameTakenAlreadyStaysAndNamesTheHeaderOverrulesAreNoted) {
         LibraryFieldNames(takenText),
         (std::vector<std::string>{"SAMPLE_ID", "SPEC_400", "SPECTRAL_NM_400", "SPECTRAL_NM_410"}));
     EXPECT_TRUE(mentions(SpectralNameNotes(takenText), "SPEC_400 is not read"));
-    EXPECT_EQ(LibraryText(taken, takenText, 1.0),
-              "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID SPEC_400 SPECTRAL_NM_400 "
-              "SPECTRAL_NM_410\nEND_DATA_FORMAT\nBEGIN_DATA\n1 0.1 0.2 0.3\nEND_DATA\n");
 
     // Names of 400 and 410 nm under a header stating 500 to 510 nm.
     const ChartLines other("CGATS.17\nSPECTRAL_BANDS 2\nSPECTRAL_START_NM 500\n"

@@ -9,46 +9,19 @@
 #include <random>
 #include <string>
 
+#include "decimal_tokens.h"
 #include "it8/read/number_text.h"
 #include "it8/read/quick_decimal.h"
 
-namespace {
-
-std::uint64_t Bits(double value) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-// A token of up to 20 integer and 24 fraction digits, sometimes with a sign,
-// a comma, leading zeros or runs of nines; some fall outside the quick forms.
-std::string RandomToken(std::mt19937_64& random) {
-    std::uniform_int_distribution<int> pick(0, 99);
-    std::string token;
-    const int sign = pick(random);
-    token += sign < 10 ? "-" : sign < 13 ? "+" : "";
-    const auto digits = [&](int count) {
-        const bool nines = pick(random) < 5;
-        for (int i = 0; i < count; ++i) {
-            token += nines ? '9' : static_cast<char>('0' + pick(random) % 10);
-        }
-    };
-    digits(1 + pick(random) % (pick(random) < 80 ? 4 : 20));
-    if (pick(random) < 85) {
-        token += pick(random) < 15 ? ',' : '.';
-        digits(1 + pick(random) % (pick(random) < 80 ? 6 : 24));
-    }
-    return token;
-}
-
-} // namespace
+using test_support::Bits;
+using test_support::RandomDecimalToken;
 
 TEST(QuickDecimal, AgreesWithTheGeneralConversionOnRandomTokens) {
     std::mt19937_64 random(20261207);
     long long taken = 0;
     constexpr int kTokens = 1 << 19;
     for (int n = 0; n < kTokens; ++n) {
-        const std::string token = RandomToken(random);
+        const std::string token = RandomDecimalToken(random);
         std::string quickText = token;
         double quick = 0.0;
         if (!it8::ReadQuickDecimal(quickText.data(), quickText.size(), quick)) {

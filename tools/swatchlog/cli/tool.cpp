@@ -3,20 +3,16 @@
 #include <algorithm>
 #include <exception>
 
-#include "chartkit/errors/chart_error.h"
 #include "chartkit/text/utf8_text.h"
 #include "cli/arguments.h"
 #include "cli/exit_status.h"
+#include "cli/remedy_words.h"
 #include "commands/commands.h"
 #include "formats/visible_lines.h"
-
-#ifndef SWATCHLOG_VERSION
-#define SWATCHLOG_VERSION "0.0.0"
-#endif
+#include "redavudeva/version.h"
 
 namespace swatchlog {
 
-using chartkit::ChartError;
 using chartkit::RepairUtf8;
 
 namespace {
@@ -60,7 +56,7 @@ const std::vector<Command>& AllCommands() {
 }
 
 std::string VersionText() {
-    return std::string("swatchlog ") + SWATCHLOG_VERSION + "\n";
+    return std::string("swatchlog ") + REDAVUDEVA_VERSION_STRING + "\n";
 }
 
 std::string ToolHelp() {
@@ -120,11 +116,8 @@ int RunTool(const Words& args, std::ostream& out, std::ostream& rawErr) {
         err << "swatchlog " << command->name << ": " << RepairUtf8(error.what())
             << "\nTry 'swatchlog " << command->name << " --help'.\n";
         return kExitUsageError;
-    } catch (const ChartError& error) {
-        err << "swatchlog " << command->name << ": " << RepairUtf8(error.what()) << "\n";
-        return kExitChartError;
     } catch (const std::exception& error) {
-        err << "swatchlog " << command->name << ": " << RepairUtf8(error.what()) << "\n";
+        err << "swatchlog " << command->name << ": " << RepairUtf8(ErrorText(error)) << "\n";
         return kExitChartError;
     }
 }

@@ -7,6 +7,7 @@
 #include "chartkit/writing/chart_conversion.h"
 #include "cli/command_support.h"
 #include "cli/exit_status.h"
+#include "cli/remedy_words.h"
 #include "commands/commands.h"
 
 namespace swatchlog {
@@ -43,7 +44,7 @@ void Report(const std::vector<ConvertChange>& changes, const std::string& output
     err << "swatchlog convert: " << RepairUtf8(output)
         << " differs from the chart in these ways:\n";
     for (const auto& change : changes) {
-        err << "  " << change.kind << ": " << change.text << "\n";
+        err << "  " << change.kind << ": " << change.text.Worded(&OptionFor) << "\n";
     }
 }
 

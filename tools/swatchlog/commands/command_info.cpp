@@ -12,6 +12,7 @@
 #include "cli/command_support.h"
 #include "cli/exit_status.h"
 #include "commands/commands.h"
+#include "formats/json_record.h"
 #include "formats/json_writer.h"
 #include "formats/text_table.h"
 #include "formats/visible_text.h"
@@ -26,6 +27,9 @@ using chartkit::DescribeDevice;
 using chartkit::DescribeLibraryException;
 using chartkit::DeviceSpace;
 using chartkit::LoadedTable;
+using chartkit::Record;
+using chartkit::RecordList;
+using chartkit::RecordValue;
 using chartkit::RepairUtf8;
 using chartkit::SpaceName;
 
@@ -137,6 +141,15 @@ std::string FieldList(const std::vector<std::string>& fields) {
     return text.empty() ? "(no data format)" : text;
 }
 
+// The rows of an aligned table whose columns have no headers: its first line,
+// the empty header row, is left out.
+void PrintRows(const TextTable& table, std::ostream& out) {
+    std::ostringstream text;
+    table.Print(text, TableFormat::Table);
+    const std::string printed = text.str();
+    out << printed.substr(printed.find('\n') + 1);
+}
+
 // One line per table of a file of several: number, lines, identification, rows, fields.
 void PrintTables(const Chart& chart, std::ostream& out) {
     const auto& tables = chart.Loaded().Tables();
@@ -153,10 +166,7 @@ void PrintTables(const Chart& chart, std::ostream& out) {
              std::to_string(table.rowCount) + (table.rowCount == 1 ? " row" : " rows"),
              RepairUtf8(FieldList(table.fields))});
     }
-    std::ostringstream text;
-    list.Print(text, TableFormat::Table);
-    const std::string listed = text.str();
-    out << listed.substr(listed.find('\n') + 1);
+    PrintRows(list, out);
 }
 
 std::string StatedText(const chartkit::StatedCondition& condition) {
@@ -183,10 +193,7 @@ void PrintConditions(const ChartColour& colour, std::ostream& out) {
     for (const std::string& note : colour.Notes()) {
         table.AddRow({"", note});
     }
-    std::ostringstream text;
-    table.Print(text, TableFormat::Table);
-    const std::string listed = text.str();
-    out << listed.substr(listed.find('\n') + 1);
+    PrintRows(table, out);
 }
 
 void PrintText(const Chart& chart, const ChartColour& colour, const InfoFacts& facts,
@@ -232,11 +239,7 @@ void PrintText(const Chart& chart, const ChartColour& colour, const InfoFacts& f
         colors += (colors.empty() ? "" : ", ") + RepairUtf8(name);
     }
     table.AddRow({"process colours", colors.empty() ? "none" : colors});
-    std::ostringstream body;
-    table.Print(body, TableFormat::Table);
-    // The first line of the table is its empty header row.
-    const std::string text = body.str();
-    out << text.substr(text.find('\n') + 1);
+    PrintRows(table, out);
     if (chart.Loaded().Tables().size() > 1) {
         PrintTables(chart, out);
     }
@@ -248,10 +251,7 @@ void PrintText(const Chart& chart, const ChartColour& colour, const InfoFacts& f
     for (const auto& [key, value] : chart.Keywords()) {
         keywords.AddRow({"  " + RepairUtf8(key), RepairUtf8(value)});
     }
-    std::ostringstream list;
-    keywords.Print(list, TableFormat::Table);
-    const std::string listed = list.str();
-    out << listed.substr(listed.find('\n') + 1);
+    PrintRows(keywords, out);
     const std::vector<std::string> other = chartkit::HeaderTextLines(chart.Loaded());
     if (!other.empty()) {
         out << "header lines that are no keywords\n";
@@ -301,120 +301,78 @@ void JsonConditions(JsonWriter& json, const ChartColour& colour) {
     json.EndObject();
 }
 
+// Each table of the file: its number, lines, identification, rows and fields.
+RecordValue TablesRecord(const Chart& chart) {
+    RecordList tables;
+    for (const auto& table : chart.Loaded().Tables()) {
+        tables.push_back(
+            RecordValue::Keyed({{"number", RecordValue::Integer(table.number)},
+                                {"first_line", RecordValue::Integer(table.firstLine)},
+                                {"last_line", RecordValue::Integer(table.lastLine)},
+                                {"identification", RecordValue::Text(table.identification)},
+                                {"rows", RecordValue::Integer(table.rowCount)},
+                                {"fields", RecordValue::Texts(table.fields)}}));
+    }
+    return RecordValue::List(std::move(tables));
+}
+
+// NUMBER_OF_SETS as a number where it is one, else as written.
+RecordValue NumberOfSets(const std::string& text) {
+    if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos &&
+        text.size() < 10) {
+        return RecordValue::Integer(std::stoll(text));
+    }
+    return RecordValue::Text(text);
+}
+
+// The patch count, layout, device and colour spaces.
+Record ContentRecord(const InfoFacts& facts) {
+    Record record{{"patch_count", RecordValue::Integer(facts.patchCount)},
+                  {"number_of_sets", NumberOfSets(facts.numberOfSets)},
+                  {"layout", RecordValue::Keyed({{"strips", RecordValue::Integer(facts.strips)},
+                                                 {"columns", RecordValue::Integer(facts.columns)},
+                                                 {"pages", RecordValue::Integer(facts.pages)}})},
+                  {"device_color_space", RecordValue::Text(facts.device)},
+                  {"device_channels", RecordValue::Integer(facts.channels)}};
+    if (!facts.channelNames.empty()) {
+        record.emplace_back("device_channel_names", RecordValue::Texts(facts.channelNames));
+    }
+    RecordList spaces;
+    for (std::size_t i = 0; i < facts.spaces.size(); ++i) {
+        spaces.push_back(RecordValue::Keyed({{"name", RecordValue::Text(facts.spaces[i]->key)},
+                                             {"derived", RecordValue::Bool(facts.derived[i])}}));
+    }
+    record.emplace_back("color_spaces", RecordValue::List(std::move(spaces)));
+    RecordValue range;
+    if (facts.range.count > 0) {
+        range = RecordValue::Keyed({{"start_nm", RecordValue::Integer(facts.range.startNm)},
+                                    {"step_nm", RecordValue::Integer(facts.range.stepNm)},
+                                    {"count", RecordValue::Integer(facts.range.count)}});
+    }
+    record.emplace_back("spectral_range", std::move(range));
+    record.emplace_back("process_colors", RecordValue::Texts(facts.processColors));
+    return record;
+}
+
 void PrintJson(const Chart& chart, const ChartColour& colour, const InfoFacts& facts,
                std::ostream& out) {
     JsonWriter json(out);
     json.BeginObject();
-    json.Key("file");
-    json.String(chart.Path());
-    json.Key("identification");
-    json.String(chart.Identification());
-    json.Key("table");
-    json.Integer(chart.Loaded().Table().number);
-    json.Key("tables");
-    json.BeginArray();
-    for (const auto& table : chart.Loaded().Tables()) {
-        json.BeginObject();
-        json.Key("number");
-        json.Integer(table.number);
-        json.Key("first_line");
-        json.Integer(table.firstLine);
-        json.Key("last_line");
-        json.Integer(table.lastLine);
-        json.Key("identification");
-        json.String(table.identification);
-        json.Key("rows");
-        json.Integer(table.rowCount);
-        json.Key("fields");
-        json.BeginArray(true);
-        for (const auto& field : table.fields) {
-            json.String(field);
-        }
-        json.EndArray();
-        json.EndObject();
-    }
-    json.EndArray();
-    json.Key("patch_count");
-    json.Integer(facts.patchCount);
-    json.Key("number_of_sets");
-    if (!facts.numberOfSets.empty() &&
-        facts.numberOfSets.find_first_not_of("0123456789") == std::string::npos &&
-        facts.numberOfSets.size() < 10) {
-        json.Integer(std::stoll(facts.numberOfSets));
-    } else {
-        json.String(facts.numberOfSets);
-    }
-    json.Key("layout");
-    json.BeginObject();
-    json.Key("strips");
-    json.Integer(facts.strips);
-    json.Key("columns");
-    json.Integer(facts.columns);
-    json.Key("pages");
-    json.Integer(facts.pages);
-    json.EndObject();
-    json.Key("device_color_space");
-    json.String(facts.device);
-    json.Key("device_channels");
-    json.Integer(facts.channels);
-    if (!facts.channelNames.empty()) {
-        json.Key("device_channel_names");
-        json.BeginArray();
-        for (const std::string& name : facts.channelNames) {
-            json.String(name);
-        }
-        json.EndArray();
-    }
-    json.Key("color_spaces");
-    json.BeginArray();
-    for (std::size_t i = 0; i < facts.spaces.size(); ++i) {
-        json.BeginObject();
-        json.Key("name");
-        json.String(facts.spaces[i]->key);
-        json.Key("derived");
-        json.Bool(facts.derived[i]);
-        json.EndObject();
-    }
-    json.EndArray();
-    json.Key("spectral_range");
-    if (facts.range.count > 0) {
-        json.BeginObject();
-        json.Key("start_nm");
-        json.Integer(facts.range.startNm);
-        json.Key("step_nm");
-        json.Integer(facts.range.stepNm);
-        json.Key("count");
-        json.Integer(facts.range.count);
-        json.EndObject();
-    } else {
-        json.Null();
-    }
-    json.Key("process_colors");
-    json.BeginArray(true);
-    for (const auto& name : facts.processColors) {
-        json.String(name);
-    }
-    json.EndArray();
+    JsonFields(json, {{"file", RecordValue::Text(chart.Path())},
+                      {"identification", RecordValue::Text(chart.Identification())},
+                      {"table", RecordValue::Integer(chart.Loaded().Table().number)},
+                      {"tables", TablesRecord(chart)}});
+    JsonFields(json, ContentRecord(facts));
     JsonConditions(json, colour);
-    json.Key("rgb_scale");
-    if (const std::optional<chartkit::RgbScale> scale = chartkit::FileRgbScale(chart, colour)) {
-        json.Number(scale->top);
-    } else {
-        json.Null();
-    }
-    json.Key("header_text");
-    json.BeginArray(true);
-    for (const std::string& line : chartkit::HeaderTextLines(chart.Loaded())) {
-        json.String(line);
-    }
-    json.EndArray();
-    json.Key("keywords");
-    json.BeginObject();
+    const std::optional<chartkit::RgbScale> scale = chartkit::FileRgbScale(chart, colour);
+    JsonFields(json,
+               {{"rgb_scale", scale ? RecordValue::Number(scale->top) : RecordValue()},
+                {"header_text", RecordValue::Texts(chartkit::HeaderTextLines(chart.Loaded()))}});
+    Record keywords;
     for (const auto& [key, value] : chart.Keywords()) {
-        json.Key(key);
-        json.String(value);
+        keywords.emplace_back(key, RecordValue::Text(value));
     }
-    json.EndObject();
+    JsonRecord(json, "keywords", keywords);
     json.EndObject();
     json.Finish();
 }

@@ -12,6 +12,7 @@
 #include "cli/exit_status.h"
 #include "commands/commands.h"
 #include "commands/patch_densities.h"
+#include "formats/json_record.h"
 #include "formats/json_writer.h"
 #include "formats/text_table.h"
 
@@ -24,6 +25,9 @@ using chartkit::ChartError;
 using chartkit::DisplayName;
 using chartkit::HtmlText;
 using chartkit::NameOf;
+using chartkit::Record;
+using chartkit::RecordList;
+using chartkit::RecordValue;
 using chartkit::RepairUtf8;
 using chartkit::Space;
 using chartkit::SpaceFields;
@@ -220,86 +224,80 @@ void PrintTable(const Chart& chart, const ChartColour& colour,
     }
 }
 
+// The colour spaces listed: name, fields and whether derived.
+RecordValue SpacesRecord(const std::vector<Selection>& selection) {
+    RecordList spaces;
+    for (const auto& selected : selection) {
+        spaces.push_back(
+            RecordValue::Keyed({{"name", RecordValue::Text(NameOf(selected.space).key)},
+                                {"fields", RecordValue::Texts(selected.fields)},
+                                {"derived", RecordValue::Bool(selected.derived)}}));
+    }
+    return RecordValue::List(std::move(spaces));
+}
+
+// A patch's values of a space: no value where it has none; a cell that holds
+// no number is no value beside the others.
+RecordValue SpaceValues(const Chart& chart, const ChartColour& colour, std::size_t index,
+                        const Selection& selected) {
+    if (!colour.PatchHas(index, selected.space)) {
+        return {};
+    }
+    if (selected.space == Space::Html) {
+        return RecordValue::Text(HtmlText(chart.Patches()[index]));
+    }
+    return RecordValue::Numbers(colour.Numbers(index, selected.space, selected.fields.size()),
+                                false);
+}
+
+// The chosen fields of a patch as the file writes them: numbers, or text in
+// a text field; no value for a number field that holds none.
+Record FieldValues(const chartkit::TableCells& cells, std::size_t index,
+                   const std::vector<FieldChoice>& fields) {
+    Record record;
+    for (const FieldChoice& field : fields) {
+        const chartkit::TableCell cell = cells.Cell(index, field.index);
+        RecordValue value;
+        if (cell.number && (field.numeric || std::isfinite(*cell.number))) {
+            value = RecordValue::Number(*cell.number);
+        } else if (!field.numeric) {
+            value = RecordValue::Text(cell.text);
+        }
+        record.emplace_back(field.name, std::move(value));
+    }
+    return record;
+}
+
 void PrintJson(const Chart& chart, const ChartColour& colour,
                const std::vector<Selection>& selection, const std::vector<FieldChoice>& fields,
                const std::optional<DensityColumns>& densities, std::ostream& out) {
     const chartkit::TableCells cells = chart.Cells();
     JsonWriter json(out);
     json.BeginObject();
-    json.Key("file");
-    json.String(chart.Path());
-    json.Key("patch_count");
-    json.Integer(static_cast<long long>(chart.Patches().size()));
-    json.Key("spaces");
-    json.BeginArray();
-    for (const auto& selected : selection) {
-        json.BeginObject();
-        json.Key("name");
-        json.String(NameOf(selected.space).key);
-        json.Key("fields");
-        json.BeginArray(true);
-        for (const auto& field : selected.fields) {
-            json.String(field);
-        }
-        json.EndArray();
-        json.Key("derived");
-        json.Bool(selected.derived);
-        json.EndObject();
-    }
-    json.EndArray();
+    JsonFields(json, {{"file", RecordValue::Text(chart.Path())},
+                      {"patch_count", RecordValue::Count(chart.Patches().size())},
+                      {"spaces", SpacesRecord(selection)}});
     if (densities) {
         densities->JsonHeader(json);
     }
     json.Key("patches");
     json.BeginArray();
-    int sample = 1;
-    for (const auto& patch : chart.Patches()) {
+    for (std::size_t index = 0; index < chart.Patches().size(); ++index) {
         json.BeginObject();
-        json.Key("sample");
-        json.Integer(sample);
-        json.Key("sample_id");
-        if (chart.HasSampleIds()) {
-            json.String(chart.SampleId(static_cast<std::size_t>(sample - 1)));
-        } else {
-            json.Null();
-        }
-        const auto index = static_cast<std::size_t>(sample - 1);
-        ++sample;
-        json.Key("name");
-        json.String(DisplayName(patch));
+        Record patch{{"sample", RecordValue::Count(index + 1)},
+                     {"sample_id", chart.HasSampleIds() ? RecordValue::Text(chart.SampleId(index))
+                                                        : RecordValue()},
+                     {"name", RecordValue::Text(DisplayName(chart.Patches()[index]))}};
         for (const auto& selected : selection) {
-            json.Key(NameOf(selected.space).key);
-            if (!colour.PatchHas(index, selected.space)) {
-                json.Null();
-            } else if (selected.space == Space::Html) {
-                json.String(HtmlText(patch));
-            } else {
-                json.BeginArray(true);
-                for (const double value :
-                     colour.Numbers(index, selected.space, selected.fields.size())) {
-                    json.Number(value);
-                }
-                json.EndArray();
-            }
+            patch.emplace_back(NameOf(selected.space).key,
+                               SpaceValues(chart, colour, index, selected));
         }
+        JsonFields(json, patch);
         if (densities) {
             densities->JsonPatch(json, index);
         }
         if (!fields.empty()) {
-            json.Key("fields");
-            json.BeginObject();
-            for (const FieldChoice& field : fields) {
-                const chartkit::TableCell cell = cells.Cell(index, field.index);
-                json.Key(field.name);
-                if (cell.number && (field.numeric || std::isfinite(*cell.number))) {
-                    json.Number(*cell.number);
-                } else if (field.numeric) {
-                    json.Null();
-                } else {
-                    json.String(cell.text);
-                }
-            }
-            json.EndObject();
+            JsonRecord(json, "fields", FieldValues(cells, index, fields));
         }
         json.EndObject();
     }

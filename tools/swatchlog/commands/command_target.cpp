@@ -9,7 +9,7 @@ namespace swatchlog {
 using chartkit::WriteCleanTarget;
 
 const char* const kTargetHelp =
-    "Usage: swatchlog target CHART -o OUT [--force] [--table N]\n\n"
+    "Usage: swatchlog target CHART -o OUT [--table N]\n\n"
     "Writes CHART reduced to its clean patches (one colorant alone) and its first\n"
     "white patch, with the device values of each, and the layout keywords\n"
     "(NUMBER_OF_SETS, PATCHES_PER_PAGE, NUMBER_OF_STRIPS ...) set to the new patch\n"
@@ -17,20 +17,19 @@ const char* const kTargetHelp =
     "paper white comes before clean patches (as in most profiling charts) is\n"
     "handed to it with its white patches after the last clean patch: OUT then\n"
     "lists the white last, and a note on standard error says so.\n"
-    "  --force     accepted for older scripts; nothing is left out any more\n"
     "  --table N   the table of a file that holds several (default: the first\n"
     "              with data rows); OUT holds that table alone\n"
     "OUT is written whole or not at all and may not be CHART itself.\n";
 
 int RunTarget(const Words& args, std::ostream& /*out*/, std::ostream& err) {
-    const ParsedArguments parsed = ParseArguments(
-        args, {{"output", 'o', true}, {"force", '\0', false}, {"table", '\0', true}});
+    const ParsedArguments parsed =
+        ParseArguments(args, {{"output", 'o', true}, {"table", '\0', true}});
     RequirePositionals(parsed, 1, 1, "the chart file");
     const std::string input = parsed.positionals[0];
     const std::string output = RequireOutputPath(parsed, {input});
-    WriteCleanTarget(
-        input, output, TableOption(parsed), parsed.Has("force"),
-        [&err](const std::string& text) { err << "swatchlog target: note: " << text << "\n"; });
+    WriteCleanTarget(input, output, TableOption(parsed), [&err](const std::string& text) {
+        err << "swatchlog target: note: " << text << "\n";
+    });
     return kExitSuccess;
 }
 

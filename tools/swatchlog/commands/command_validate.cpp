@@ -6,7 +6,9 @@
 #include "chartkit/text/utf8_text.h"
 #include "cli/command_support.h"
 #include "cli/exit_status.h"
+#include "cli/remedy_words.h"
 #include "commands/commands.h"
+#include "formats/json_record.h"
 #include "formats/json_writer.h"
 #include "formats/visible_text.h"
 
@@ -17,6 +19,7 @@ using chartkit::Chart;
 using chartkit::ChartError;
 using chartkit::ChartFile;
 using chartkit::CheckValues;
+using chartkit::RecordValue;
 using chartkit::RepairUtf8;
 using chartkit::TableExtent;
 
@@ -75,7 +78,7 @@ std::vector<Verdict> Check(const std::string& path, bool strict, std::uint64_t i
     } catch (const ChartError& error) {
         Verdict verdict;
         verdict.path = path;
-        verdict.message = error.what();
+        verdict.message = ErrorText(error);
         return {verdict};
     }
     const std::vector<TableExtent>& tables = file->Tables();
@@ -93,7 +96,7 @@ std::vector<Verdict> Check(const std::string& path, bool strict, std::uint64_t i
             verdict.ok = !strict || verdict.findings.count == 0;
             verdict.message = Summary(chart);
         } catch (const ChartError& error) {
-            verdict.message = error.what();
+            verdict.message = ErrorText(error);
         }
         verdicts.push_back(verdict);
     }
@@ -187,27 +190,18 @@ void PrintJson(const std::vector<Verdict>& verdicts, bool allOk, std::ostream& o
         json.Key("unlisted");
         json.Integer(
             static_cast<long long>(verdict.findings.count - verdict.findings.listed.size()));
-        json.Key("findings");
-        json.BeginArray();
+        chartkit::RecordList findings;
         for (const auto& finding : verdict.findings.listed) {
-            json.BeginObject();
-            json.Key("line");
-            json.Integer(finding.line);
-            json.Key("column");
-            json.Integer(finding.column);
-            json.Key("sample");
-            json.Integer(finding.sample);
-            json.Key("field");
-            json.String(finding.field);
-            json.Key("text");
-            json.String(finding.text);
-            json.Key("problem");
-            json.String(finding.problem);
-            json.Key("message");
-            json.String(finding.message);
-            json.EndObject();
+            findings.push_back(
+                RecordValue::Keyed({{"line", RecordValue::Integer(finding.line)},
+                                    {"column", RecordValue::Integer(finding.column)},
+                                    {"sample", RecordValue::Integer(finding.sample)},
+                                    {"field", RecordValue::Text(finding.field)},
+                                    {"text", RecordValue::Text(finding.text)},
+                                    {"problem", RecordValue::Text(finding.problem)},
+                                    {"message", RecordValue::Text(finding.message)}}));
         }
-        json.EndArray();
+        JsonFields(json, {{"findings", RecordValue::List(std::move(findings))}});
         json.EndObject();
     }
     json.EndArray();

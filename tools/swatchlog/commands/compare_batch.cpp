@@ -6,11 +6,14 @@
 #include <optional>
 #include <thread>
 
+#include "chartkit/comparison/comparison_records.h"
 #include "chartkit/errors/chart_error.h"
 #include "chartkit/text/number_format.h"
 #include "chartkit/text/utf8_text.h"
 #include "cli/exit_status.h"
+#include "cli/remedy_words.h"
 #include "commands/press_output.h"
+#include "formats/json_record.h"
 #include "formats/json_writer.h"
 #include "formats/text_table.h"
 
@@ -60,7 +63,7 @@ FileResult CheckOne(const ReferenceFile& reference, const std::string& measured,
         result.warnings = check.warnings;
         result.notes = check.notes;
     } catch (const std::exception& error) {
-        result.error = error.what();
+        result.error = ErrorText(error);
     }
     return result;
 }
@@ -74,7 +77,7 @@ std::vector<FileResult> CheckAll(const std::string& referencePath,
     try {
         reference.file = chartkit::ChartFile::Read(referencePath, options.inputLimit);
     } catch (const std::exception& error) {
-        reference.error = error.what();
+        reference.error = ErrorText(error);
     }
     std::vector<FileResult> results(measured.size());
     std::atomic<std::size_t> next{0};
@@ -154,26 +157,11 @@ void PrintJson(const std::string& reference, const chartkit::CheckOptions& optio
         json.Integer(static_cast<long long>(r.paired));
         json.Key("paired_by");
         json.String(r.error.empty() ? chartkit::PairByKey(r.by) : "");
-        for (const auto& [key, value] : std::initializer_list<std::pair<const char*, double>>{
-                 {"mean", r.summary.statistics.mean},
-                 {"median", r.summary.statistics.median},
-                 {"stddev", r.summary.statistics.stddev},
-                 {"p95", r.summary.p95},
-                 {"max", r.summary.statistics.max}}) {
-            json.Key(key);
-            if (r.error.empty()) {
-                json.Number(value, 4);
-            } else {
-                json.Null();
-            }
-        }
-        JsonVerdicts(json, r.verdicts, false);
-        json.Key("within_tolerance");
-        if (!r.error.empty() || (r.verdicts.empty() && r.within)) {
-            json.Null();
-        } else {
-            json.Bool(r.within);
-        }
+        const chartkit::Record summary = chartkit::SummaryRecord(r.summary);
+        JsonFields(json, r.error.empty() ? summary : chartkit::Blanked(summary));
+        // A file that could not be compared has no verdicts and no within_tolerance.
+        JsonFields(json, r.error.empty() ? chartkit::VerdictsRecord(r.verdicts, r.within)
+                                         : chartkit::VerdictsRecord({}, true));
         json.EndObject();
     }
     json.EndArray();

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "chartkit/comparison/comparison_records.h"
 #include "chartkit/comparison/media_relative.h"
 #include "chartkit/tables/chart_lines.h"
 #include "chartkit/text/number_format.h"
 #include "chartkit/text/utf8_text.h"
 #include "commands/press_output.h"
+#include "formats/json_record.h"
 #include "formats/json_writer.h"
 #include "formats/visible_text.h"
 
@@ -20,9 +22,7 @@ using chartkit::DifferenceSummary;
 using chartkit::FormatFixed;
 using chartkit::FormatShortest;
 using chartkit::FormulaKind;
-using chartkit::LabColor;
 using chartkit::RepairUtf8;
-using chartkit::Verdict;
 
 namespace {
 
@@ -80,7 +80,10 @@ void SummaryRow(TextTable& table, const std::string& label, const DifferenceSumm
 
 } // namespace
 
-void PrintCheckTable(const ChartCheck& check, const ReportOptions& options, std::ostream& out) {
+namespace {
+
+// The files, the pairing and what was left unpaired or without L*a*b*.
+void PrintHeading(const ChartCheck& check, const ReportOptions& options, std::ostream& out) {
     const auto& comparison = check.comparison;
     out << "reference  " << VisibleLine(check.reference.Name()) << "\n";
     out << "measured   " << VisibleLine(check.measured.Name()) << "\n";
@@ -98,7 +101,10 @@ void PrintCheckTable(const ChartCheck& check, const ReportOptions& options, std:
     if (comparison.referencePaper) {
         out << "colour     " << chartkit::MediaRelativeText() << "\n";
     }
-    out << "\n";
+}
+
+// The statistics of each formula, the pairs they leave out and the signed means.
+void PrintStatistics(const ChartCheck& check, std::ostream& out) {
     TextTable summary;
     summary.AddColumn("", false);
     for (const char* header : {"mean", "median", "sd", "p95", "max"}) {
@@ -107,10 +113,11 @@ void PrintCheckTable(const ChartCheck& check, const ReportOptions& options, std:
     SummaryRow(summary, "dE*ab", check.summary.de76);
     SummaryRow(summary, "CIEDE2000", check.summary.de2000);
     if (ExtraFormula(check)) {
-        SummaryRow(summary, chartkit::FormulaLabel(comparison.formula), check.summary.formula);
+        SummaryRow(summary, chartkit::FormulaLabel(check.comparison.formula),
+                   check.summary.formula);
     }
     summary.Print(out, TableFormat::Table);
-    const std::size_t notFinite = chartkit::NonFinitePairs(comparison).size();
+    const std::size_t notFinite = chartkit::NonFinitePairs(check.comparison).size();
     if (notFinite > 0) {
         out << "not counted: " << notFinite << (notFinite == 1 ? " pair" : " pairs")
             << " with a difference that is not finite (see the warning)\n";
@@ -122,12 +129,11 @@ void PrintCheckTable(const ChartCheck& check, const ReportOptions& options, std:
     if (check.verdicts.empty() && notFinite > 0) {
         out << "\noutside tolerance: a pair without a finite difference\n";
     }
-    if (!check.verdicts.empty()) {
-        out << "\n";
-        PrintVerdictTable(check, out);
-    }
-    PrintToneComparison(check.tones, out);
-    out << "\n";
+}
+
+// The listed pairs, worst first, with their ids, device values, L*a*b* and differences.
+void PrintPairs(const ChartCheck& check, const ReportOptions& options, std::ostream& out) {
+    const auto& comparison = check.comparison;
     TextTable table;
     table.AddColumn("SAMPLE", true);
     const bool showIds = check.reference.HasSampleIds() || check.measured.HasSampleIds();
@@ -182,6 +188,21 @@ void PrintCheckTable(const ChartCheck& check, const ReportOptions& options, std:
         out << "(the " << Listed(check, options) << " worst of " << comparison.pairs.size()
             << " pairs)\n";
     }
+}
+
+} // namespace
+
+void PrintCheckTable(const ChartCheck& check, const ReportOptions& options, std::ostream& out) {
+    PrintHeading(check, options, out);
+    out << "\n";
+    PrintStatistics(check, out);
+    if (!check.verdicts.empty()) {
+        out << "\n";
+        PrintVerdictTable(check, out);
+    }
+    PrintToneComparison(check.tones, out);
+    out << "\n";
+    PrintPairs(check, options, out);
 }
 
 void PrintCheckSeparated(const ChartCheck& check, const ReportOptions& options, TableFormat format,
@@ -240,45 +261,6 @@ void PrintCheckSeparated(const ChartCheck& check, const ReportOptions& options, 
 
 namespace {
 
-void JsonSummary(JsonWriter& json, const char* key, const DifferenceSummary& s) {
-    json.Key(key);
-    json.BeginObject();
-    json.Key("count");
-    json.Integer(static_cast<long long>(s.statistics.count));
-    json.Key("not_finite");
-    json.Integer(static_cast<long long>(s.statistics.skipped));
-    for (const auto& [name, value] :
-         std::initializer_list<std::pair<const char*, double>>{{"mean", s.statistics.mean},
-                                                               {"median", s.statistics.median},
-                                                               {"stddev", s.statistics.stddev},
-                                                               {"min", s.statistics.min},
-                                                               {"p90", s.p90},
-                                                               {"p95", s.p95},
-                                                               {"p99", s.p99},
-                                                               {"max", s.statistics.max}}) {
-        json.Key(name);
-        json.Number(value, 4);
-    }
-    json.EndObject();
-}
-
-void JsonNumbers(JsonWriter& json, const char* key, const std::vector<double>& values) {
-    json.Key(key);
-    if (values.empty()) {
-        json.Null();
-        return;
-    }
-    json.BeginArray(true);
-    for (const double value : values) {
-        json.Number(value);
-    }
-    json.EndArray();
-}
-
-void JsonLab(JsonWriter& json, const char* key, const LabColor& lab) {
-    JsonNumbers(json, key, {lab.l, lab.a, lab.b});
-}
-
 void JsonSamples(JsonWriter& json, const char* key, const std::vector<std::size_t>& indexes) {
     json.Key(key);
     json.BeginArray(true);
@@ -286,37 +268,6 @@ void JsonSamples(JsonWriter& json, const char* key, const std::vector<std::size_
         json.Integer(static_cast<long long>(index + 1));
     }
     json.EndArray();
-}
-
-void JsonId(JsonWriter& json, const char* key, const chartkit::Chart& chart,
-            const std::string& id) {
-    json.Key(key);
-    if (chart.HasSampleIds()) {
-        json.String(id);
-    } else {
-        json.Null();
-    }
-}
-
-void JsonComponents(JsonWriter& json, const char* key, const chartkit::LabComponents& d) {
-    json.Key(key);
-    json.BeginObject();
-    for (const auto& [name, value] : std::initializer_list<std::pair<const char*, double>>{
-             {"dL", d.dL}, {"da", d.da}, {"db", d.db}, {"dC", d.dC}, {"dH", d.dH}}) {
-        json.Key(name);
-        json.Number(value, 4);
-    }
-    json.EndObject();
-}
-
-void WriteVerdictsJson(JsonWriter& json, const ChartCheck& check) {
-    JsonVerdicts(json, check.verdicts, true);
-    json.Key("within_tolerance");
-    if (check.verdicts.empty() && check.WithinTolerance()) {
-        json.Null();
-    } else {
-        json.Bool(check.WithinTolerance());
-    }
 }
 
 } // namespace
@@ -358,42 +309,22 @@ void PrintCheckJson(const ChartCheck& check, const ReportOptions& options, std::
     json.String(chartkit::FormulaName(comparison.formula));
     json.Key("summary");
     json.BeginObject();
-    JsonSummary(json, "de76", check.summary.de76);
-    JsonSummary(json, "de2000", check.summary.de2000);
-    JsonSummary(json, "formula", check.summary.formula);
+    JsonRecord(json, "de76", chartkit::SummaryRecord(check.summary.de76));
+    JsonRecord(json, "de2000", chartkit::SummaryRecord(check.summary.de2000));
+    JsonRecord(json, "formula", chartkit::SummaryRecord(check.summary.formula));
     json.EndObject();
-    JsonComponents(json, "mean_components", check.summary.components.mean);
+    JsonRecord(json, "mean_components", chartkit::ComponentsRecord(check.summary.components.mean));
     json.Key("relative");
     json.String(comparison.referencePaper ? "media" : "absolute");
-    WriteVerdictsJson(json, check);
+    JsonFields(json, chartkit::VerdictsRecord(check.verdicts, check.WithinTolerance()));
     JsonToneComparison(json, check.tones);
     json.Key("patches");
     json.BeginArray();
+    const bool referenceIds = check.reference.HasSampleIds();
+    const bool measuredIds = check.measured.HasSampleIds();
     for (std::size_t i = 0; i < Listed(check, options); ++i) {
-        const ComparedPair& pair = comparison.pairs[i];
-        json.BeginObject();
-        json.Key("reference_sample");
-        json.Integer(static_cast<long long>(pair.reference + 1));
-        json.Key("measured_sample");
-        json.Integer(static_cast<long long>(pair.measured + 1));
-        JsonId(json, "reference_id", check.reference, pair.referenceId);
-        JsonId(json, "measured_id", check.measured, pair.measuredId);
-        json.Key("name");
-        json.String(pair.name);
-        JsonNumbers(json, "reference_device", pair.referenceDevice);
-        JsonNumbers(json, "measured_device", pair.measuredDevice);
-        json.Key("reference_repeats");
-        json.Integer(static_cast<long long>(pair.referenceRepeats));
-        JsonLab(json, "reference_lab", pair.referenceLab);
-        JsonLab(json, "measured_lab", pair.measuredLab);
-        json.Key("de76");
-        json.Number(pair.de76, 4);
-        json.Key("de2000");
-        json.Number(pair.de2000, 4);
-        json.Key("difference");
-        json.Number(pair.difference, 4);
-        JsonComponents(json, "components", pair.components);
-        json.EndObject();
+        JsonValue(json, chartkit::RecordValue::Keyed(
+                            chartkit::PairRecord(comparison.pairs[i], referenceIds, measuredIds)));
     }
     json.EndArray();
     json.EndObject();

@@ -1,12 +1,13 @@
 #include "commands/press_output.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 
+#include "chartkit/comparison/comparison_records.h"
 #include "chartkit/text/number_format.h"
 #include "chartkit/text/utf8_text.h"
+#include "formats/json_record.h"
 
 namespace swatchlog {
 
@@ -128,41 +129,6 @@ void PrintToneValues(const chartkit::ToneValues& values, TableFormat format, std
     table.Print(out, format);
 }
 
-void JsonVerdicts(JsonWriter& json, const std::vector<Verdict>& verdicts, bool limits) {
-    json.Key("verdicts");
-    json.BeginArray();
-    for (const Verdict& verdict : verdicts) {
-        json.BeginObject();
-        json.Key("rule");
-        json.String(verdict.rule.text);
-        json.Key("value");
-        const std::string text = chartkit::VerdictValueText(verdict, 4);
-        double shown = verdict.value;
-        std::from_chars(text.data(), text.data() + text.size(), shown);
-        json.Number(verdict.patches == 0 ? verdict.value : shown);
-        if (limits) {
-            json.Key("limit");
-            json.Number(verdict.rule.limit);
-        }
-        json.Key("patches");
-        json.Integer(static_cast<long long>(verdict.patches));
-        json.Key("outcome");
-        json.String(chartkit::OutcomeText(verdict.outcome));
-        json.Key("missing");
-        json.BeginArray(true);
-        for (const std::string& missing : verdict.missing) {
-            json.String(missing);
-        }
-        json.EndArray();
-        json.Key("why");
-        json.String(verdict.why);
-        json.Key("worst");
-        json.String(verdict.worst);
-        json.EndObject();
-    }
-    json.EndArray();
-}
-
 void JsonToneComparison(JsonWriter& json, const chartkit::ToneComparison& tones) {
     json.Key("tone_values");
     json.BeginObject();
@@ -173,19 +139,7 @@ void JsonToneComparison(JsonWriter& json, const chartkit::ToneComparison& tones)
     json.Key("rows");
     json.BeginArray();
     for (const chartkit::ToneRow& row : tones.rows) {
-        json.BeginObject();
-        json.Key("ink");
-        json.String(row.name);
-        json.Key("nominal");
-        json.Number(row.nominal);
-        for (const auto& [key, value] : std::initializer_list<std::pair<const char*, double>>{
-                 {"reference", row.reference},
-                 {"measured", row.measured},
-                 {"difference", row.difference}}) {
-            json.Key(key);
-            json.Number(value, 4);
-        }
-        json.EndObject();
+        JsonValue(json, chartkit::RecordValue::Keyed(chartkit::ToneRowRecord(row)));
     }
     json.EndArray();
     json.Key("why");

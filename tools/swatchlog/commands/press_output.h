@@ -1,6 +1,7 @@
 // The press-control parts of the tool's output: the verdicts of tolerance
-// rules with the patches a preset found missing, the tone value increase of
-// one sheet or of two side by side, as tables and as JSON.
+// rules with the patches a preset found missing as a table (as JSON they are
+// the layer's records), the tone value increase of one sheet or of two side
+// by side, as tables and as JSON.
 #pragma once
 
 #include <ostream>
@@ -22,9 +23,6 @@ void PrintToneComparison(const chartkit::ToneComparison& tones, std::ostream& ou
 /// One row per ink and tint of one sheet (INK, NOMINAL, TONE_VALUE, TVI, PATCHES).
 void PrintToneValues(const chartkit::ToneValues& values, TableFormat format, std::ostream& out);
 
-/// "verdicts": rule, value (as many decimals as VerdictValueText needs, at
-/// least four), limit when asked, patches, outcome, missing, why.
-void JsonVerdicts(JsonWriter& json, const std::vector<chartkit::Verdict>& verdicts, bool limits);
 /// "tone_values": method, status, rows (ink, nominal, reference, measured,
 /// difference) and why.
 void JsonToneComparison(JsonWriter& json, const chartkit::ToneComparison& tones);
