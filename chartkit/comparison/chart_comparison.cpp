@@ -20,7 +20,7 @@ struct LabSource {
     const ChartColour& colour;
     std::optional<MediaRelative> relative;
 
-    LabColor Of(std::size_t index) const {
+    Lab Of(std::size_t index) const {
         if (relative) {
             return relative->LabOf(colour, index);
         }
@@ -31,7 +31,7 @@ struct LabSource {
 
 // The reference colour of a pair: its patch, or the mean of its repeats.
 bool ReferenceLab(const LabSource& reference, const Pairing& pairing, std::size_t pairIndex,
-                  LabColor& lab, std::size_t& repeats) {
+                  Lab& lab, std::size_t& repeats) {
     const PatchPair& match = pairing.pairs[pairIndex];
     if (pairing.repeatsFirst.size() != pairing.pairs.size() ||
         pairing.repeatsFirst[pairIndex].size() < 2) {
@@ -39,7 +39,7 @@ bool ReferenceLab(const LabSource& reference, const Pairing& pairing, std::size_
         repeats = 1;
         return reference.colour.PatchHas(match.first, Space::Lab);
     }
-    std::vector<LabColor> colors;
+    std::vector<Lab> colors;
     for (const std::size_t index : pairing.repeatsFirst[pairIndex]) {
         if (!reference.colour.PatchHas(index, Space::Lab)) {
             return false;
@@ -241,7 +241,7 @@ std::vector<double> FormulaDifferences(const ChartComparison& comparison) {
 }
 
 bool HasDifference(const ComparedPair& pair) {
-    for (const LabColor& lab : {pair.referenceLab, pair.measuredLab}) {
+    for (const Lab& lab : {pair.referenceLab, pair.measuredLab}) {
         if (std::isnan(lab.l) || std::isnan(lab.a) || std::isnan(lab.b)) {
             return false;
         }

@@ -28,8 +28,8 @@ struct ComparedPair {
     std::string name; ///< the reference patch's name
     /// The reference's L*a*b*; paired by device values, the mean over every
     /// reference patch with those values (`referenceRepeats` of them).
-    LabColor referenceLab;
-    LabColor measuredLab;
+    Lab referenceLab;
+    Lab measuredLab;
     std::size_t referenceRepeats = 1;
     double de76 = 0.0;
     double de2000 = 0.0;

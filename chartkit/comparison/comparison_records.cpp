@@ -9,7 +9,7 @@ RecordValue Rounded(double value) {
     return RecordValue::Number(value, kDecimals);
 }
 
-RecordValue LabTriple(const LabColor& lab) {
+RecordValue LabTriple(const Lab& lab) {
     return RecordValue::Numbers({lab.l, lab.a, lab.b}, false);
 }
 

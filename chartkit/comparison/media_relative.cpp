@@ -35,9 +35,9 @@ std::optional<MediaRelative> MediaRelative::Of(const ChartColour& colour,
     relative.paper_ = {sum.x / n, sum.y / n, sum.z / n};
     relative.white_ = *colour.White();
     // Both whites on the scale y = 1: the paper's luminance becomes the white's.
-    const XyzColor source{relative.paper_.x / relative.paper_.y, 1.0,
+    const Xyz source{relative.paper_.x / relative.paper_.y, 1.0,
                           relative.paper_.z / relative.paper_.y};
-    const XyzColor destination{relative.white_.x / relative.white_.y, 1.0,
+    const Xyz destination{relative.white_.x / relative.white_.y, 1.0,
                                relative.white_.z / relative.white_.y};
     relative.adaptation_ = BradfordAdaptation(source, destination);
     return relative;
@@ -45,14 +45,12 @@ std::optional<MediaRelative> MediaRelative::Of(const ChartColour& colour,
 
 Lab MediaRelative::RelativeLab(const Xyz& xyz) const {
     const double scale = white_.y / paper_.y;
-    const XyzColor adapted =
-        Multiply(adaptation_, XyzColor{xyz.x * scale, xyz.y * scale, xyz.z * scale});
-    return XyzToLab({adapted.x, adapted.y, adapted.z}, white_);
+    return XyzToLab(Multiply(adaptation_, Xyz{xyz.x * scale, xyz.y * scale, xyz.z * scale}),
+                    white_);
 }
 
-LabColor MediaRelative::LabOf(const ChartColour& colour, std::size_t index) const {
-    const Lab lab = RelativeLab(colour.XyzOf(index));
-    return {lab.l, lab.a, lab.b};
+Lab MediaRelative::LabOf(const ChartColour& colour, std::size_t index) const {
+    return RelativeLab(colour.XyzOf(index));
 }
 
 } // namespace chartkit

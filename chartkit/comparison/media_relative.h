@@ -29,7 +29,7 @@ public:
 
     const Xyz& Paper() const { return paper_; }
     /// The media-relative L*a*b* of patch `index` (NaN when it has no XYZ).
-    LabColor LabOf(const ChartColour& colour, std::size_t index) const;
+    Lab LabOf(const ChartColour& colour, std::size_t index) const;
     /// The same for XYZ (Y = 100 for the perfect white).
     Lab RelativeLab(const Xyz& xyz) const;
 

@@ -46,12 +46,12 @@ double Square(double x) {
 
 } // namespace
 
-double DeltaE76(const LabColor& first, const LabColor& second) {
+double DeltaE76(const Lab& first, const Lab& second) {
     return std::sqrt(Square(first.l - second.l) + Square(first.a - second.a) +
                      Square(first.b - second.b));
 }
 
-LabComponents DifferenceComponents(const LabColor& reference, const LabColor& sample) {
+LabComponents DifferenceComponents(const Lab& reference, const Lab& sample) {
     LabComponents d;
     d.dL = sample.l - reference.l;
     d.da = sample.a - reference.a;
@@ -69,7 +69,7 @@ LabComponents DifferenceComponents(const LabColor& reference, const LabColor& sa
     return d;
 }
 
-double DeltaE94(const LabColor& reference, const LabColor& sample, const Cie94Weights& weights) {
+double DeltaE94(const Lab& reference, const Lab& sample, const Cie94Weights& weights) {
     const LabComponents d = DifferenceComponents(reference, sample);
     const double chroma = std::hypot(reference.a, reference.b);
     const double sc = 1.0 + weights.k1 * chroma;
@@ -77,7 +77,7 @@ double DeltaE94(const LabColor& reference, const LabColor& sample, const Cie94We
     return std::sqrt(Square(d.dL / weights.kL) + Square(d.dC / sc) + Square(d.dH / sh));
 }
 
-double DeltaECmc(const LabColor& reference, const LabColor& sample, double lightness,
+double DeltaECmc(const Lab& reference, const Lab& sample, double lightness,
                  double chroma) {
     const LabComponents d = DifferenceComponents(reference, sample);
     const double c1 = std::hypot(reference.a, reference.b);
@@ -106,7 +106,7 @@ struct Ciede2000Terms {
     double rotation = 0.0;
 };
 
-Ciede2000Terms TermsOf2000(const LabColor& first, const LabColor& second,
+Ciede2000Terms TermsOf2000(const Lab& first, const Lab& second,
                            const Ciede2000Weights& weights) {
     const double c1 = std::hypot(first.a, first.b);
     const double c2 = std::hypot(second.a, second.b);
@@ -162,13 +162,13 @@ Ciede2000Terms TermsOf2000(const LabColor& first, const LabColor& second,
 
 } // namespace
 
-double DeltaE2000(const LabColor& first, const LabColor& second, const Ciede2000Weights& weights) {
+double DeltaE2000(const Lab& first, const Lab& second, const Ciede2000Weights& weights) {
     const Ciede2000Terms t = TermsOf2000(first, second, weights);
     return std::sqrt(t.lightness * t.lightness + t.chroma * t.chroma + t.hue * t.hue +
                      t.rotation * t.chroma * t.hue);
 }
 
-double DeltaCh2000(const LabColor& first, const LabColor& second) {
+double DeltaCh2000(const Lab& first, const Lab& second) {
     const Ciede2000Terms t = TermsOf2000(first, second, {});
     return std::sqrt(t.chroma * t.chroma + t.hue * t.hue + t.rotation * t.chroma * t.hue);
 }

@@ -2,16 +2,12 @@
 // CIEDE2000, and the signed differences of lightness, a*, b*, chroma and hue.
 #pragma once
 
+#include "chartkit/colorimetry/colour_values.h"
+
 namespace chartkit {
 
-struct LabColor {
-    double l = 0.0;
-    double a = 0.0;
-    double b = 0.0;
-};
-
 /// CIE 1976 colour difference (dE*ab): the Euclidean distance in L*a*b*.
-double DeltaE76(const LabColor& first, const LabColor& second);
+double DeltaE76(const Lab& first, const Lab& second);
 
 /// The weights of CIE94: kL divides the lightness term; the chroma and hue
 /// terms are divided by 1 + k1 C* and 1 + k2 C*, C* the reference's chroma.
@@ -25,13 +21,13 @@ inline constexpr Cie94Weights kCie94Textiles{2.0, 0.048, 0.014};
 
 /// CIE94 colour difference of `sample` from `reference`. Not symmetric: the
 /// weights use the reference's chroma. Graphic-arts weights unless told.
-double DeltaE94(const LabColor& reference, const LabColor& sample,
+double DeltaE94(const Lab& reference, const Lab& sample,
                 const Cie94Weights& weights = kCie94GraphicArts);
 
 /// CMC l:c colour difference of `sample` from `reference` (l the lightness and
 /// c the chroma factor, 2:1 for acceptability, 1:1 for perceptibility; both
 /// must be positive). Not symmetric: the weights come from the reference.
-double DeltaECmc(const LabColor& reference, const LabColor& sample, double lightness = 2.0,
+double DeltaECmc(const Lab& reference, const Lab& sample, double lightness = 2.0,
                  double chroma = 1.0);
 
 /// The parametric factors of CIEDE2000 (all positive).
@@ -43,14 +39,14 @@ struct Ciede2000Weights {
 
 /// CIEDE2000 colour difference, symmetric in its two colours; kL = kC = kH = 1
 /// unless told.
-double DeltaE2000(const LabColor& first, const LabColor& second,
+double DeltaE2000(const Lab& first, const Lab& second,
                   const Ciede2000Weights& weights = {});
 
 /// The chromatic part of CIEDE2000 (kC = kH = 1): the difference without its
 /// lightness term, sqrt((dC'/SC)² + (dH'/SH)² + RT (dC'/SC)(dH'/SH)). ISO
 /// 12647-7:2016 judges grey balance by it (dCh), so that a grey printed
 /// lighter or darker but neutral is not counted against it. Symmetric.
-double DeltaCh2000(const LabColor& first, const LabColor& second);
+double DeltaCh2000(const Lab& first, const Lab& second);
 
 /// Signed differences of `sample` from `reference` (sample minus reference).
 /// dH is the CIE hue difference 2 sqrt(C1 C2) sin(dh / 2), dh the hue angle of
@@ -65,6 +61,6 @@ struct LabComponents {
     double dC = 0.0;
     double dH = 0.0;
 };
-LabComponents DifferenceComponents(const LabColor& reference, const LabColor& sample);
+LabComponents DifferenceComponents(const Lab& reference, const Lab& sample);
 
 } // namespace chartkit

@@ -206,11 +206,11 @@ DevicePairing PairByDeviceValues(const std::vector<std::vector<double>>& referen
     return pairing;
 }
 
-LabColor AverageLab(const std::vector<LabColor>& colors, const std::vector<std::size_t>& indexes) {
+Lab AverageLab(const std::vector<Lab>& colors, const std::vector<std::size_t>& indexes) {
     if (indexes.empty()) {
         throw std::invalid_argument("no colours to average");
     }
-    LabColor sum;
+    Lab sum;
     for (const std::size_t i : indexes) {
         if (i >= colors.size()) {
             throw std::invalid_argument("colour index out of range");

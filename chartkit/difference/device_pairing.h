@@ -48,6 +48,6 @@ DevicePairing PairByDeviceValues(const std::vector<std::vector<double>>& referen
 
 /// The mean L*a*b* of the colours at `indexes` (one index gives that colour).
 /// Throws std::invalid_argument for an empty list or an index out of range.
-LabColor AverageLab(const std::vector<LabColor>& colors, const std::vector<std::size_t>& indexes);
+Lab AverageLab(const std::vector<Lab>& colors, const std::vector<std::size_t>& indexes);
 
 } // namespace chartkit

@@ -43,7 +43,7 @@ bool ReadFactors(const std::vector<std::string_view>& parts, std::size_t count, 
 
 } // namespace
 
-double Difference(const Formula& formula, const LabColor& reference, const LabColor& sample) {
+double Difference(const Formula& formula, const Lab& reference, const Lab& sample) {
     switch (formula.kind) {
     case FormulaKind::Cie76:
         return DeltaE76(reference, sample);

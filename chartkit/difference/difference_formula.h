@@ -21,7 +21,7 @@ struct Formula {
 };
 
 /// The difference of `sample` from `reference` by `formula`.
-double Difference(const Formula& formula, const LabColor& reference, const LabColor& sample);
+double Difference(const Formula& formula, const Lab& reference, const Lab& sample);
 
 /// Reads a formula name:
 ///   cie76 (or de76, cie1976)              dE*ab

@@ -36,8 +36,8 @@ struct ToneDeviations {
 struct ComparedPatches {
     std::vector<double> differences;
     std::vector<LabComponents> components;
-    std::vector<LabColor> referenceLab;
-    std::vector<LabColor> measuredLab;
+    std::vector<Lab> referenceLab;
+    std::vector<Lab> measuredLab;
     DeviceValues device;
     double groupTolerance = 0.5; ///< see InGroup, in the device values' units
     ToneDeviations tones;

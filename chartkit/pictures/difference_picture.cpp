@@ -22,11 +22,7 @@ namespace {
 constexpr int kMargin = 20;
 constexpr int kScaleHeight = 64;
 
-Lab AsLab(const LabColor& colour) {
-    return {colour.l, colour.a, colour.b};
-}
-
-std::string LabText(const LabColor& lab) {
+std::string LabText(const Lab& lab) {
     return FormatFixed(lab.l, 2) + " " + FormatFixed(lab.a, 2) + " " + FormatFixed(lab.b, 2);
 }
 
@@ -42,8 +38,8 @@ void DrawPair(std::ostringstream& svg, const ChartCheck& check, const ComparedPa
               const SheetGrid& grid, const PatchPlace& place, const std::string& label,
               const std::string& id) {
     const Rgb8 reference =
-        ScreenColour(AsLab(pair.referenceLab), ScreenWhite(check.referenceColour));
-    const Rgb8 measured = ScreenColour(AsLab(pair.measuredLab), ScreenWhite(check.measuredColour));
+        ScreenColour(pair.referenceLab, ScreenWhite(check.referenceColour));
+    const Rgb8 measured = ScreenColour(pair.measuredLab, ScreenWhite(check.measuredColour));
     const DifferenceClass& kind = DifferenceClasses()[DifferenceClassOf(pair.difference)];
     const int cell = grid.Cell();
     const int x = grid.X(place.column);

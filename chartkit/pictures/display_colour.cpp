@@ -20,6 +20,9 @@ constexpr Matrix3 kSrgbFromXyz{{{3.2404542, -1.5371385, -0.4985314},
                                 {-0.9692660, 1.8760108, 0.0415560},
                                 {0.0556434, -0.2040259, 1.0572252}}};
 
+// The white of sRGB (D65), on the scale y = 1.
+constexpr Xyz kSrgbWhite{0.95047, 1.0, 1.08883};
+
 Matrix3 Product(const Matrix3& left, const Matrix3& right) {
     Matrix3 out{};
     for (int i = 0; i < 3; ++i) {
@@ -56,15 +59,15 @@ int ToByte(double companded) {
 
 } // namespace
 
-XyzColor Multiply(const Matrix3& m, const XyzColor& v) {
+Xyz Multiply(const Matrix3& m, const Xyz& v) {
     return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z,
             m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
             m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
 }
 
-Matrix3 BradfordAdaptation(const XyzColor& source, const XyzColor& destination) {
-    const XyzColor coneSource = Multiply(kBradford, source);
-    const XyzColor coneDestination = Multiply(kBradford, destination);
+Matrix3 BradfordAdaptation(const Xyz& source, const Xyz& destination) {
+    const Xyz coneSource = Multiply(kBradford, source);
+    const Xyz coneDestination = Multiply(kBradford, destination);
     Matrix3 scale{};
     scale[0][0] = coneDestination.x / coneSource.x;
     scale[1][1] = coneDestination.y / coneSource.y;
@@ -79,26 +82,6 @@ double CompandSrgb(double linear) {
     return 1.055 * std::pow(linear, 1.0 / 2.4) - 0.055;
 }
 
-Rgb8 SrgbFromXyz(const XyzColor& xyz, const XyzColor& white) {
-    const XyzColor rgb =
-        Multiply(kSrgbFromXyz, Multiply(BradfordAdaptation(white, kWhiteD65), xyz));
-    return {ToByte(CompandSrgb(rgb.x)), ToByte(CompandSrgb(rgb.y)), ToByte(CompandSrgb(rgb.z))};
-}
-
-XyzColor XyzFromLabD50(const LabColor& lab) {
-    constexpr double epsilon = 216.0 / 24389.0;
-    constexpr double kappa = 24389.0 / 27.0;
-    const double fy = (lab.l + 16.0) / 116.0;
-    const double fx = fy + lab.a / 500.0;
-    const double fz = fy - lab.b / 200.0;
-    auto inverse = [&](double f) {
-        const double cube = f * f * f;
-        return cube > epsilon ? cube : (116.0 * f - 16.0) / kappa;
-    };
-    const double yr = lab.l > kappa * epsilon ? fy * fy * fy : lab.l / kappa;
-    return {inverse(fx) * kWhiteD50.x, yr * kWhiteD50.y, inverse(fz) * kWhiteD50.z};
-}
-
 Rgb8 RgbFromCmykPercent(double c, double m, double y, double k) {
     auto channel = [k](double ink) {
         const double covered = std::clamp(ink / 100.0, 0.0, 1.0);
@@ -109,8 +92,13 @@ Rgb8 RgbFromCmykPercent(double c, double m, double y, double k) {
 }
 
 Rgb8 ScreenColour(const Xyz& xyz, const Xyz& white) {
-    return SrgbFromXyz({xyz.x / 100.0, xyz.y / 100.0, xyz.z / 100.0},
-                       {white.x / 100.0, white.y / 100.0, white.z / 100.0});
+    // On the scale y = 1 for the white, which linear sRGB takes.
+    const double scale = 1.0 / white.y;
+    const Xyz scaledWhite{white.x * scale, 1.0, white.z * scale};
+    const Xyz scaled{xyz.x * scale, xyz.y * scale, xyz.z * scale};
+    const Xyz rgb =
+        Multiply(kSrgbFromXyz, Multiply(BradfordAdaptation(scaledWhite, kSrgbWhite), scaled));
+    return {ToByte(CompandSrgb(rgb.x)), ToByte(CompandSrgb(rgb.y)), ToByte(CompandSrgb(rgb.z))};
 }
 
 Rgb8 ScreenColour(const Lab& lab, const Xyz& white) {

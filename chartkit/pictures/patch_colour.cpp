@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "chartkit/colorimetry/summation_weights.h"
+
 namespace chartkit {
 namespace {
 
@@ -21,7 +23,12 @@ bool Complete(const ChartColour& colour, std::size_t index, Space space) {
 } // namespace
 
 Xyz ScreenWhite(const ChartColour& colour) {
-    return colour.White().value_or(Xyz{96.422, 100.0, 82.521});
+    if (colour.White()) {
+        return *colour.White();
+    }
+    // No condition gives colour: the picture still needs a white for device
+    // colours, the library's D50/2° one.
+    return *WhitePoint(Condition{});
 }
 
 PatchColour ScreenColourOf(const Chart& chart, const ChartColour& colour, std::size_t index) {

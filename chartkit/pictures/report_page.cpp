@@ -117,7 +117,7 @@ std::string Swatch(const Rgb8& colour) {
     return "<span class=\"swatch\" style=\"background:" + HexColour(colour) + "\"></span>";
 }
 
-std::string LabCells(const LabColor& lab) {
+std::string LabCells(const Lab& lab) {
     return "<td>" + Number(lab.l) + "</td><td>" + Number(lab.a) + "</td><td>" + Number(lab.b) +
            "</td>";
 }

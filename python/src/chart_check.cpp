@@ -77,7 +77,7 @@ py::dict Summary(const chartkit::DifferenceSummary& s) {
     return FromRecord(chartkit::SummaryRecord(s));
 }
 
-py::tuple Lab(const chartkit::LabColor& lab) {
+py::tuple LabTuple(const chartkit::Lab& lab) {
     return py::make_tuple(lab.l, lab.a, lab.b);
 }
 
@@ -93,7 +93,7 @@ py::dict Result(const chartkit::ChartCheck& check) {
             "reference_sample"_a = pair.reference + 1, "measured_sample"_a = pair.measured + 1,
             "reference_id"_a = TextFromBytes(pair.referenceId),
             "measured_id"_a = TextFromBytes(pair.measuredId), "name"_a = TextFromBytes(pair.name),
-            "reference_lab"_a = Lab(pair.referenceLab), "measured_lab"_a = Lab(pair.measuredLab),
+            "reference_lab"_a = LabTuple(pair.referenceLab), "measured_lab"_a = LabTuple(pair.measuredLab),
             "de76"_a = pair.de76, "de2000"_a = pair.de2000, "difference"_a = pair.difference));
     }
     py::dict result("paired_by"_a = chartkit::PairByKey(comparison.pairing.by),

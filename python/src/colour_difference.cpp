@@ -66,8 +66,8 @@ py::object DeltaE(const py::object& lab1, const py::object& lab2, const std::str
     {
         py::gil_scoped_release unlocked;
         for (py::ssize_t i = 0; i < count; ++i, p += 3, q += 3) {
-            const chartkit::LabColor x{p[0], p[1], p[2]};
-            const chartkit::LabColor y{q[0], q[1], q[2]};
+            const chartkit::Lab x{p[0], p[1], p[2]};
+            const chartkit::Lab y{q[0], q[1], q[2]};
             out[i] = chartkit::Difference(*formula, x, y);
         }
     }

@@ -78,7 +78,7 @@ TEST(DeltaECmcAndCiede2000Factors, MatchLittleCms) {
             continue;
         }
         std::istringstream fields(line);
-        LabColor ref, sample;
+        Lab ref, sample;
         double cmc21 = 0, cmc11 = 0, de211 = 0, de123 = 0;
         fields >> ref.l >> ref.a >> ref.b >> sample.l >> sample.a >> sample.b >> cmc21 >> cmc11 >>
             de211 >> de123;
@@ -95,7 +95,7 @@ TEST(DeltaECmcAndCiede2000Factors, MatchLittleCms) {
 // Worked by hand. Reference (50, 30, 40): C* = 50, h = 53.130102 degrees. Sample (52, 36, 27):
 // C* = 45, so dL = 2, dC = -5, dE² = 4 + 36 + 169 = 209 and dH² = 209 - 4 - 25 = 180.
 TEST(DeltaE94, WorkedExamplesWithTheReferenceChroma) {
-    const LabColor ref{50, 30, 40}, sample{52, 36, 27};
+    const Lab ref{50, 30, 40}, sample{52, 36, 27};
     // Graphic arts: SC = 1 + 0.045 * 50 = 3.25, SH = 1 + 0.015 * 50 = 1.75;
     // 4 + 25 / 3.25² + 180 / 1.75² = 4 + 2.366864 + 58.775510 = 65.142374.
     EXPECT_NEAR(DeltaE94(ref, sample), std::sqrt(65.142374), 1e-6);
@@ -149,7 +149,7 @@ TEST(DifferenceComponents, SignsAndTheHueTermAcrossZero) {
 
 TEST(Formula, NamesFactorsAndRefusals) {
     std::string error;
-    const LabColor ref{50, 30, 40}, sample{52, 36, 27};
+    const Lab ref{50, 30, 40}, sample{52, 36, 27};
     const auto cmc = ParseFormula("CMC:1:1", error);
     ASSERT_TRUE(cmc) << error;
     EXPECT_EQ(Difference(*cmc, ref, sample), DeltaECmc(ref, sample, 1, 1));

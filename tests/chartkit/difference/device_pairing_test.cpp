@@ -118,7 +118,7 @@ TEST(DevicePairing, RepeatedAndSharedPatchesAndUnusableValues) {
     EXPECT_EQ(pairing.shared[0].references, (std::vector<std::size_t>{0, 2}));
     EXPECT_EQ(pairing.shared[0].measured, (std::vector<std::size_t>{0, 2}));
 
-    const LabColor mean = AverageLab({{50, 0, 0}, {52, 2, -4}, {10, 10, 10}}, {0, 1});
+    const Lab mean = AverageLab({{50, 0, 0}, {52, 2, -4}, {10, 10, 10}}, {0, 1});
     EXPECT_DOUBLE_EQ(mean.l, 51);
     EXPECT_DOUBLE_EQ(mean.a, 1);
     EXPECT_DOUBLE_EQ(mean.b, -2);
