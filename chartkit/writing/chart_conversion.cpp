@@ -87,25 +87,18 @@ void SetSpectralLayout(const Chart& chart, const std::optional<ArgyllSpectralLay
     }
 }
 
-// The header lines of the chart as the file has them, values unchanged.
-KeywordPlan PlanKeywords(const Chart& chart, bool spectraWritten,
-                         const std::optional<ArgyllSpectralLayout>& argyll) {
-    KeywordPlan plan;
-    const std::string& identification = chart.Identification();
-    // Argyll's tools read spectra only from the files of its own formats.
-    const bool keepIdentification = argyll && IsArgyllFormat(identification);
-    if (identification.empty()) {
-        plan.changes.push_back({"added", "the identification line CGATS.17"});
-    } else if (identification != "CGATS.17" && !keepIdentification) {
-        plan.changes.push_back({"changed", "the identification " + RepairUtf8(identification) +
-                                               " is replaced by CGATS.17; programs that expect " +
-                                               RepairUtf8(identification) + " may not read OUT"});
-    }
-    std::vector<const HeaderLine*> kept;
-    std::vector<std::string> declared;
+// The header lines of a chart sorted by what becomes of them in the new file.
+struct SortedHeader {
+    KeywordList kept;
+    std::vector<std::string> declared; ///< names of its KEYWORD declarations
     std::size_t comments = 0;
     std::vector<std::string> droppedKeys;
     std::vector<std::string> spectral;
+};
+
+SortedHeader SortHeader(const Chart& chart, bool spectraWritten) {
+    const std::string& identification = chart.Identification();
+    SortedHeader sorted;
     bool skippedIdentification = identification.empty();
     for (const auto& line : chart.Loaded().Text().header) {
         const std::string& key = line.key;
@@ -115,66 +108,74 @@ KeywordPlan PlanKeywords(const Chart& chart, bool spectraWritten,
         if (!skippedIdentification && isIdentification && line.value.empty()) {
             skippedIdentification = true;
         } else if (key[0] == '#') {
-            ++comments;
+            ++sorted.comments;
         } else if (key == "KEYWORD") {
-            declared.push_back(Unquoted(line.value));
+            sorted.declared.push_back(Unquoted(line.value));
         } else if (key == "NUMBER_OF_FIELDS" || key == "NUMBER_OF_SETS") {
             // The writer puts its own counts.
         } else if (!IsValidKeywordName(key)) {
-            droppedKeys.push_back(key);
+            sorted.droppedKeys.push_back(key);
         } else if (!spectraWritten && AnnouncesSpectra(key)) {
-            spectral.push_back(key);
+            sorted.spectral.push_back(key);
         } else {
-            kept.push_back(&line);
+            sorted.kept.emplace_back(line.key, line.value);
         }
     }
-    KeywordList keptLines;
-    for (const HeaderLine* line : kept) {
-        keptLines.emplace_back(line->key, line->value);
+    return sorted;
+}
+
+std::string ListText(const std::vector<std::string>& items) {
+    std::string text;
+    for (const auto& item : items) {
+        text += (text.empty() ? "" : ", ") + RepairUtf8(item);
     }
-    if (spectraWritten) {
-        SetSpectralLayout(chart, argyll, keptLines, plan.changes);
+    return text;
+}
+
+// What the new file's first line does to the chart's identification.
+void NoteIdentification(const std::string& identification, bool keep,
+                        std::vector<ConvertChange>& changes) {
+    if (identification.empty()) {
+        changes.push_back({"added", "the identification line CGATS.17"});
+    } else if (identification != "CGATS.17" && !keep) {
+        changes.push_back({"changed", "the identification " + RepairUtf8(identification) +
+                                          " is replaced by CGATS.17; programs that expect " +
+                                          RepairUtf8(identification) + " may not read OUT"});
     }
-    plan.lines = NewFileKeywordLines(std::move(keptLines));
-    if (keepIdentification) {
-        plan.lines.front() = {identification, ""};
+}
+
+// The changes for the header lines, declarations and sections left out.
+void NoteDropped(const Chart& chart, const SortedHeader& sorted, const KeywordList& lines,
+                 std::vector<ConvertChange>& changes) {
+    if (sorted.comments > 0) {
+        changes.push_back(
+            {"dropped", std::to_string(sorted.comments) +
+                            (sorted.comments == 1 ? " comment line" : " comment lines")});
+    }
+    if (!sorted.droppedKeys.empty()) {
+        changes.push_back({"dropped", "header lines whose key is not a keyword name: " +
+                                          ListText(sorted.droppedKeys)});
+    }
+    if (!sorted.spectral.empty()) {
+        changes.push_back({"dropped", "keywords that describe spectral fields, which are "
+                                      "not written: " +
+                                          ListText(sorted.spectral)});
     }
     std::set<std::string> announced;
-    for (const auto& [key, value] : plan.lines) {
+    for (const auto& [key, value] : lines) {
         if (key == "KEYWORD") {
             announced.insert(Unquoted(value));
         }
     }
-    const auto list = [](const std::vector<std::string>& items) {
-        std::string text;
-        for (const auto& item : items) {
-            text += (text.empty() ? "" : ", ") + RepairUtf8(item);
-        }
-        return text;
-    };
-    if (comments > 0) {
-        plan.changes.push_back(
-            {"dropped",
-             std::to_string(comments) + (comments == 1 ? " comment line" : " comment lines")});
-    }
-    if (!droppedKeys.empty()) {
-        plan.changes.push_back(
-            {"dropped", "header lines whose key is not a keyword name: " + list(droppedKeys)});
-    }
-    if (!spectral.empty()) {
-        plan.changes.push_back({"dropped", "keywords that describe spectral fields, which are "
-                                           "not written: " +
-                                               list(spectral)});
-    }
     std::vector<std::string> undeclared;
-    for (const auto& name : declared) {
+    for (const auto& name : sorted.declared) {
         if (announced.count(name) == 0) {
             undeclared.push_back(name);
         }
     }
     if (!undeclared.empty()) {
-        plan.changes.push_back(
-            {"dropped", "KEYWORD declarations of names OUT does not use: " + list(undeclared)});
+        changes.push_back(
+            {"dropped", "KEYWORD declarations of names OUT does not use: " + ListText(undeclared)});
     }
     const auto& sections = chart.Loaded().Text().sections;
     if (!sections.empty()) {
@@ -183,8 +184,27 @@ KeywordPlan PlanKeywords(const Chart& chart, bool spectraWritten,
             names.push_back(SplitWords(chart.Loaded().Lines().Line(index))[0] + " on line " +
                             std::to_string(chart.Loaded().FileLine(index)));
         }
-        plan.changes.push_back({"dropped", "sections: " + list(names)});
+        changes.push_back({"dropped", "sections: " + ListText(names)});
     }
+}
+
+// The header lines of the chart as the file has them, values unchanged.
+KeywordPlan PlanKeywords(const Chart& chart, bool spectraWritten,
+                         const std::optional<ArgyllSpectralLayout>& argyll) {
+    KeywordPlan plan;
+    const std::string& identification = chart.Identification();
+    // Argyll's tools read spectra only from the files of its own formats.
+    const bool keepIdentification = argyll && IsArgyllFormat(identification);
+    NoteIdentification(identification, keepIdentification, plan.changes);
+    SortedHeader sorted = SortHeader(chart, spectraWritten);
+    if (spectraWritten) {
+        SetSpectralLayout(chart, argyll, sorted.kept, plan.changes);
+    }
+    plan.lines = NewFileKeywordLines(std::move(sorted.kept));
+    if (keepIdentification) {
+        plan.lines.front() = {identification, ""};
+    }
+    NoteDropped(chart, sorted, plan.lines, plan.changes);
     return plan;
 }
 
