@@ -128,9 +128,8 @@ private:
     int StoreNumericKeywordLine(const std::vector<std::string_view>& tokens);
     /// A header line other than a section, the data format or the data block:
     /// 0, or 6 for NUMBER_OF_SETS below 1.
-    int ReadKeywordLine(std::vector<std::string_view>& tokens, std::size_t line,
-                        const it8::TableReadOptions& options, it8::TableReadReport& report,
-                        bool& setsRead);
+    int ReadKeywordLine(const std::vector<std::string_view>& tokens, std::size_t line,
+                        it8::TableReadReport& report, bool& setsRead);
     /// A line of the data format's names into the column maps, `column`
     /// counting on: 0, or 5 for a name longer than a line can be.
     int ReadFormatNames(const std::vector<std::string_view>& names,

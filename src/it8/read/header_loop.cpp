@@ -53,8 +53,7 @@ int CIT8ReaderWriter::StoreNumericKeywordLine(const std::vector<std::string_view
         WithoutDoubleQuotes(keywordMap[std::string(tokens.front())]));
 }
 
-int CIT8ReaderWriter::ReadKeywordLine(std::vector<std::string_view>& tokens, std::size_t line,
-                                      const it8::TableReadOptions& options,
+int CIT8ReaderWriter::ReadKeywordLine(const std::vector<std::string_view>& tokens, std::size_t line,
                                       it8::TableReadReport& report, bool& setsRead) {
     // Keywords whose whole-number value goes into a layout member of the store.
     struct NumericKeyword {
@@ -76,11 +75,6 @@ int CIT8ReaderWriter::ReadKeywordLine(std::vector<std::string_view>& tokens, std
         if (report.setsLine == it8::kNoLine) {
             report.setsLine = line;
             report.setsText = WithoutDoubleQuotes(tokens.size() > 1 ? std::string(tokens[1]) : "");
-        }
-        // With chosen rows the set count is theirs.
-        const std::string chosen = std::to_string(options.rowLines.size());
-        if (options.selectRows && tokens.size() == 2) {
-            tokens[1] = chosen;
         }
         numberOfSets = StoreNumericKeywordLine(tokens);
         if (numberOfSets < 1) {
@@ -143,7 +137,7 @@ public:
         case LineRole::DataClose:
             return Data(role, index, spans);
         case LineRole::Keyword:
-            return reader_.ReadKeywordLine(tokens, index, options_, report_, setsRead_);
+            return reader_.ReadKeywordLine(tokens, index, report_, setsRead_);
         }
         return 0;
     }

@@ -59,30 +59,7 @@ int CIT8ReaderWriter::ReadTableLines(const it8::text::TextLines& lines, std::siz
                                      it8::TableReadReport& report) {
     ResetReaderState();
     filePath = std::move(path);
-    if (!options.selectRows) {
-        it8::TableLineSource source(lines, first, last);
-        const int code = ReadFrom(source, options, report);
-        ReadLayoutKeywords();
-        return code;
-    }
-    // The chosen rows stand in the place of the first data block's rows.
-    std::vector<std::size_t> order;
-    it8::text::ChartGrammar grammar;
-    bool firstBlock = true;
-    for (std::size_t i = first; i <= last && i < lines.Count(); ++i) {
-        const std::string_view line = lines.Line(i);
-        const it8::text::LineRole role =
-            grammar.Next(line, it8::text::TokenAt(line, 0, options.dialect));
-        if (role == it8::text::LineRole::Row && firstBlock) {
-            continue;
-        }
-        if (role == it8::text::LineRole::DataClose && firstBlock) {
-            firstBlock = false;
-            order.insert(order.end(), options.rowLines.begin(), options.rowLines.end());
-        }
-        order.push_back(i);
-    }
-    it8::TableLineSource source(lines, std::move(order));
+    it8::TableLineSource source(lines, first, last);
     const int code = ReadFrom(source, options, report);
     ReadLayoutKeywords();
     return code;

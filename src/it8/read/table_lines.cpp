@@ -1,7 +1,6 @@
 #include "it8/read/table_lines.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace it8 {
 
@@ -9,9 +8,6 @@ TableLineSource::TableLineSource(const text::TextLines& lines, std::size_t first
     : lines_(lines), next_(first), end_(std::min(last + 1, lines.Count())) {
     next_ = std::min(next_, end_);
 }
-
-TableLineSource::TableLineSource(const text::TextLines& lines, std::vector<std::size_t> order)
-    : lines_(lines), end_(order.size()), order_(std::move(order)), ordered_(true) {}
 
 bool TableLineSource::AtEnd() const {
     return next_ >= end_;
@@ -22,7 +18,7 @@ bool TableLineSource::ReadLine(LineSpan& line) {
         line = LineSpan{};
         return false;
     }
-    current_ = ordered_ ? order_[next_] : next_;
+    current_ = next_;
     ++next_;
     buffer_.assign(lines_.Line(current_));
     line = LineSpan{buffer_.data(), buffer_.size()};

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <string>
-#include <vector>
 
 #include "it8/read/line_source.h"
 #include "it8/text/text_lines.h"
@@ -17,8 +16,6 @@ public:
     /// Lines `first` to `last` of `lines` (0-based, both included), which
     /// outlive the source.
     TableLineSource(const text::TextLines& lines, std::size_t first, std::size_t last);
-    /// The lines named by `order`, in that order.
-    TableLineSource(const text::TextLines& lines, std::vector<std::size_t> order);
 
     bool ReadLine(LineSpan& line) override;
     bool AtEnd() const override;
@@ -26,10 +23,8 @@ public:
 
 private:
     const text::TextLines& lines_;
-    std::size_t next_ = 0; // the next line's place: an index of lines_, or of order_
+    std::size_t next_ = 0; // the next line's index in lines_
     std::size_t end_ = 0;
-    std::vector<std::size_t> order_;
-    bool ordered_ = false;
     std::size_t current_ = 0;
     std::string buffer_;
 };

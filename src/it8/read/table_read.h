@@ -33,11 +33,6 @@ struct TableReadOptions {
     /// A spectral cell that is no number is read as NaN rather than as the
     /// number it starts with (0 for text).
     bool spectralTextAsNan = false;
-    /// With selectRows, the lines (0-based) of the rows to read in the place
-    /// of the first data block's rows, in that order, with NUMBER_OF_SETS taken
-    /// as their count.
-    std::vector<std::size_t> rowLines;
-    bool selectRows = false;
     /// The largest spectral value TableReadReport::largestSpectral counts.
     double largestSpectralCounted = std::numeric_limits<double>::infinity();
 };
