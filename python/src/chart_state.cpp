@@ -137,6 +137,22 @@ void CompleteOldState(int version, ChartObject& c) {
     }
 }
 
+// An array of a pickled state as an array of its own in aligned memory: a
+// pickle may hand arrays back on buffers of any alignment (protocol 5 sends
+// them out of band, as Dask does), and the module reads them through typed
+// pointers.
+py::object Aligned(const py::handle& array) {
+    return py::module_::import("numpy").attr("require")(array, py::none(), "CA");
+}
+
+py::dict AlignedArrays(const py::dict& arrays) {
+    py::dict aligned;
+    for (const auto& [key, value] : arrays) {
+        aligned[key] = Aligned(value);
+    }
+    return aligned;
+}
+
 ChartObject FromState(const py::tuple& s) {
     const int version = s.size() > 0 ? s[0].cast<int>() : 0;
     const std::size_t sizes[] = {0, 19, 20, 24};
@@ -149,17 +165,17 @@ ChartObject FromState(const py::tuple& s) {
         c.tables.push_back(TableFromState(table.cast<py::tuple>()));
     }
     c.table = s[3].cast<int>();
-    c.sampleNumbers = s[4].cast<py::array_t<std::int64_t>>();
+    c.sampleNumbers = Aligned(s[4]).cast<py::array_t<std::int64_t>>();
     c.sampleIds = ObjectArray(py::list(s[5]));
     c.names = s[6].cast<py::list>();
     c.keywords = s[7].cast<py::dict>();
     c.device = s[8].cast<std::string>();
-    c.fixed = s[9].cast<py::dict>();
-    c.ncolor = s[10].cast<FloatArray>();
+    c.fixed = AlignedArrays(s[9].cast<py::dict>());
+    c.ncolor = Aligned(s[10]).cast<FloatArray>();
     c.ncolorNames = s[11].cast<py::list>();
-    c.wavelengths = s[12].cast<FloatArray>();
-    c.spectra = s[13].cast<FloatArray>();
-    c.derived = s[14].cast<py::dict>();
+    c.wavelengths = Aligned(s[12]).cast<FloatArray>();
+    c.spectra = Aligned(s[13]).cast<FloatArray>();
+    c.derived = AlignedArrays(s[14].cast<py::dict>());
     c.conditions = s[15].cast<py::dict>();
     if (!s[16].is_none()) {
         c.source = std::make_shared<const std::string>(s[16].cast<std::string>());

@@ -116,6 +116,29 @@ def test_charts_pickle_and_cross_process_pools(tmp_path):
         same_chart(chart, redavudeva.read(path))
 
 
+def test_charts_unpickled_from_unaligned_buffers_hold_aligned_arrays(tmp_path):
+    # Pickle protocol 5 hands arrays out of band, and a receiver (Dask's
+    # workers) may give them back at any address: the chart takes its own
+    # aligned copies, which the module reads through typed pointers.
+    proof = redavudeva.read(EXAMPLES / "press_sheet.it8")
+    buffers = []
+    data = pickle.dumps(proof, protocol=5, buffer_callback=buffers.append)
+    assert buffers, "the arrays went out of band"
+    shifted = []
+    for buffer in buffers:
+        raw = buffer.raw()
+        room = bytearray(raw.nbytes + 1)
+        room[1:] = raw
+        shifted.append(memoryview(room)[1:])
+    again = pickle.loads(data, buffers=shifted)
+    for array in (again.sample_numbers, again.lab, again.cmyk, again.spectra, again.wavelengths,
+                  again.ncolor, again.derived["lab"]):
+        assert array.flags.aligned
+    same_chart(proof, again)
+    again.write(tmp_path / "again.it8")
+    same_chart(proof, redavudeva.read(tmp_path / "again.it8"))
+
+
 def packaged_chart_files():
     try:
         listing = subprocess.run(["dpkg", "-L", "argyll-ref", "colord", "colord-data"],
