@@ -39,15 +39,12 @@ public:
         return it8::View(tokens_[static_cast<std::size_t>(column)]);
     }
 
-    // A spectral value: the number the cell holds, divided by the divisor.
-    // Where the cell is no number (text::CellNumber) and the caller asks for
-    // it, or the divisor is not 1, NaN: text is no value, never the 0 or the
-    // number it starts with.
+    // A spectral value when the divisor is not 1 or text is asked to read as
+    // NaN: the number the cell holds, divided by the divisor. Where the cell
+    // is no number (text::CellNumber), NaN: text is no value, never the 0 or
+    // the number it starts with.
     double Spectral(int column, const it8::TableReadOptions& options, bool& text) {
         text = false;
-        if (options.spectralDivisor == 1.0 && !options.spectralTextAsNan) {
-            return Number(column);
-        }
         it8::LineSpan& token = tokens_[static_cast<std::size_t>(column)];
         double value = 0.0;
         if (it8::ReadQuickDecimal(token.data, token.size, value)) {
@@ -193,15 +190,20 @@ RowRecords ReadRecords(const it8::RowLayout& layout, const Columns& spectralColu
         r.rgb = {row.WholeNumber(layout.rgb[0]), row.WholeNumber(layout.rgb[1]),
                  row.WholeNumber(layout.rgb[2])};
     }
+    // Most files hold plain factors: their cells are read as every other
+    // number, and the largest value is kept in a local until the row is done.
+    const bool plainSpectra = options.spectralDivisor == 1.0 && !options.spectralTextAsNan;
+    const double counted = options.largestSpectralCounted;
+    double largest = report.largestSpectral;
     std::size_t i = 0;
     for (const auto& [name, column] : spectralColumns) {
         bool text = false;
-        const double value = row.Spectral(column, options, text);
+        const double value =
+            plainSpectra ? row.Number(column) : row.Spectral(column, options, text);
         if (text) {
             report.spectralText.emplace_back(rowIndex, static_cast<std::size_t>(column));
-        } else if (std::isfinite(value) && value <= options.largestSpectralCounted &&
-                   value > report.largestSpectral) {
-            report.largestSpectral = value;
+        } else if (value > largest && value <= counted && std::isfinite(value)) {
+            largest = value;
         }
         if (namesByPattern) {
             spectralValues[i++] = value;
@@ -209,6 +211,7 @@ RowRecords ReadRecords(const it8::RowLayout& layout, const Columns& spectralColu
             r.spectral.emplace_hint(r.spectral.end(), name, value);
         }
     }
+    report.largestSpectral = largest;
     if (layout.htmlColor < 0 || !ReadHtmlColor(row.Text(layout.htmlColor), r.html)) {
         r.html = tagHTMLCOLOR{};
         r.mask |= MISSING_HTMLCOLOR;

@@ -21,15 +21,21 @@ std::string WithoutDoubleQuotes(std::string text) {
 
 // The values of a line, as views and (for data rows, which are read in place)
 // as writable ranges.
-void SplitValues(const it8::LineSpan& line, it8::text::Dialect dialect,
-                 std::vector<it8::text::Token>& found, std::vector<std::string_view>& views,
-                 std::vector<it8::LineSpan>& spans) {
-    it8::text::SplitTokens(it8::View(line), found, dialect);
+// The values of a line as the step that takes it wants them: a data row's as
+// spans the reader rewrites in place, any other line's as views.
+void TakeValues(const it8::LineSpan& line, it8::text::LineRole role,
+                const std::vector<it8::text::Token>& found, std::vector<std::string_view>& views,
+                std::vector<it8::LineSpan>& spans) {
     views.clear();
     spans.clear();
-    for (const it8::text::Token& token : found) {
-        views.push_back(token.text);
-        spans.push_back({line.data + token.offset, token.text.size()});
+    if (role == it8::text::LineRole::Row) {
+        for (const it8::text::Token& token : found) {
+            spans.push_back({line.data + token.offset, token.text.size()});
+        }
+    } else {
+        for (const it8::text::Token& token : found) {
+            views.push_back(token.text);
+        }
     }
 }
 
@@ -236,12 +242,13 @@ int CIT8ReaderWriter::ParseChartText(it8::LineSource& source, const it8::TableRe
     while (source.ReadLine(line)) {
         const std::size_t index = source.LineIndex();
         const bool inData = grammar.Inside() == it8::text::ChartPart::Data;
-        SplitValues(line, inData ? options.dialect : it8::text::Dialect::Blanks, found, tokens,
-                    spans);
-        const std::string_view first = tokens.empty() ? std::string_view() : tokens.front();
+        it8::text::SplitTokens(it8::View(line), found,
+                               inData ? options.dialect : it8::text::Dialect::Blanks);
+        const std::string_view first = found.empty() ? std::string_view() : found.front().text;
         report.lastLine = index;
-        report.anyValue = report.anyValue || !tokens.empty();
+        report.anyValue = report.anyValue || !found.empty();
         const it8::text::LineRole role = grammar.Next(it8::View(line), first);
+        TakeValues(line, role, found, tokens, spans);
         if (const int code = walk.Take(role, grammar, index, line, tokens, spans); code != 0) {
             return code;
         }
