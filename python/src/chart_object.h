@@ -14,13 +14,12 @@
 
 #include "chartkit/conditions/colour_condition.h"
 #include "chartkit/tables/chart_tables.h"
+#include "float_array.h"
 #include "chartkit/writing/table_file.h"
 
 namespace redavudeva_python {
 
 namespace py = pybind11;
-
-using FloatArray = py::array_t<double, py::array::c_style | py::array::forcecast>;
 
 /// One colour space with a fixed number of channels.
 struct FixedSpace {

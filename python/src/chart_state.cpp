@@ -145,10 +145,12 @@ py::object Aligned(const py::handle& array) {
     return py::module_::import("numpy").attr("require")(array, py::none(), "CA");
 }
 
-py::dict AlignedArrays(const py::dict& arrays) {
+// The same for every array among a dict's values; other values stay as they are.
+py::dict AlignedArrays(const py::dict& values) {
     py::dict aligned;
-    for (const auto& [key, value] : arrays) {
-        aligned[key] = Aligned(value);
+    for (const auto& [key, value] : values) {
+        aligned[key] = py::isinstance<py::array>(value) ? Aligned(value)
+                                                        : py::reinterpret_borrow<py::object>(value);
     }
     return aligned;
 }
@@ -180,7 +182,7 @@ ChartObject FromState(const py::tuple& s) {
     if (!s[16].is_none()) {
         c.source = std::make_shared<const std::string>(s[16].cast<std::string>());
     }
-    c.asRead = s[17].cast<py::dict>();
+    c.asRead = AlignedArrays(s[17].cast<py::dict>());
     c.spectralScale = s[18].cast<double>();
     if (version >= 2) {
         c.locations = s[19].cast<py::list>();

@@ -8,11 +8,10 @@
 #include "chartkit/colorimetry/cielab.h"
 #include "chartkit/colorimetry/spectral_weights.h"
 #include "chartkit/colorimetry/summation_weights.h"
+#include "float_array.h"
 
 namespace redavudeva_python {
 namespace {
-
-using FloatArray = py::array_t<double, py::array::c_style | py::array::forcecast>;
 
 std::string Words(const py::object& value) {
     return value.is_none() ? std::string() : std::string(py::str(value));

@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "chartkit/difference/difference_formula.h"
+#include "float_array.h"
 
 namespace redavudeva_python {
 namespace {
 
 using namespace pybind11::literals;
-using FloatArray = py::array_t<double, py::array::c_style | py::array::forcecast>;
-
 constexpr const char* kDeltaEDoc =
     "Colour differences between L*a*b* colours, with the swatchlog tool's code.\n\n"
     "lab1 and lab2 are array-likes whose last axis holds L*, a*, b*; they are\n"

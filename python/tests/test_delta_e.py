@@ -55,6 +55,29 @@ def test_arrays_broadcast_and_nan_propagates():
     assert np.isnan(result[1, 0])
 
 
+def unaligned(values):
+    """The values as a float64 array one byte past an aligned address."""
+    values = np.asarray(values, dtype=np.float64)
+    room = bytearray(values.nbytes + 1)
+    array = np.frombuffer(room, dtype=np.float64, offset=1, count=values.size).reshape(values.shape)
+    array[...] = values
+    assert not array.flags.aligned
+    return array
+
+
+def test_arrays_at_any_address_are_read():
+    # Arrays over buffers at odd offsets (a file mapped in, a pickle's
+    # out-of-band buffer) are copied into aligned memory before they are read.
+    first, second, published = SHARMA_PAIRS[:, :3], SHARMA_PAIRS[:, 3:6], SHARMA_PAIRS[:, 6]
+    np.testing.assert_allclose(redavudeva.delta_e(unaligned(first), unaligned(second)), published,
+                               atol=5e-5)
+    wavelengths = np.arange(380.0, 740.0, 10.0)
+    spectra = np.linspace(0.2, 0.8, wavelengths.size)
+    np.testing.assert_array_equal(
+        redavudeva.spectra_to_xyz(unaligned(spectra), unaligned(wavelengths), "D65", 10),
+        redavudeva.spectra_to_xyz(spectra, wavelengths, "D65", 10))
+
+
 @pytest.mark.parametrize("first, second, method, error", [
     ([50, 0, 0], [50, 0, 0], "CIE2001", ValueError),
     ([50, 0, 0], [50, 0, 0], "cmc:2", ValueError),
