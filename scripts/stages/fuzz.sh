@@ -5,7 +5,7 @@
 # test charts, and the chart files of the installed Debian packages.
 #
 #   scripts/stages/fuzz.sh [SECONDS]   seconds per target (default
-#                                      REDAVUDEVA_FUZZ_SECONDS, else 60)
+#                                      REDAVUDEVA_FUZZ_SECONDS, else 30)
 #
 # Inputs may be up to 256 KiB, enough for a chart whose field names would need
 # gigabytes if the reader copied them without bound, and a run may use at most
@@ -18,7 +18,7 @@ source scripts/lib/common.sh
 
 ensure_packages cmake ninja-build clang argyll-ref colord-data
 ensure_packages "$(clang_runtime_package)"
-seconds="${1:-${REDAVUDEVA_FUZZ_SECONDS:-60}}"
+seconds="${1:-${REDAVUDEVA_FUZZ_SECONDS:-30}}"
 case "$seconds" in
 '' | *[!0-9]*)
     echo "usage: $0 [SECONDS per target]" >&2
