@@ -29,8 +29,12 @@ void TakeValues(const it8::LineSpan& line, it8::text::LineRole role,
     views.clear();
     spans.clear();
     if (role == it8::text::LineRole::Row) {
-        for (const it8::text::Token& token : found) {
-            spans.push_back({line.data + token.offset, token.text.size()});
+        // Each member written in place: a span built aside and copied in is
+        // stored in two halves and read back whole, which stalls every value.
+        spans.resize(found.size());
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            spans[i].data = line.data + found[i].offset;
+            spans[i].size = found[i].text.size();
         }
     } else {
         for (const it8::text::Token& token : found) {
