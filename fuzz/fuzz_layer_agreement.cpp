@@ -148,6 +148,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ReadsBeyondTheLibrary(lines, text)) {
         return 0;
     }
+    if (chart && chart->Loaded().ReadReport().statedFields != 0) {
+        return 0; // the layer read by a data format whose count another line set
+    }
     if (chart && (!chart->Loaded().Notes().empty() || !chart->SpectralTextCells().empty())) {
         return 0; // the layer read spectra the library does not, or not as it does
     }

@@ -316,7 +316,9 @@ void FindFieldCount(const LoadedTable& table, ValueFindings& findings) {
     const it8::TableReadReport& report = table.ReadReport();
     if (report.statedFields != 0) {
         ValueFinding finding;
-        finding.line = report.fieldsLine == it8::kNoLine ? 0 : table.FileLine(report.fieldsLine);
+        // The keyword line, or else the data format read by its own count.
+        finding.line = table.FileLine(report.fieldsLine == it8::kNoLine ? report.formatLine
+                                                                         : report.fieldsLine);
         finding.column = 1;
         finding.field = "NUMBER_OF_FIELDS";
         finding.text = std::to_string(report.statedFields);

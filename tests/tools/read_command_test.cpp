@@ -157,7 +157,25 @@ TEST_F(ToolTest, EveryTableOfAFileOfSeveralIsReadable) {
         ExpectIn(strip.out, {"FograStrip3.ti1, table 1: ok, 72 patches (CMYK, XYZ), 1 warning",
                              "FograStrip3.ti1, table 2: ok, 8 patches (CMYK, XYZ)",
                              "FograStrip3.ti1, table 3: ok, 9 patches (CMYK, XYZ)"});
-    }
+    }    // No keyword line: the table's first data format set the count that a
+    // later one (after the data block) disagrees with; the warning names both.
+    const std::string block = "NUMBER_OF_SETS 1\nBEGIN_DATA_FORMAT\nSAMPLE_ID LAB_L LAB_A LAB_B\n"
+                              "END_DATA_FORMAT\nBEGIN_DATA\n1 50 0 0\nEND_DATA\n";
+    dir.write("more.it8", "CGATS.17\n" + block +
+                              "BEGIN_DATA_FORMAT\nSAMPLE_ID LAB_L LAB_A LAB_B CMYK_C\n"
+                              "END_DATA_FORMAT\n");
+    const RunResult more = Tool({"validate", "more.it8"});
+    EXPECT_EQ(more.status, 0);
+    ExpectIn(more.err, {"more.it8: line 9, column 1: the data format on line 3 set "
+                        "NUMBER_OF_FIELDS to 4 but the data format on line 9 lists 5 fields"});
+    // A later format that lists fewer fields than the table's formats name
+    // together is refused, as the library refuses it: rows read by its columns
+    // would take the other names' values from its columns.
+    dir.write("fewer.it8", "CGATS.17\n" + block +
+                               "BEGIN_DATA_FORMAT\nSAMPLE_ID CMYK_C CMYK_M\nEND_DATA_FORMAT\n");
+    const RunResult fewer = Tool({"validate", "fewer.it8"});
+    EXPECT_EQ(fewer.status, 1);
+    ExpectIn(fewer.err, {"the data formats on line 3 and line 9 together name 6 different fields"});
 }
 
 TEST_F(ToolTest, PatchesLeaveValuesAPatchCouldNotDeriveEmpty) {

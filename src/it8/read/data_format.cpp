@@ -63,6 +63,13 @@ int CIT8ReaderWriter::CloseDataFormat(int columns, const it8::TableReadOptions& 
     // Names that differ only in case are one field to the reader's maps; read
     // by columns, each is a column of its own.
     const int counted = options.fieldsFromFormat ? columns : count;
+    // Read by its columns, a row holds this format's values alone: names an
+    // earlier data format of the table left in the maps would be read from
+    // other fields' columns, so a table whose formats together name more
+    // fields than this one lists is refused, as when the count is kept.
+    if (options.fieldsFromFormat && count > columns) {
+        return 5;
+    }
     if (numberOfFields == 0) {
         numberOfFields = counted;
         report.fieldsLine = it8::kNoLine; // the format set it, no keyword line
