@@ -140,7 +140,7 @@ void CompleteOldState(int version, ChartObject& c) {
 // An array of a pickled state as an array of its own in aligned memory: a
 // pickle may hand arrays back on buffers of any alignment (protocol 5 sends
 // them out of band, as Dask does), and the module reads them through typed
-// pointers.
+// pointers. (FloatArray members need not: their type copies such an array.)
 py::object Aligned(const py::handle& array) {
     return py::module_::import("numpy").attr("require")(array, py::none(), "CA");
 }
@@ -173,10 +173,10 @@ ChartObject FromState(const py::tuple& s) {
     c.keywords = s[7].cast<py::dict>();
     c.device = s[8].cast<std::string>();
     c.fixed = AlignedArrays(s[9].cast<py::dict>());
-    c.ncolor = Aligned(s[10]).cast<FloatArray>();
+    c.ncolor = s[10].cast<FloatArray>(); // FloatArray copies an unaligned array
     c.ncolorNames = s[11].cast<py::list>();
-    c.wavelengths = Aligned(s[12]).cast<FloatArray>();
-    c.spectra = Aligned(s[13]).cast<FloatArray>();
+    c.wavelengths = s[12].cast<FloatArray>();
+    c.spectra = s[13].cast<FloatArray>();
     c.derived = AlignedArrays(s[14].cast<py::dict>());
     c.conditions = s[15].cast<py::dict>();
     if (!s[16].is_none()) {
