@@ -48,14 +48,6 @@ void SplitTokens(std::string_view line, std::vector<Token>& tokens, Dialect dial
     });
 }
 
-void SplitTokens(std::string_view line, std::vector<std::string_view>& tokens, Dialect dialect) {
-    tokens.clear();
-    ForEachToken(line, dialect, [&](std::size_t start, std::size_t length) {
-        tokens.push_back(line.substr(start, length));
-        return true;
-    });
-}
-
 std::string_view TokenAt(std::string_view line, std::size_t index, Dialect dialect) {
     std::string_view found;
     std::size_t n = 0;

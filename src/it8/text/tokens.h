@@ -32,9 +32,6 @@ struct Token {
 /// needed once it has grown to the longest line.
 void SplitTokens(std::string_view line, std::vector<Token>& tokens,
                  Dialect dialect = Dialect::Blanks);
-/// The same as bare views.
-void SplitTokens(std::string_view line, std::vector<std::string_view>& tokens,
-                 Dialect dialect = Dialect::Blanks);
 /// Value `index` (0-based) of a line, empty when the line has fewer values.
 std::string_view TokenAt(std::string_view line, std::size_t index,
                          Dialect dialect = Dialect::Blanks);
