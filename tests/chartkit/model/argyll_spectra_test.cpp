@@ -137,6 +137,13 @@ TEST(ArgyllSpectra, PercentIsReadAsPercentWhetherStatedOrNot) {
     ExpectReferenceLab(unstated, samples, "percent without SPECTRAL_NORM");
     EXPECT_TRUE(Mentions(unstated.Loaded().Notes(), "by that format's rule"));
     EXPECT_EQ(unstated.Loaded().SpectralDivisor(), 100.0);
+    // The file keeps its own names and cells, whatever the library was handed.
+    const TableCells cells = unstated.Cells();
+    ASSERT_EQ(cells.Fields().size(), 96u);
+    EXPECT_EQ(cells.Fields()[1].name, "SPEC_360");
+    const TableCell first = cells.Cell(0, 1);
+    ASSERT_TRUE(first.number);
+    EXPECT_DOUBLE_EQ(*first.number, samples[0].factors[0] * 100.0);
 
     // In another file values above 2 cannot be factors.
     const Chart cgats =
@@ -186,20 +193,6 @@ TEST(ArgyllSpectra, ADarkArgyllFileIsPercentThoughNoValueReachesTwo) {
         EXPECT_NEAR(colour.LabOf(i).l, samples[i].lab.l, 0.5) << samples[i].name;
         EXPECT_LT(colour.LabOf(i).l, 15.0) << samples[i].name;
     }
-}
-
-TEST(ArgyllSpectra, TheFileKeepsItsOwnNamesAndCells) {
-    const std::vector<Sample> samples = ReferenceSamples();
-    const test_support::TempDir dir;
-    const Chart chart =
-        Chart::Load(dir.write("percent.ti3", ArgyllFile(samples, 100.0, "")).u8string());
-    const TableCells cells = chart.Cells();
-    ASSERT_EQ(cells.Fields().size(), 96u);
-    EXPECT_EQ(cells.Fields()[1].name, "SPEC_360");
-    // The cell as written, whatever the library was handed.
-    const TableCell first = cells.Cell(0, 1);
-    ASSERT_TRUE(first.number);
-    EXPECT_DOUBLE_EQ(*first.number, samples[0].factors[0] * 100.0);
 }
 
 // A one-patch table of `values` at 380, 390, ... nm under `identification`
