@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "chart_text.h"
 #include "chartkit/conditions/chart_colour.h"
 #include "chartkit/model/chart_model.h"
 #include "temp_files.h"
@@ -199,14 +200,12 @@ TEST(ArgyllSpectra, ADarkArgyllFileIsPercentThoughNoValueReachesTwo) {
 // and `header` lines.
 std::string SpectrumFile(const std::string& identification, const std::string& header,
                          const std::vector<std::string>& values) {
-    std::string text = identification + "\n" + header + "NUMBER_OF_FIELDS " +
-                       std::to_string(values.size()) + "\nBEGIN_DATA_FORMAT\n";
-    std::string row;
+    std::string fields, row;
     for (std::size_t i = 0; i < values.size(); ++i) {
-        text += " SPECTRAL_NM_" + std::to_string(380 + 10 * i);
+        fields += " SPECTRAL_NM_" + std::to_string(380 + 10 * i);
         row += " " + values[i];
     }
-    return text + "\nEND_DATA_FORMAT\nNUMBER_OF_SETS 1\nBEGIN_DATA\n" + row + "\nEND_DATA\n";
+    return test_support::ChartText(identification + "\n" + header, fields, {row});
 }
 
 TEST(SpectralScale, EveryBandOfALongSpectrumIsLookedAt) {
