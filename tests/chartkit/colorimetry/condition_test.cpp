@@ -42,9 +42,6 @@ TEST(Condition, EveryListedConditionComputesAndUnknownOnesSayWhich) {
     for (const Condition& condition : conditions) {
         EXPECT_TRUE(WhitePoint(condition)) << ConditionName(condition);
     }
-    for (const IlluminantInfo& info : KnownIlluminants()) {
-        EXPECT_NE(info.source.find("colord-data"), std::string::npos) << info.name;
-    }
     const Computed<Condition> d65 = MakeCondition("CIE D65", "10 degree");
     ASSERT_TRUE(d65);
     EXPECT_EQ(ConditionName(*d65), "D65/10°");

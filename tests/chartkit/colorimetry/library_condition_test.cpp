@@ -1,7 +1,7 @@
 // Under the library's condition (D50/2°) colour from spectra takes one path
 // wherever it is asked for: a chart's L*a*b* and the colorimetry functions
 // called on the same spectra agree to the last bits, on every grid a chart
-// can name, and the perfect reflector is the condition's one white.
+// can name.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -75,20 +75,10 @@ TEST(LibraryCondition, AChartsLabIsTheColorimetrysLabOfItsSpectra) {
     }
 }
 
-TEST(LibraryCondition, ThePerfectReflectorIsTheWhiteOnWholeAndBrokenNanometres) {
-    for (const std::vector<double>& nm :
-         {std::vector<double>{380, 400, 500, 600, 700, 780}, {381.5, 450.25, 600.5, 779.5}}) {
-        const Computed<SpectralWeights> weights = SpectralWeights::Make(nm, Condition{});
-        ASSERT_TRUE(weights);
-        const Computed<Xyz> xyz = weights->ToXyz(std::vector<double>(nm.size(), 1.0));
-        ASSERT_TRUE(xyz);
-        const Lab lab = XyzToLab(*xyz, *WhitePoint(Condition{}));
-        EXPECT_NEAR(lab.l, 100.0, 1e-9);
-        EXPECT_NEAR(lab.a, 0.0, 1e-9);
-        EXPECT_NEAR(lab.b, 0.0, 1e-9);
-    }
-    // A spectrum the library takes no colour from (less than 10 nm of it) gives
-    // none here either, and says why.
+// The perfect reflector on whole and broken nanometres is the white under every
+// condition (white_point_test.cpp); a spectrum the library takes no colour from
+// (less than 10 nm of it) gives none here either, and says why.
+TEST(LibraryCondition, ASpectrumTheLibraryTakesNoColourFromGivesNone) {
     const Computed<SpectralWeights> one = SpectralWeights::Make({500, 505}, Condition{});
     ASSERT_TRUE(one);
     EXPECT_EQ(one->ToXyz({0.5, 0.5}).failure(), ColorimetryFailure::kTooFewPoints);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "chart_text.h"
 #include "chartkit/comparison/chart_check.h"
 #include "chartkit/comparison/chart_comparison.h"
 #include "chartkit/errors/chart_error.h"
@@ -24,19 +25,18 @@ struct FlatRow {
 // has the white's chromaticity and L* = 116 r^(1/3) - 16: 76.069261 for 0.5,
 // 57.075421 for 0.25; two flat spectra differ in L* alone.
 std::string FlatSpectra(const std::vector<FlatRow>& rows) {
-    std::string text = "CGATS.17\nNUMBER_OF_FIELDS 23\nBEGIN_DATA_FORMAT\nSAMPLE_ID SAMPLE_NAME";
+    std::string fields = "SAMPLE_ID SAMPLE_NAME";
     for (int nm = 380; nm <= 780; nm += 20) {
-        text += " SPECTRAL_NM_" + std::to_string(nm);
+        fields += " SPECTRAL_NM_" + std::to_string(nm);
     }
-    text += "\nEND_DATA_FORMAT\nNUMBER_OF_SETS " + std::to_string(rows.size()) + "\nBEGIN_DATA\n";
+    std::vector<std::string> lines;
     for (const FlatRow& row : rows) {
-        text += std::string(row.id) + " " + row.name;
+        lines.push_back(std::string(row.id) + " " + row.name);
         for (int nm = 380; nm <= 780; nm += 20) {
-            text += std::string(" ") + row.reflectance;
+            lines.back() += std::string(" ") + row.reflectance;
         }
-        text += "\n";
     }
-    return text + "END_DATA\n";
+    return test_support::ChartText("CGATS.17\n", fields, lines);
 }
 
 TEST(ChartComparison, PairsWorstFirstAndNamesThePatchesWithoutLab) {
@@ -83,10 +83,8 @@ TEST(ChartComparison, PairsWorstFirstAndNamesThePatchesWithoutLab) {
     EXPECT_EQ(WithoutLabText(reference, measured, comparison), measuredPath + " sample 2");
 }
 
-std::string LabRows(const std::string& rows) {
-    return "CGATS.17\nNUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\nSAMPLE_ID LAB_L LAB_A "
-           "LAB_B\nEND_DATA_FORMAT\nNUMBER_OF_SETS 3\nBEGIN_DATA\n" +
-           rows + "END_DATA\n";
+std::string LabRows(const std::vector<std::string>& rows) {
+    return test_support::ChartText("CGATS.17\n", "SAMPLE_ID LAB_L LAB_A LAB_B", rows);
 }
 
 TEST(ChartComparison, APairWithoutAFiniteDifferenceIsWorstNamedAndFailsTheCheck) {
@@ -96,9 +94,9 @@ TEST(ChartComparison, APairWithoutAFiniteDifferenceIsWorstNamedAndFailsTheCheck)
     // dE*ab 1, CIEDE2000 1 / SL with SL = 1 + 0.015 * 0.5^2 / sqrt(20 + 0.5^2)
     // = 1.000833 at L' 50.5: 0.999167.
     const std::string reference =
-        dir.write("ref.it8", LabRows("A1 50 0 0\nA2 50 1e45 0\nA3 50 0 0\n")).u8string();
+        dir.write("ref.it8", LabRows({"A1 50 0 0", "A2 50 1e45 0", "A3 50 0 0"})).u8string();
     const std::string measured =
-        dir.write("meas.it8", LabRows("A1 50 0 0\nA2 50 0 0\nA3 51 0 0\n")).u8string();
+        dir.write("meas.it8", LabRows({"A1 50 0 0", "A2 50 0 0", "A3 51 0 0"})).u8string();
     CheckOptions options;
     options.rules = ParseRules("max<=2");
     const ChartCheck check = CheckCharts(reference, measured, options);
@@ -125,7 +123,7 @@ TEST(ChartComparison, APairWithoutAFiniteDifferenceIsWorstNamedAndFailsTheCheck)
     // With no rules the check still fails; once A2 is in range, it passes.
     EXPECT_FALSE(CheckCharts(reference, measured, CheckOptions{}).WithinTolerance());
     const std::string mended =
-        dir.write("mended.it8", LabRows("A1 50 0 0\nA2 50 1 0\nA3 50 0 0\n")).u8string();
+        dir.write("mended.it8", LabRows({"A1 50 0 0", "A2 50 1 0", "A3 50 0 0"})).u8string();
     const ChartCheck good = CheckCharts(mended, measured, options);
     EXPECT_TRUE(good.WithinTolerance());
     EXPECT_TRUE(good.warnings.empty());
@@ -134,9 +132,7 @@ TEST(ChartComparison, APairWithoutAFiniteDifferenceIsWorstNamedAndFailsTheCheck)
 TEST(ChartComparison, AChartWithoutLabIsRefused) {
     const test_support::TempDir dir;
     const std::string path =
-        dir.write("cmyk.it8", "CGATS.17\nNUMBER_OF_FIELDS 2\nBEGIN_DATA_FORMAT\nSAMPLE_ID "
-                              "CMYK_C\nEND_DATA_FORMAT\nNUMBER_OF_SETS 1\nBEGIN_DATA\n1 "
-                              "50\nEND_DATA\n")
+        dir.write("cmyk.it8", test_support::ChartText("CGATS.17\n", "SAMPLE_ID CMYK_C", {"1 50"}))
             .u8string();
     const Chart chart = Chart::Load(path);
     EXPECT_THROW(RequireLab(chart), ChartError);

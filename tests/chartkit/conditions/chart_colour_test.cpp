@@ -173,38 +173,31 @@ TEST_F(ChartColourTest, AChosenConditionLeavesOutTheFilesValuesOfAnother) {
               std::string::npos);
 }
 
-TEST_F(ChartColourTest, APatchWithATextCellShowsNothingTheLibraryDerivedFromIt) {
+TEST_F(ChartColourTest, ATextCellIsEmptyAndNothingIsDerivedFromItsPatch) {
     // The library reads "10.5x" as 10.5 and "n/a" as 0 and derives XYZ and RGB
-    // from those numbers; the clean patch keeps what it derived.
-    const Chart chart = Load(
-        ChartText("", "SAMPLE_ID LAB_L LAB_A LAB_B", {"1 10.5x 0 0", "2 50 n/a 0", "3 50 0 0"}));
+    // from those numbers. A text cell is NaN, its siblings keep their values, no
+    // XYZ or RGB comes from the triple that lacks one; the clean patch keeps all.
+    const Chart chart =
+        Load(ChartText("", "SAMPLE_ID LAB_L LAB_A LAB_B",
+                       {"1 10.5x 0 0", "2 n/a 10 20", "3 50 n/a 20", "4 50 10 20"}));
     const ChartColour colour = ChartColour::Of(chart);
     ASSERT_TRUE(colour.Has(Space::Rgb));
-    for (std::size_t patch : {0u, 1u}) {
+    for (std::size_t patch : {0u, 2u}) {
         EXPECT_FALSE(colour.PatchHas(patch, Space::Rgb)) << patch;
         EXPECT_TRUE(colour.Numbers(patch, Space::Rgb, 3).empty()) << patch;
         EXPECT_TRUE(std::isnan(colour.XyzOf(patch).x)) << patch;
     }
-    EXPECT_TRUE(colour.PatchHas(2, Space::Rgb));
-    EXPECT_FALSE(std::isnan(colour.XyzOf(2).y));
-}
-
-TEST_F(ChartColourTest, ATextCellIsEmptyBesideTheValuesOfItsSpace) {
-    // "n/a" in L* or in a*: the cell is NaN, its siblings keep their values,
-    // and no XYZ is derived from the triple that lacks one.
-    const Chart chart = Load(
-        ChartText("", "SAMPLE_ID LAB_L LAB_A LAB_B", {"1 n/a 10 20", "2 50 n/a 20", "3 50 10 20"}));
-    const ChartColour colour = ChartColour::Of(chart);
-    for (std::size_t patch : {0u, 1u}) {
+    for (std::size_t patch : {1u, 2u}) {
         EXPECT_TRUE(colour.PatchHas(patch, Space::Lab)) << patch;
         EXPECT_FALSE(colour.PatchHas(patch, Space::Xyz)) << patch;
         EXPECT_EQ(colour.LabOf(patch).b, 20.0) << patch;
     }
-    EXPECT_TRUE(std::isnan(colour.LabOf(0).l));
-    EXPECT_EQ(colour.LabOf(0).a, 10.0);
-    EXPECT_TRUE(std::isnan(colour.LabOf(1).a));
-    EXPECT_EQ(colour.Cells(0, Space::Lab, 3), (std::vector<std::string>{"", "10.00", "20.00"}));
-    EXPECT_TRUE(colour.PatchHas(2, Space::Xyz));
+    EXPECT_TRUE(std::isnan(colour.LabOf(1).l));
+    EXPECT_EQ(colour.LabOf(1).a, 10.0);
+    EXPECT_TRUE(std::isnan(colour.LabOf(2).a));
+    EXPECT_EQ(colour.Cells(1, Space::Lab, 3), (std::vector<std::string>{"", "10.00", "20.00"}));
+    EXPECT_TRUE(colour.PatchHas(3, Space::Rgb) && colour.PatchHas(3, Space::Xyz));
+    EXPECT_FALSE(std::isnan(colour.XyzOf(3).y));
 }
 
 } // namespace

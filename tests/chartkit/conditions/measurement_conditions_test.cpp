@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "chart_text.h"
 #include "chartkit/conditions/colour_condition.h"
 #include "chartkit/conditions/measurement_conditions.h"
 #include "temp_files.h"
@@ -14,10 +15,8 @@ namespace {
 MeasurementConditions Stated(const std::string& header) {
     const test_support::TempDir dir;
     const std::string path =
-        dir.write("chart.it8", "CGATS.17\n" + header +
-                                   "NUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\nSAMPLE_ID LAB_L LAB_A "
-                                   "LAB_B\nEND_DATA_FORMAT\nNUMBER_OF_SETS 1\nBEGIN_DATA\n1 50 0 "
-                                   "0\nEND_DATA\n")
+        dir.write("chart.it8", test_support::ChartText("CGATS.17\n" + header,
+                                                       "SAMPLE_ID LAB_L LAB_A LAB_B", {"1 50 0 0"}))
             .u8string();
     return ReadConditions(LoadTable(path));
 }

@@ -250,11 +250,10 @@ TEST(ToleranceCheck, RefusesRulesWithoutTheValuesTheyNeed) {
     ComparedPatches patches;
     patches.differences = {1, 2};
     EXPECT_NO_THROW(CheckTolerances(ParseRules("max<=3"), patches));
-    EXPECT_THROW(CheckTolerances(ParseRules("paper:max<=3"), patches), std::invalid_argument);
-    EXPECT_THROW(CheckTolerances(ParseRules("mean-dL<=3"), patches), std::invalid_argument);
-    EXPECT_THROW(CheckTolerances(ParseRules("max(dH)<=3"), patches), std::invalid_argument);
-    EXPECT_THROW(CheckTolerances(ParseRules("max(dCh)<=3"), patches), std::invalid_argument);
-    EXPECT_THROW(CheckTolerances(ParseRules("max(de00)<=3"), patches), std::invalid_argument);
+    for (const char* rule :
+         {"paper:max<=3", "mean-dL<=3", "max(dH)<=3", "max(dCh)<=3", "max(de00)<=3"}) {
+        EXPECT_THROW(CheckTolerances(ParseRules(rule), patches), std::invalid_argument) << rule;
+    }
     EXPECT_NO_THROW(CheckTolerances(ParseRules("tvi:max<=3"), patches));
     patches.device = {DeviceKind::Cmyk, 100, {{0, 0, 0, 0}}};
     EXPECT_THROW(CheckTolerances(ParseRules("max<=3"), patches), std::invalid_argument);

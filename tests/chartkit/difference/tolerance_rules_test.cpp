@@ -1,13 +1,14 @@
 // Reading tolerance rules and tolerance files, and where their faults are.
 #include <gtest/gtest.h>
 
-#include <locale>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "chartkit/difference/decimal_number.h"
 #include "chartkit/difference/tolerance_file.h"
 #include "chartkit/difference/tolerance_rules.h"
+#include "comma_locale.h"
 
 namespace chartkit {
 namespace {
@@ -67,21 +68,17 @@ TEST(ToleranceRules, QuantitiesOfTheirOwnToneSubjectsAndPercentilesAsWritten) {
     EXPECT_EQ(FormatDecimal(0.1 + 0.2), "0.30000000000000004");
 }
 
-// A numeric facet with a decimal comma and grouped thousands, as some locales have.
-struct CommaFacet : std::numpunct<char> {
-    char do_decimal_point() const override { return ','; }
-    char do_thousands_sep() const override { return '.'; }
-    std::string do_grouping() const override { return "\3"; }
-};
-
 TEST(ToleranceRules, NumbersTakeAPointWhateverTheLocale) {
-    const std::locale previous =
-        std::locale::global(std::locale(std::locale::classic(), new CommaFacet));
-    const std::vector<Rule> rules = ParseRules("mean<=1002.5,p99.5<=4");
+    std::vector<Rule> rules;
     std::string error;
-    const auto formula = ParseFormula("cmc:1.5:1", error);
-    const std::string name = formula ? FormulaName(*formula) : error;
-    std::locale::global(previous);
+    std::optional<Formula> formula;
+    std::string name;
+    {
+        const test_support::CommaLocale comma;
+        rules = ParseRules("mean<=1002.5,p99.5<=4");
+        formula = ParseFormula("cmc:1.5:1", error);
+        name = formula ? FormulaName(*formula) : error;
+    }
     ASSERT_EQ(rules.size(), 2u);
     EXPECT_EQ(rules[0].limit, 1002.5);
     EXPECT_EQ(rules[1].percentile, 99.5);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "chart_text.h"
 #include "chartkit/conditions/chart_colour.h"
 #include "chartkit/model/chart_model.h"
 #include "temp_files.h"
@@ -137,6 +138,13 @@ TEST(ArgyllSpectra, PercentIsReadAsPercentWhetherStatedOrNot) {
     ExpectReferenceLab(unstated, samples, "percent without SPECTRAL_NORM");
     EXPECT_TRUE(Mentions(unstated.Loaded().Notes(), "by that format's rule"));
     EXPECT_EQ(unstated.Loaded().SpectralDivisor(), 100.0);
+    // The file keeps its own names and cells, whatever the library was handed.
+    const TableCells cells = unstated.Cells();
+    ASSERT_EQ(cells.Fields().size(), 96u);
+    EXPECT_EQ(cells.Fields()[1].name, "SPEC_360");
+    const TableCell first = cells.Cell(0, 1);
+    ASSERT_TRUE(first.number);
+    EXPECT_DOUBLE_EQ(*first.number, samples[0].factors[0] * 100.0);
 
     // In another file values above 2 cannot be factors.
     const Chart cgats =
@@ -188,32 +196,16 @@ TEST(ArgyllSpectra, ADarkArgyllFileIsPercentThoughNoValueReachesTwo) {
     }
 }
 
-TEST(ArgyllSpectra, TheFileKeepsItsOwnNamesAndCells) {
-    const std::vector<Sample> samples = ReferenceSamples();
-    const test_support::TempDir dir;
-    const Chart chart =
-        Chart::Load(dir.write("percent.ti3", ArgyllFile(samples, 100.0, "")).u8string());
-    const TableCells cells = chart.Cells();
-    ASSERT_EQ(cells.Fields().size(), 96u);
-    EXPECT_EQ(cells.Fields()[1].name, "SPEC_360");
-    // The cell as written, whatever the library was handed.
-    const TableCell first = cells.Cell(0, 1);
-    ASSERT_TRUE(first.number);
-    EXPECT_DOUBLE_EQ(*first.number, samples[0].factors[0] * 100.0);
-}
-
 // A one-patch table of `values` at 380, 390, ... nm under `identification`
 // and `header` lines.
 std::string SpectrumFile(const std::string& identification, const std::string& header,
                          const std::vector<std::string>& values) {
-    std::string text = identification + "\n" + header + "NUMBER_OF_FIELDS " +
-                       std::to_string(values.size()) + "\nBEGIN_DATA_FORMAT\n";
-    std::string row;
+    std::string fields, row;
     for (std::size_t i = 0; i < values.size(); ++i) {
-        text += " SPECTRAL_NM_" + std::to_string(380 + 10 * i);
+        fields += " SPECTRAL_NM_" + std::to_string(380 + 10 * i);
         row += " " + values[i];
     }
-    return text + "\nEND_DATA_FORMAT\nNUMBER_OF_SETS 1\nBEGIN_DATA\n" + row + "\nEND_DATA\n";
+    return test_support::ChartText(identification + "\n" + header, fields, {row});
 }
 
 TEST(SpectralScale, EveryBandOfALongSpectrumIsLookedAt) {

@@ -25,11 +25,9 @@ TEST(ArgyllColorants, LightAndMediumInksAreCodesOfTheirOwn) {
     EXPECT_EQ(ArgyllColorants("CMYKOGB"), (Codes{"C", "M", "Y", "K", "O", "G", "B"}));
     EXPECT_EQ(ArgyllColorants("W"), (Codes{"W"}));
     // No such colorant, a colorant twice, a digit without its ink: no representation.
-    EXPECT_TRUE(ArgyllColorants("XYZ").empty());
-    EXPECT_TRUE(ArgyllColorants("CMYC").empty());
-    EXPECT_TRUE(ArgyllColorants("CMY3c").empty());
-    EXPECT_TRUE(ArgyllColorants("CMYK1c").empty());
-    EXPECT_TRUE(ArgyllColorants("SAMPLE").empty());
+    for (const char* bad : {"XYZ", "CMYC", "CMY3c", "CMYK1c", "SAMPLE"}) {
+        EXPECT_TRUE(ArgyllColorants(bad).empty()) << bad;
+    }
 }
 
 TEST(ArgyllDevice, NamesAreWholeRepresentationsInTheirOrder) {

@@ -45,9 +45,7 @@ TEST(DeviceValuePairing, PairsWhateverTheIdsAndAveragesTheReferenceRepeats) {
     EXPECT_EQ(comparison.pairs[1].referenceId, "8");
     // Nothing in common: no pairing.
     const Chart labOnly = Chart::Load(
-        dir.write("lab.it8", "CGATS.17\nNUMBER_OF_FIELDS 3\nBEGIN_DATA_FORMAT\nLAB_L LAB_A "
-                             "LAB_B\nEND_DATA_FORMAT\nNUMBER_OF_SETS 1\nBEGIN_DATA\n50 0 0\n"
-                             "END_DATA\n")
+        dir.write("lab.it8", test_support::ChartText("CGATS.17\n", "LAB_L LAB_A LAB_B", {"50 0 0"}))
             .u8string());
     EXPECT_THROW(PairByDevice(reference, labOnly, 1.0), ChartError);
 }

@@ -56,6 +56,7 @@ protected:
     Chart Load(const std::string& name, const std::string& text) const {
         return Chart::Load(dir.write(name, text).u8string());
     }
+    const Chart target = Load("target.it8", Table(kTargetFields, kTarget));
     // The text with the folder's path taken out of the file names.
     std::string Plain(std::string text) const {
         // The folder with the platform's separator after it, as the written paths have it.
@@ -113,7 +114,6 @@ TEST(KeyCheck, AKeyOfAnotherPatchContradictsAnUnknownOneDiffers) {
 }
 
 TEST_F(IdentityPairing, AReadingOrderExportIsRefusedWithItsContradictionsNamed) {
-    const Chart target = Load("target.it8", Table(kTargetFields, kTarget));
     const Chart export_ = Load("export.txt", Table(kExportFields, kExport));
     const std::string refusal = Refusal(target, export_, {});
     ExpectIn(refusal, {"target.it8 and export.txt pair differently by SAMPLE_ID and by name",
@@ -137,7 +137,6 @@ TEST_F(IdentityPairing, AReadingOrderExportIsRefusedWithItsContradictionsNamed) 
 }
 
 TEST_F(IdentityPairing, DeviceValuesDecideBetweenIdsAndLocations) {
-    const Chart target = Load("target.it8", Table(kTargetFields, kTarget));
     // The export carries the device values it was printed from: the locations agree with
     // them, the reading numbers do not.
     const Chart export_ =
@@ -170,7 +169,6 @@ TEST_F(IdentityPairing, DeviceValuesDecideBetweenIdsAndLocations) {
 }
 
 TEST_F(IdentityPairing, IdsCountedFromZeroGiveWayToRowsWhoseDeviceValuesAgree) {
-    const Chart target = Load("target.it8", Table(kTargetFields, kTarget));
     // The target's rows in its order, numbered from 0: id k pairs with target id k, one row
     // off, and every such pair differs in its RGB values.
     const Chart shifted = Load("shifted.txt", Table("SAMPLE_ID RGB_R RGB_G RGB_B LAB_L LAB_A LAB_B",
@@ -185,7 +183,6 @@ TEST_F(IdentityPairing, IdsCountedFromZeroGiveWayToRowsWhoseDeviceValuesAgree) {
 }
 
 TEST_F(IdentityPairing, RepeatedOrMissingIdsAreRefusedNeverPairedByPosition) {
-    const Chart target = Load("target.it8", Table(kTargetFields, kTarget));
     const std::string fields = "SAMPLE_ID SAMPLE_LOC LAB_L LAB_A LAB_B";
     const Chart twice =
         Load("twice.it8",
@@ -218,7 +215,6 @@ TEST_F(IdentityPairing, RepeatedOrMissingIdsAreRefusedNeverPairedByPosition) {
 }
 
 TEST_F(IdentityPairing, WithoutIdsTheLabelsPairAndRepeatedOnesAreRefused) {
-    const Chart target = Load("target.it8", Table(kTargetFields, kTarget));
     const Chart named =
         Load("named.txt", Table("SAMPLE_NAME LAB_L LAB_A LAB_B",
                                 {"a2 88 -80 70", "A01 16 0 0", "b1 54 80 67", "b2 95 0 -2"}));
@@ -239,7 +235,6 @@ TEST_F(IdentityPairing, WithoutIdsTheLabelsPairAndRepeatedOnesAreRefused) {
 }
 
 TEST_F(IdentityPairing, PositionOnlyWhereNothingElseTellsOrDeviceValuesConfirmIt) {
-    const Chart target = Load("target.it8", Table(kTargetFields, kTarget));
     // Bare readings in the target's order with its device values: confirmed row by row.
     const Chart rows = Load("rows.txt", Table("RGB_R RGB_G RGB_B LAB_L LAB_A LAB_B",
                                               {"255 255 255 95 0 -2", "0 0 0 16 0 0",
@@ -299,13 +294,13 @@ TEST_F(IdentityPairing, NamesOfOneTongueAreCheckedOthersAreNot) {
 
 TEST_F(IdentityPairing, FillersOfATargetPairedByLocationAreListedApart) {
     // printtarg pads the sheet with SAMPLE_ID 0 patches; the export leaves them out.
-    const Chart target =
+    const Chart padded =
         Load("target.ti2",
              Table(kTargetFields, {"1 B2 255 255 255", "2 A1 0 0 0", "0 A3 255 255 255"}, "CTI2"));
     const Chart export_ = Load("export.txt", Table(kExportFields, {"1 A1 16 0 0", "2 B2 95 0 -2"}));
     PairingOptions byName;
     byName.by = PairBy::Name;
-    const Pairing pairing = PairPatches(target, export_, byName);
+    const Pairing pairing = PairPatches(padded, export_, byName);
     EXPECT_EQ(pairing.pairs.size(), 2u);
     EXPECT_TRUE(pairing.unpairedFirst.empty());
     EXPECT_EQ(pairing.fillersFirst, (std::vector<std::size_t>{2}));

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "chart_text.h"
 #include "chartkit/model/chart_model.h"
 #include "chartkit/model/file_values.h"
 #include "chartkit/text/cell_number.h"
@@ -121,10 +122,9 @@ TEST(TableCells, TableOfSeveralCountsFileLines) {
 
 TEST(SpectralTextCells, AreNanForTheLibraryNeverZero) {
     const test_support::TempDir dir;
-    const std::string text = "CGATS.17\nNUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\n"
-                             "SAMPLE_ID SPECTRAL_NM_400 SPECTRAL_NM_500 SPECTRAL_NM_600\n"
-                             "END_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n"
-                             "1 0.5 0.5 0.5\n2 0.5 abc 0.5\nEND_DATA\n";
+    const std::string text = test_support::ChartText(
+        "CGATS.17\n", "SAMPLE_ID SPECTRAL_NM_400 SPECTRAL_NM_500 SPECTRAL_NM_600",
+        {"1 0.5 0.5 0.5", "2 0.5 abc 0.5"});
     const Chart chart = Chart::Load(dir.write("text.it8", text).u8string());
     ASSERT_EQ(chart.SpectralTextCells().size(), 1u);
     const TextCell& cell = chart.SpectralTextCells()[0];
@@ -143,10 +143,9 @@ TEST(SpectralTextCells, AreNanForTheLibraryNeverZero) {
 // are left as read.
 TEST(FileValues, EveryColourCellWithTextIsNoValue) {
     const test_support::TempDir dir;
-    const std::string text = "CGATS.17\nNUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\n"
-                             "SAMPLE_ID LAB_L LAB_A LAB_B\nEND_DATA_FORMAT\n"
-                             "NUMBER_OF_SETS 3\nBEGIN_DATA\n"
-                             "1 30.25 -1.5 2\n2 10.5x 0 0\n3 20 \"-3.5e\" 12x\nEND_DATA\n";
+    const std::string text =
+        test_support::ChartText("CGATS.17\n", "SAMPLE_ID LAB_L LAB_A LAB_B",
+                                {"1 30.25 -1.5 2", "2 10.5x 0 0", "3 20 \"-3.5e\" 12x"});
     const Chart chart = Chart::Load(dir.write("junk.it8", text).u8string());
     const FileValues values = FileValues::Of(chart);
     for (std::size_t k = 0; k < 3; ++k) {

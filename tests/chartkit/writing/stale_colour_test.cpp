@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "chart_text.h"
 #include "chartkit/writing/stale_colour.h"
 #include "chartkit/writing/table_file.h"
 
@@ -15,9 +16,7 @@ namespace {
 // Two patches of flat spectra (0.5 and 0.2 at 380 ... 730 nm) with the
 // file's XYZ, L*a*b* and densities as placeholders.
 std::string FlatChart(const std::string& header) {
-    std::string fields = "SAMPLE_ID";
-    std::string first = "1";
-    std::string second = "2";
+    std::string fields = "SAMPLE_ID", first = "1", second = "2";
     for (int nm = 380; nm <= 730; nm += 10) {
         fields += " SPECTRAL_NM_" + std::to_string(nm);
         first += " 0.5";
@@ -25,9 +24,8 @@ std::string FlatChart(const std::string& header) {
     }
     fields += " XYZ_X XYZ_Y XYZ_Z LAB_L LAB_A LAB_B D_RED D_GREEN D_BLUE D_VIS";
     const std::string colour = " 1 2 3 4 5 6 0.1 0.2 0.3 0.4";
-    return "CGATS.17\n" + header + "NUMBER_OF_FIELDS 47\nBEGIN_DATA_FORMAT\n" + fields +
-           "\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n" + first + colour + "\n" + second +
-           colour + "\nEND_DATA\n";
+    return test_support::ChartText("CGATS.17\n" + header, fields,
+                                   {first + colour, second + colour});
 }
 
 void SetSpectrum(TableFile& table, std::size_t row, const std::string& value) {
