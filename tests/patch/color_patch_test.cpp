@@ -53,7 +53,7 @@ template <typename E> std::string FailureOf(SpectralMap spectral) {
     return "no exception";
 }
 
-TEST(SpectralGrid, GridComesFromTheLeastAndGreatestNames) {
+TEST(SpectralGrid, ComesFromTheLeastAndGreatestNamesAndStaysSafe) {
     for (const std::string lead : {"SPECTRAL_NM_", "SPECTRAL_"}) {
         const SpectralDataStruct grid = GridOf(Spectrum(lead, 380, 10, 36, 0.01, 0.01));
         EXPECT_TRUE(grid.startNm == 380 && grid.stepNm == 10 && grid.count == 36) << lead;
@@ -61,9 +61,7 @@ TEST(SpectralGrid, GridComesFromTheLeastAndGreatestNames) {
     }
     // 380, 390, 405 nm: (405 - 380) / 2 = 12.5 truncates to 12.
     EXPECT_EQ(GridOf({{"SPECTRAL_380", 1}, {"SPECTRAL_390", 1}, {"SPECTRAL_405", 1}}).stepNm, 12);
-}
 
-TEST(SpectralGrid, UnusualSpectraKeepTheGridSafe) {
     // A single value: no step can be derived, so it is 0.
     const SpectralDataStruct single = GridOf({{"SPECTRAL_380", 0.7}});
     EXPECT_TRUE(single.count == 1 && single.stepNm == 0);
@@ -76,10 +74,9 @@ TEST(SpectralGrid, UnusualSpectraKeepTheGridSafe) {
     const SpectralDataStruct grid = p.GetSpectralDataStruct();
     EXPECT_TRUE(grid.count == 50 && grid.stepNm == 10);
     EXPECT_EQ(p.GetSpectralData().size(), 60u);
-}
 
-TEST(SpectralGrid, UnreadableNamesRefuseThePatchWithTheLibraryExceptions) {
-    // Mixed forms: the greatest name chooses "SPECTRAL_NM_", the least lacks it.
+    // Unreadable names throw the library's exceptions. Mixed forms: the greatest
+    // name chooses "SPECTRAL_NM_", the least lacks it.
     EXPECT_EQ(FailureOf<std::out_of_range>({{"SPECTRAL_380", 1}, {"SPECTRAL_NM_390", 1}}),
               "invalid string position");
     EXPECT_EQ(FailureOf<std::invalid_argument>({{"SPECTRAL_380", 1}, {"SPECTRAL_X", 1}}),

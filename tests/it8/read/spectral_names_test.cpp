@@ -52,21 +52,23 @@ const std::vector<std::pair<const char*, Spelling>>& Spellings() {
     return spellings;
 }
 
+// Every `step` nm from `from` to `to`.
+std::vector<int> Range(int from, int to, int step) {
+    std::vector<int> nms;
+    for (int nm = from; nm <= to; nm += step) {
+        nms.push_back(nm);
+    }
+    return nms;
+}
+
 // Wavelength lists: the usual grids, ones past 50 values, ones whose names
 // change length (so that name order is not wavelength order), uneven ones.
 std::vector<std::vector<int>> Grids() {
-    const auto range = [](int from, int to, int step) {
-        std::vector<int> nms;
-        for (int nm = from; nm <= to; nm += step) {
-            nms.push_back(nm);
-        }
-        return nms;
-    };
-    return {range(380, 730, 10),  range(380, 780, 10),
-            range(400, 700, 20),  range(380, 780, 5),
-            range(340, 1000, 20), range(500, 500, 10),
-            range(380, 390, 10),  std::vector<int>{380, 390, 410, 420, 430},
-            range(900, 1100, 10)};
+    return {Range(380, 730, 10),  Range(380, 780, 10),
+            Range(400, 700, 20),  Range(380, 780, 5),
+            Range(340, 1000, 20), Range(500, 500, 10),
+            Range(380, 390, 10),  std::vector<int>{380, 390, 410, 420, 430},
+            Range(900, 1100, 10)};
 }
 
 // A value per wavelength with up to six decimals, some negative, some with
@@ -161,15 +163,8 @@ TEST(SpectralNames, EveryRowOfABlockGetsTheColourOfItsOwnValues) {
     // the colour of its own values, a row with a value no float holds derives
     // none, and the rows after it their own, the last ones of the block too.
     TempDir dir;
-    const auto range = [](int from, int to, int step) {
-        std::vector<int> nms;
-        for (int nm = from; nm <= to; nm += step) {
-            nms.push_back(nm);
-        }
-        return nms;
-    };
     for (const std::vector<int>& grid :
-         {range(380, 780, 5), range(380, 730, 5), range(400, 700, 2), range(385, 775, 5)}) {
+         {Range(380, 780, 5), Range(380, 730, 5), Range(400, 700, 2), Range(385, 775, 5)}) {
         const std::string what =
             "from " + std::to_string(grid.front()) + " to " + std::to_string(grid.back()) + " nm";
         constexpr int kRows = 7;

@@ -29,11 +29,7 @@ using test_support::Wide;
 namespace {
 
 std::string NewChartText() {
-    std::string text;
-    for (const char* line : write_test::kHelperChartLines) {
-        text += std::string(line) + "\n";
-    }
-    return text;
+    return write_test::Joined(write_test::kHelperChartLines, "\n");
 }
 
 // A valid chart with more rows than the new one, so that the new text followed

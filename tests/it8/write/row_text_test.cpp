@@ -21,24 +21,7 @@
 
 namespace {
 
-#if defined(_WIN32)
-const std::string kEnd = "\r\n";
-#else
-const std::string kEnd = "\n";
-#endif
-
-// The lines as they go to the file, each LF (also one inside a line) as the
-// platform's line end.
-std::string Expected(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        for (const char c : line) {
-            text += c == '\n' ? kEnd : std::string(1, c);
-        }
-        text += kEnd;
-    }
-    return text;
-}
+using write_test::kFileLineEnd;
 
 std::string Collected(const std::vector<std::string_view>& lines) {
     std::string text;
@@ -113,7 +96,7 @@ TEST(NativeText, LinesOfEverySizeGiveTheSameText) {
             lines.push_back(std::move(line));
         }
         const std::vector<std::string_view> views(lines.begin(), lines.end());
-        const std::string expected = Expected(lines);
+        const std::string expected = write_test::Joined(lines, kFileLineEnd);
         EXPECT_EQ(it8::NativeTextSize(views), expected.size());
         EXPECT_TRUE(Collected(views) == expected) << "round " << round;
     }
@@ -159,7 +142,7 @@ TEST(NewChartFileRows, RowsAcrossSeveralPiecesAreWhole) {
         }
         lab[i] = tagLAB{static_cast<double>(i % 100), -0.5, 0.25};
         row += '\t' + std::to_string(i % 100) + ".00\t-0.50\t0.25";
-        rows += row + kEnd;
+        rows += row + kFileLineEnd;
     }
     CIT8ReaderWriter chart;
     chart.SetSpectralDataList(spectra, false);
@@ -168,11 +151,11 @@ TEST(NewChartFileRows, RowsAcrossSeveralPiecesAreWhole) {
     ASSERT_EQ(write_test::WriteNew(chart, out), 0);
     const std::string text = test_support::ReadBytes(out);
     ASSERT_GT(rows.size(), std::size_t{15} << 19); // three pieces at least
-    const std::string begin = "BEGIN_DATA" + kEnd;
+    const std::string begin = "BEGIN_DATA" + kFileLineEnd;
     const std::size_t start = text.find(begin);
     ASSERT_NE(start, std::string::npos);
-    EXPECT_TRUE(text.compare(start + begin.size(), std::string::npos, rows + "END_DATA" + kEnd) ==
-                0);
+    EXPECT_TRUE(text.compare(start + begin.size(), std::string::npos,
+                             rows + "END_DATA" + kFileLineEnd) == 0);
 }
 
 // A later set whose spectral name differs from the first set's in any one

@@ -20,9 +20,6 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#if defined(__linux__)
-#include <sys/xattr.h>
-#endif
 #endif
 
 namespace fs = std::filesystem;
@@ -33,16 +30,7 @@ using test_support::Wide;
 namespace {
 
 std::string HelperChartText() {
-    std::string text;
-    for (const char* line : write_test::kHelperChartLines) {
-        text += line;
-#if defined(_WIN32)
-        text += "\r\n";
-#else
-        text += "\n";
-#endif
-    }
-    return text;
+    return write_test::Joined(write_test::kHelperChartLines, write_test::kFileLineEnd);
 }
 
 int WriteHelperChart(const fs::path& target) {
@@ -77,7 +65,7 @@ TEST(TargetIdentity, HardLinksShareTheNewContent) {
 
 #if !defined(_WIN32)
 
-TEST(TargetIdentity, SymbolicLinksAreFollowedAndALoopRefused) {
+TEST(TargetIdentity, SymbolicLinksAreFollowedALoopAndAPipeWithoutReaderRefused) {
     TempDir dir;
     const auto real = dir.write("real.txt", "old");
     fs::create_symlink("real.txt", dir.file("link.txt"));
@@ -91,42 +79,25 @@ TEST(TargetIdentity, SymbolicLinksAreFollowedAndALoopRefused) {
     EXPECT_EQ(WriteHelperChart(dir.file("loop-a.txt")), 23);
     EXPECT_TRUE(fs::is_symlink(dir.file("loop-a.txt")));
     EXPECT_TRUE(fs::is_symlink(dir.file("loop-b.txt")));
+    ASSERT_EQ(mkfifo(dir.file("pipe").c_str(), 0600), 0);
+    EXPECT_EQ(WriteHelperChart(dir.file("pipe")), 23); // at once, not waiting for a reader
 }
 
-TEST(TargetIdentity, OwnerAndAttributesStay) {
+// Extended attributes and access lists carried over to a file that replaces a
+// target are checked at the writers' target (it8/files/output_target_test.cpp).
+TEST(TargetIdentity, AnotherUsersFileWrittenByRootStaysTheirs) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "giving a file to another user needs root";
+    }
     TempDir dir;
-    const auto target = dir.write("chart.txt", "old");
+    const auto users = dir.write("users.txt", "old");
+    ASSERT_EQ(chown(users.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(WriteHelperChart(users), 0);
     struct stat info {};
-#if defined(__linux__)
-    const std::string origin = "scanner 7";
-    if (setxattr(target.c_str(), "user.origin", origin.data(), origin.size(), 0) == 0) {
-        ASSERT_EQ(WriteHelperChart(target), 0);
-        char value[32] = {};
-        EXPECT_EQ(getxattr(target.c_str(), "user.origin", value, sizeof value),
-                  static_cast<ssize_t>(origin.size()));
-        EXPECT_EQ(std::string(value), origin);
-        EXPECT_EQ(ReadBytes(target), HelperChartText());
-    } else {
-        std::cout << "user extended attributes not supported here; that case is skipped\n";
-    }
-#endif
-    // A file of another user, written by root, stays that user's.
-    if (geteuid() == 0) {
-        const auto users = dir.write("users.txt", "old");
-        ASSERT_EQ(chown(users.c_str(), 65534, 65534), 0);
-        ASSERT_EQ(WriteHelperChart(users), 0);
-        ASSERT_EQ(stat(users.c_str(), &info), 0);
-        EXPECT_EQ(info.st_uid, 65534u);
-        EXPECT_EQ(info.st_gid, 65534u);
-        EXPECT_EQ(ReadBytes(users), HelperChartText());
-    }
-}
-
-TEST(TargetIdentity, APipeWithoutReaderIsRefusedAtOnce) {
-    TempDir dir;
-    const auto pipe = dir.file("pipe");
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    EXPECT_EQ(WriteHelperChart(pipe), 23);
+    ASSERT_EQ(stat(users.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+    EXPECT_EQ(ReadBytes(users), HelperChartText());
 }
 
 // In a child process whose files may grow to `limit` bytes: the writer's result.

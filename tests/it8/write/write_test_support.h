@@ -4,17 +4,25 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "it8/it8_reader_writer.h"
 #include "temp_files.h"
 
 namespace write_test {
 
+/// The line end of a file written in text mode.
+#if defined(_WIN32)
+inline const std::string kFileLineEnd = "\r\n";
+#else
+inline const std::string kFileLineEnd = "\n";
+#endif
+
 /// The lines joined, each followed by `end`; a line end inside an entry becomes `end` too.
-inline std::string Joined(std::initializer_list<std::string> lines, const std::string& end) {
+template <typename Lines> std::string Joined(const Lines& lines, const std::string& end) {
     std::string text;
-    for (const std::string& line : lines) {
-        for (const char c : line) {
+    for (const auto& entry : lines) {
+        for (const char c : std::string_view(entry)) {
             text += c == '\n' ? end : std::string(1, c);
         }
         text += end;
@@ -24,11 +32,7 @@ inline std::string Joined(std::initializer_list<std::string> lines, const std::s
 
 /// The lines as a file written in text mode holds them.
 inline std::string FileText(std::initializer_list<std::string> lines) {
-#if defined(_WIN32)
-    return Joined(lines, "\r\n");
-#else
-    return Joined(lines, "\n");
-#endif
+    return Joined(lines, kFileLineEnd);
 }
 
 /// The lines as a source file handed to a writer (LF line ends).
