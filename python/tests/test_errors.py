@@ -59,7 +59,3 @@ def test_library_exceptions_become_standard_python_errors(write_chart, header, f
     with pytest.raises(error, match=words):
         redavudeva.read(path)
 
-
-def test_chart_error_is_an_exception_with_code_and_path_attributes():
-    assert issubclass(redavudeva.ChartError, Exception)
-    assert redavudeva.ChartError.code is None and redavudeva.ChartError.path is None

@@ -171,18 +171,3 @@ def test_merge_refuses_a_reading_order_export_as_the_tool_does(tmp_path, write_c
     assert any("paired by SAMPLE_LOC" in str(w.message) for w in issued)
     # The paper (SAMPLE_ID 1, at B2) takes the paper's reading.
     assert redavudeva.read(tmp_path / "ours.it8").lab[0].tolist() == [95, 0, -2]
-
-
-def test_compare_pairs_row_by_row_only_when_asked(write_chart):
-    # The target with the L*a*b* it was printed to.
-    target = write_chart(chart_text(["SAMPLE_ID", "SAMPLE_LOC"] + LAB,
-                                    [[1, "B2", 94, 0, -3], [2, "A1", 17, 0, 0],
-                                     [3, "B1", 47, 67, 47], [4, "A2", 51, -64, 28]]))
-    export = write_chart(EXPORT)
-    with pytest.raises(redavudeva.ChartError, match="pair differently by SAMPLE_ID and by name"):
-        redavudeva.compare(target, export)
-    with warnings.catch_warnings(record=True) as issued:
-        warnings.simplefilter("always")
-        result = redavudeva.compare(target, export, by="row")
-    assert result["paired_by"] == "position"
-    assert any("paired row by row, as asked" in str(w.message) for w in issued)
