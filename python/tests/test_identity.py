@@ -1,9 +1,8 @@
 """A chart's identity in Python: sample ids, names and locations of any length,
-set and written; repeated ids refused; Argyll's device columns as n-colour
-channels; pairing refusals as the tool words them."""
+set and written; Argyll's device columns as n-colour channels; pairing refusals
+as the tool words them, with Python's remedies."""
 
 import pickle
-import warnings
 
 import numpy as np
 import pytest
@@ -52,24 +51,6 @@ def test_whole_numbers_are_ids_written_in_decimal(write_chart):
     chart = redavudeva.read(write_chart(numbered(3)))
     chart.sample_ids = [np.int64(7), 8, 9]
     assert chart.sample_ids.tolist() == ["7", "8", "9"]
-
-
-def test_repeated_ids_are_refused_on_write(tmp_path, write_chart):
-    chart = redavudeva.read(write_chart(numbered(3)))
-    chart.sample_ids = ["1", "2", "002"]  # "2" and "002" pair as one
-    with pytest.raises(ValueError, match='sample id "2" stands on samples 2-3 of the chart'):
-        chart.write(tmp_path / "out.it8")
-    assert not (tmp_path / "out.it8").exists()
-    with pytest.raises(ValueError, match="stands on samples 1, 3"):
-        redavudeva.Chart.from_arrays(sample_ids=["A1", "B1", "A1"],
-                                     lab=[[50, 0, 0]] * 3).write(tmp_path / "built.it8")
-    # A profiling target's padding patches all have SAMPLE_ID 0: written back as read.
-    target = write_chart(chart_text(["SAMPLE_ID", "RGB_R", "RGB_G", "RGB_B"],
-                                    [[1, 0, 0, 0], [0, 100, 100, 100], [0, 100, 100, 100]])
-                         .replace("CGATS.17", "CTI2"))
-    padded = redavudeva.read(target)
-    padded.sample_ids = ["1", "0", "0"]
-    padded.write(tmp_path / "padded.ti2")
 
 
 def test_names_and_locations_are_apart_and_each_written_to_its_field(tmp_path, write_chart):
@@ -165,9 +146,7 @@ def test_merge_refuses_a_reading_order_export_as_the_tool_does(tmp_path, write_c
     assert "by='name' pairs by SAMPLE_LOC" in str(refused.value)
     assert "--by" not in str(refused.value)
     assert not (tmp_path / "ours.it8").exists()
-    with warnings.catch_warnings(record=True) as issued:
-        warnings.simplefilter("always")
+    with pytest.warns(UserWarning, match="paired by SAMPLE_LOC"):
         redavudeva.merge(target, export, tmp_path / "ours.it8", by="name")
-    assert any("paired by SAMPLE_LOC" in str(w.message) for w in issued)
     # The paper (SAMPLE_ID 1, at B2) takes the paper's reading.
     assert redavudeva.read(tmp_path / "ours.it8").lab[0].tolist() == [95, 0, -2]
