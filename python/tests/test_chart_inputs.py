@@ -1,7 +1,4 @@
-"""Every function that takes a chart file takes a Chart too: compare() and
-report() with charts in memory on both sides, merge() and write_target(); the
-chart's text as write() would write it stands in for the file, edits
-included."""
+"""Every function that takes a chart file takes a Chart too, edits included."""
 
 import warnings
 

@@ -1,6 +1,4 @@
-"""A chart's table beyond its arrays: fields and columns by name, a DataFrame,
-charts read from text and file objects, pickling across processes, and the
-read -> write -> read of every packaged chart file."""
+"""Fields and columns by name, text and file objects, pickling, packaged files read back."""
 
 import io
 import multiprocessing

@@ -1,6 +1,4 @@
-"""Colour under the conditions a file states or the caller chooses: agreement
-with ArgyllCMS spec2cie, white points from the CIE tables themselves, one white
-per condition, chart.conditions."""
+"""Colour under stated or chosen conditions: ArgyllCMS spec2cie, CIE tables, chart.conditions."""
 
 import pathlib
 

@@ -1,5 +1,4 @@
-"""Failures: ChartError with the library's result code, the file and the
-tool's message; the library's standard exceptions as ValueError and IndexError."""
+"""ChartError with the library's code, file and the tool's message; standard exceptions."""
 
 import pytest
 

@@ -1,5 +1,4 @@
-"""Files as the colour world writes them: Argyll's SPEC_nnn spectra, RGB with
-decimals, cells that hold no number, spectra in percent."""
+"""Argyll's SPEC_nnn, RGB decimals, cells that hold no number, spectra in percent."""
 
 import pathlib
 import warnings

@@ -1,7 +1,4 @@
-"""Charts as pandas DataFrames both ways: to_pandas() indexed by sample number
-with the file's columns (spectra as factors, the chart's colour with
-colour=True, the conditions in attrs), and from_pandas() making the chart of
-such a frame, or of any frame of recognisable column names."""
+"""Charts as pandas DataFrames both ways: to_pandas() and from_pandas()."""
 
 import pathlib
 import subprocess

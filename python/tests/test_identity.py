@@ -1,6 +1,4 @@
-"""A chart's identity in Python: sample ids, names and locations of any length,
-set and written; Argyll's device columns as n-colour channels; pairing refusals
-as the tool words them, with Python's remedies."""
+"""Sample ids, names and locations set and written; Argyll channels; Python's remedies."""
 
 import pickle
 

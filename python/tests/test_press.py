@@ -1,7 +1,4 @@
-"""Press control from Python: Chart.densities() and tone_values() against
-python3-colormath's densities of the same spectra, and compare() with a preset,
-media-relative colour (against ArgyllCMS colverify) and a TVI rule (the sheets
-and figures of tests/data/press/)."""
+"""Densities and tone values against colormath, compare() presets against colverify."""
 
 import pathlib
 import warnings

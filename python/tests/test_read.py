@@ -1,5 +1,4 @@
-"""Reading charts into arrays: each colour space, NaN where a value is missing,
-what the library derived, spectra on their wavelengths."""
+"""Reading charts into arrays: each space, NaN where missing, derived colour, spectra."""
 
 import numpy as np
 import pytest

@@ -1,6 +1,4 @@
-"""Write-back: a read chart written keeps what the file held (ids, names,
-extra columns, keywords, the digits of every value left alone), carries what
-was changed, and refuses with the reason what a chart file cannot carry."""
+"""A read chart written keeps what the file held, carries changes, refuses the impossible."""
 
 import numpy as np
 import pytest
