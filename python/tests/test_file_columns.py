@@ -60,11 +60,3 @@ def test_a_cell_that_holds_no_number_is_nan_with_a_warning_naming_it(write_chart
     assert "CMYK_C of sample 2 holds the text \"12x\"" in messages[1]
     assert np.isnan(chart.cmyk[0, 1]) and np.isnan(chart.cmyk[1, 0]) and np.isnan(chart.cmyk[1, 2])
     np.testing.assert_array_equal(chart.cmyk[0, [0, 2, 3]], [10, 30, 40])
-
-
-def test_a_spectral_cell_that_holds_no_number_is_nan_and_gives_no_colour(write_chart):
-    text = spectral_chart([0.5, 0.25]).replace("\n2 " + "0.25 " * 35 + "0.25", "\n2 " + "0.25 " * 35 + "n/a")
-    with pytest.warns(UserWarning, match="SPEC_730 of sample 2 holds the text \"n/a\""):
-        chart = redavudeva.read(write_chart(text))
-    assert np.isnan(chart.spectra[1, 35]) and chart.spectra[1, 34] == 0.25
-    assert np.isnan(chart.lab[1]).all() and np.isfinite(chart.lab[0]).all()

@@ -90,21 +90,11 @@ def test_texts_are_held_each_at_its_own_length(write_chart):
     assert column.dtype == object and column.nbytes == 8 * 10_000 and column[1] == "P1"
 
 
-ARGYLL_LIGHT_INKS = """CTI1
-
-COLOR_REP "CMYKcm"
-
-NUMBER_OF_FIELDS 10
-BEGIN_DATA_FORMAT
-SAMPLE_ID CMYKcm_C CMYKcm_M CMYKcm_Y CMYKcm_K CMYKcm_c CMYKcm_m XYZ_X XYZ_Y XYZ_Z
-END_DATA_FORMAT
-
-NUMBER_OF_SETS 2
-BEGIN_DATA
-1 10 20 30 40 50 60 50 50 50
-2 0 0 0 0 0 100 20 20 20
-END_DATA
-"""
+# Argyll's light inks: CMYKcm_c and CMYKcm_m differ from the cyan and magenta by case alone.
+ARGYLL_LIGHT_INKS = chart_text(
+    ["SAMPLE_ID"] + [f"CMYKcm_{ink}" for ink in "CMYKcm"] + ["XYZ_X", "XYZ_Y", "XYZ_Z"],
+    [[1, 10, 20, 30, 40, 50, 60, 50, 50, 50], [2, 0, 0, 0, 0, 0, 100, 20, 20, 20]],
+    header='COLOR_REP "CMYKcm"').replace("CGATS.17", "CTI1")
 
 
 def test_argyll_device_columns_are_ncolor_channels_apart_by_case(tmp_path, write_chart):

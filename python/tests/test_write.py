@@ -22,18 +22,20 @@ def test_new_file_has_the_writers_layout(tmp_path):
 def test_every_written_space_reads_back(tmp_path):
     rng = np.random.default_rng(7)
     n = 5
+    # Small XYZ go back without an exponent the reader would misread.
+    xyz = np.vstack([rng.uniform(1, 90, (n - 1, 3)).round(2), [0.0123, 0.5, 1e-4]])
     given = dict(cmyk=rng.uniform(0, 100, (n, 4)).round(2), rgb=rng.integers(0, 256, (n, 3)),
-                 xyz=rng.uniform(1, 90, (n, 3)).round(2), lab=rng.uniform(-50, 90, (n, 3)).round(2),
+                 xyz=xyz, lab=rng.uniform(-50, 90, (n, 3)).round(2),
                  ncolor=rng.uniform(0, 100, (n, 6)).round(2),
                  spectra=rng.uniform(0.05, 0.95, (n, 36)).round(5), wavelengths=np.arange(380, 740, 10))
-    chart = redavudeva.Chart.from_arrays(names=[f"P{i}" for i in range(n)], **given,
+    chart = redavudeva.Chart.from_arrays(names=[f"P{i}" for i in range(n - 1)] + [""], **given,
                                          keywords={"DESCRIPTOR": "round trip", "SERIAL": 17})
     assert chart.device == "n-colour"
     chart.write(tmp_path / "out.it8")
     back = redavudeva.read(tmp_path / "out.it8")
     for space in ("cmyk", "rgb", "xyz", "lab", "ncolor", "spectra", "wavelengths"):
         np.testing.assert_array_equal(getattr(back, space), given[space], err_msg=space)
-    assert back.names == chart.names
+    assert back.names == chart.names and back.sample_ids.tolist() == ["1", "2", "3", "4", "5"]
     assert back.ncolor_names == [f"6CLR_{i}" for i in range(1, 7)]
     assert back.keywords["DESCRIPTOR"] == '"round trip"' and back.keywords["SERIAL"] == "17"
 

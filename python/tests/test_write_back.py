@@ -117,14 +117,6 @@ def test_channel_names_must_be_ones_the_reader_takes_in_that_order(tmp_path):
     np.testing.assert_array_equal(redavudeva.read(tmp_path / "n.it8").ncolor, twelve)
 
 
-def test_a_built_chart_keeps_small_values_and_empty_names(tmp_path):
-    chart = redavudeva.Chart.from_arrays(names=["A", ""], xyz=[[0.0123, 0.5, 1e-4], [0.9642, 1, 0.8249]])
-    chart.write(tmp_path / "out.it8")
-    back = redavudeva.read(tmp_path / "out.it8")
-    np.testing.assert_array_equal(back.xyz, chart.xyz)
-    assert back.names == ["A", ""] and list(back.sample_ids) == ["1", "2"]
-
-
 def test_a_table_of_several_is_written_alone_with_a_warning(tmp_path):
     two = MEASURED + chart_text(["SAMPLE_ID", "LAB_L", "LAB_A", "LAB_B"], [[1, 50, 0, 0]])
     chart = redavudeva.read_text(two, table=2)
