@@ -48,7 +48,7 @@ def test_every_name_fields_lists_is_a_column():
     np.testing.assert_array_equal(chart.column(name), [0.1, 0.2])
     with pytest.raises(TypeError):
         chart.column(b"LAB_L")
-    pandas = pytest.importorskip("pandas")
+    pytest.importorskip("pandas")
     frame = chart.to_pandas()
     assert list(frame.columns) == list(chart.fields)
     # Fields no array stands for are their cells; L*a*b* the chart's values.

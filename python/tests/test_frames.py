@@ -1,7 +1,6 @@
 """Charts as pandas DataFrames both ways: to_pandas() and from_pandas()."""
 
 import pathlib
-import subprocess
 import sys
 import warnings
 
@@ -9,7 +8,7 @@ import numpy as np
 import pytest
 
 import redavudeva
-from conftest import EXAMPLES, chart_text
+from conftest import EXAMPLES
 
 pandas = pytest.importorskip("pandas")
 sys.path.insert(0, str(pathlib.Path(__file__).parents[2] / "bench"))
