@@ -18,6 +18,21 @@ def chart_text(fields, rows, header=""):
     return "\n".join(line for line in lines if line) + "\n"
 
 
+# A press check of four patches. Measured minus reference by hand: dE*ab 3
+# (dL* 3), 13 (3, 4, 12), 0 and 10 (dL* 10).
+PRESS_FIELDS = ["SAMPLE_ID", "CMYK_C", "CMYK_M", "CMYK_Y", "CMYK_K", "LAB_L", "LAB_A", "LAB_B"]
+PRESS_REFERENCE = [[1, 100, 0, 0, 0, 50, 10, 10], [2, 0, 100, 0, 0, 50, 10, -5],
+                   [3, 0, 0, 100, 0, 70, -20, 30], [4, 0, 0, 0, 0, 50, 0, 0]]
+PRESS_MEASURED = [[1, 100, 0, 0, 0, 53, 10, 10], [2, 0, 100, 0, 0, 53, 14, 7],
+                  [3, 0, 0, 100, 0, 70, -20, 30], [4, 0, 0, 0, 0, 60, 0, 0]]
+
+
+def data_rows(path):
+    """The data rows of a written chart file, split into cells."""
+    lines = pathlib.Path(path).read_text().splitlines()
+    return [line.split() for line in lines[lines.index("BEGIN_DATA") + 1:lines.index("END_DATA")]]
+
+
 # The keyword arguments a ChartError names as remedies, and the tool's options
 # for them, longest first so that "by='name'" is not taken for "by".
 TOOL_OPTIONS = [("allow_unpaired=True", "--allow-unpaired"), ("force=True", "--force"),

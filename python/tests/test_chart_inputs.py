@@ -1,7 +1,4 @@
-"""Every function that takes a chart file takes a Chart too: compare() and
-report() with charts in memory on both sides, merge() and write_target(); the
-chart's text as write() would write it stands in for the file, edits
-included."""
+"""Every function that takes a chart file takes a Chart too, edits included."""
 
 import warnings
 
@@ -10,13 +7,7 @@ import pytest
 
 import redavudeva
 from conftest import EXAMPLES, chart_text
-
-FIELDS = ["SAMPLE_ID", "CMYK_C", "CMYK_M", "CMYK_Y", "CMYK_K", "LAB_L", "LAB_A", "LAB_B"]
-REFERENCE = [[1, 100, 0, 0, 0, 50, 10, 10], [2, 0, 100, 0, 0, 50, 10, -5],
-             [3, 0, 0, 100, 0, 70, -20, 30], [4, 0, 0, 0, 0, 50, 0, 0]]
-MEASURED = [[1, 100, 0, 0, 0, 53, 10, 10], [2, 0, 100, 0, 0, 53, 14, 7],
-            [3, 0, 0, 100, 0, 70, -20, 30], [4, 0, 0, 0, 0, 60, 0, 0]]
-
+from conftest import PRESS_FIELDS as FIELDS, PRESS_MEASURED as MEASURED, PRESS_REFERENCE as REFERENCE
 
 
 def test_compare_of_charts_equals_compare_of_their_files():

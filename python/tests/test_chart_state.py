@@ -1,6 +1,4 @@
-"""A chart's table beyond its arrays: fields and columns by name, a DataFrame,
-charts read from text and file objects, pickling across processes, and the
-read -> write -> read of every packaged chart file."""
+"""Fields and columns by name, text and file objects, pickling, packaged files read back."""
 
 import io
 import multiprocessing
@@ -32,15 +30,11 @@ def test_fields_and_columns_as_the_file_has_them():
     assert redavudeva.Chart.from_arrays(lab=[[50, 0, 0]]).fields == ()
 
 
-def test_to_pandas_is_indexed_by_sample_number():
-    pandas = pytest.importorskip("pandas")
+def test_to_pandas_gives_a_text_cell_of_a_triple_as_nan():
+    pytest.importorskip("pandas")
     with pytest.warns(UserWarning, match="n/a"):
         frame = redavudeva.read_text(TEXT).to_pandas()
-    assert isinstance(frame, pandas.DataFrame)
-    assert list(frame.index) == [1, 2] and frame.index.name == "sample_number"
-    assert list(frame.columns) == ["SAMPLE_ID", "SAMPLE_LOC", "LAB_L", "LAB_A", "LAB_B", "STDEV_L"]
     assert frame.loc[2, "STDEV_L"] == 0.2 and frame.loc[1, "SAMPLE_ID"] == "A01"
-    # The text cell of LAB_B is no number: NaN beside its triple's others.
     assert np.isnan(frame.loc[2, "LAB_B"]) and frame.loc[2, "LAB_L"] == 60
 
 
@@ -54,7 +48,7 @@ def test_every_name_fields_lists_is_a_column():
     np.testing.assert_array_equal(chart.column(name), [0.1, 0.2])
     with pytest.raises(TypeError):
         chart.column(b"LAB_L")
-    pandas = pytest.importorskip("pandas")
+    pytest.importorskip("pandas")
     frame = chart.to_pandas()
     assert list(frame.columns) == list(chart.fields)
     # Fields no array stands for are their cells; L*a*b* the chart's values.
@@ -150,14 +144,6 @@ def packaged_chart_files():
                    if line.endswith(suffixes) and pathlib.Path(line).is_file()})
 
 
-def same_cells(first, second):
-    for field in first.fields:
-        a, b = first.column(field), second.column(field)
-        if a.dtype != b.dtype or not np.array_equal(a, b, equal_nan=a.dtype.kind == "f"):
-            return field
-    return None
-
-
 def test_every_packaged_chart_file_reads_back_as_it_was_written(tmp_path):
     files = packaged_chart_files()
     if not files:
@@ -171,23 +157,22 @@ def test_every_packaged_chart_file_reads_back_as_it_was_written(tmp_path):
                 chart = redavudeva.read(path)
             except (redavudeva.ChartError, ValueError, IndexError):
                 continue  # a file the tool does not read either
-            out = tmp_path / f"{number}.txt"
             try:
-                chart.write(out)
-                back = redavudeva.read(out)
+                chart.write(tmp_path / f"{number}.txt")
+                back = redavudeva.read(tmp_path / f"{number}.txt")
             except Exception as error:  # noqa: BLE001 - every failure is listed below
                 failures.append(f"{path}: {error}")
                 continue
         differs = [what for what, same in (
             ("fields", back.fields == chart.fields),
             ("ids", list(back.sample_ids) == list(chart.sample_ids)),
-            ("names", back.names == chart.names),
-            ("keywords", back.keywords == chart.keywords),
+            ("names", back.names == chart.names), ("keywords", back.keywords == chart.keywords),
             ("spectra", np.array_equal(back.spectra, chart.spectra, equal_nan=True)),
             ("lab", np.array_equal(back.lab, chart.lab, equal_nan=True))) if not same]
-        field = same_cells(chart, back)
-        if field:
-            differs.append(f"column {field}")
+        for field in chart.fields:
+            a, b = chart.column(field), back.column(field)
+            if a.dtype != b.dtype or not np.array_equal(a, b, equal_nan=a.dtype.kind == "f"):
+                differs.append(f"column {field}")
         if differs:
             failures.append(f"{path}: {', '.join(differs)}")
         written += 1

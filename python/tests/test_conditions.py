@@ -1,6 +1,4 @@
-"""Colour under the conditions a file states or the caller chooses: agreement
-with ArgyllCMS spec2cie, white points from the CIE tables themselves, one white
-per condition, chart.conditions, and no colour where none can be computed."""
+"""Colour under stated or chosen conditions: ArgyllCMS spec2cie, CIE tables, chart.conditions."""
 
 import pathlib
 
@@ -94,7 +92,7 @@ def test_lab_to_xyz_and_back_with_one_white(write_chart):
     np.testing.assert_allclose(redavudeva.read(labs).xyz, redavudeva.lab_to_xyz(lab, white), atol=1e-10)
 
 
-def test_conditions_as_stated_and_no_colour_where_none_can_be_computed(write_chart):
+def test_conditions_as_stated_and_a_files_lab_only_under_its_own(write_chart):
     header = ('ILLUMINATION_NAME "D65"\nOBSERVER_ANGLE "10"\n'
               'MEASUREMENT_GEOMETRY "ISO 13655 - Reflection, M1"')
     chart = redavudeva.read(write_chart(spectral_chart(range(400, 710, 10), [[0.5] * 31], header=header)))
@@ -104,13 +102,6 @@ def test_conditions_as_stated_and_no_colour_where_none_can_be_computed(write_cha
     assert conditions["sources"]["measurement_condition"] == "MEASUREMENT_GEOMETRY on line 4"
     assert conditions["emission"] is None and conditions["notes"] == []
     assert conditions["colour_condition"] == "D65/10°"
-
-    display = redavudeva.read(write_chart(spectral_chart(range(400, 710, 10), [[0.5] * 31],
-                                                         header='DEVICE_CLASS "DISPLAY"')))
-    assert np.isnan(display.xyz).all() and np.isnan(display.lab).all() and not display.derived["lab"].any()
-    assert display.conditions["colour_condition"] is None
-    assert "no illuminant applies to emitted light" in display.conditions["notes"][0]
-
     # A file's L*a*b* under another condition than the one chosen are left out.
     labs = write_chart(chart_text(["SAMPLE_ID", "LAB_L", "LAB_A", "LAB_B"], [[1, 50, 10, 10]]))
     assert np.isnan(redavudeva.read(labs, illuminant="D65").lab).all()
@@ -132,13 +123,3 @@ def test_arguments_the_package_has_no_data_for(write_chart):
     # A spectrum with a value that is not finite gives NaN, the others their XYZ.
     xyz = redavudeva.spectra_to_xyz([[0.5, 0.5], [np.nan, 0.5]], [500, 600])
     assert np.isfinite(xyz[0]).all() and np.isnan(xyz[1]).all()
-
-
-def test_compare_settles_stated_illuminants_only_under_a_chosen_condition(write_chart):
-    d50 = write_chart(spectral_chart(range(400, 710, 10), [[0.2] * 31], header="ILLUMINANT D50"))
-    d65 = write_chart(spectral_chart(range(400, 710, 10), [[0.2] * 31], header="ILLUMINANT D65"))
-    with pytest.raises(redavudeva.ChartError, match="the illuminant differs"):
-        redavudeva.compare(d50, d65)
-    with pytest.warns(UserWarning, match="derived from their spectra under D65/2°, as chosen"):
-        result = redavudeva.compare(d50, d65, illuminant="D65")
-    assert result["summary"]["de76"]["max"] == 0

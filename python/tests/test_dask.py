@@ -1,7 +1,4 @@
-"""redavudeva.dask on a dask.distributed LocalCluster of two worker processes:
-a few hundred generated sheets compared with a reference give the summary a
-loop over the same sheets in this process gives, and every patch of every
-file reads into one Dask DataFrame."""
+"""redavudeva.dask on a LocalCluster of two worker processes against a serial loop."""
 
 import warnings
 

@@ -33,28 +33,6 @@ SHARMA_PAIRS = np.array([
 ])
 
 
-def test_ciede2000_matches_the_published_pairs_both_ways():
-    first, second, published = SHARMA_PAIRS[:, :3], SHARMA_PAIRS[:, 3:6], SHARMA_PAIRS[:, 6]
-    # Four published decimals: the true value lies within 5e-5.
-    np.testing.assert_allclose(redavudeva.delta_e(first, second), published, atol=5e-5)
-    np.testing.assert_allclose(redavudeva.delta_e(second, first, method="CIE2000"), published, atol=5e-5)
-
-
-def test_cie1976_is_the_euclidean_distance():
-    # (3, 4, 12) apart: sqrt(9 + 16 + 144) = 13.
-    assert redavudeva.delta_e([50, 0, 0], [53, 4, 12], "CIE1976") == 13.0
-    assert isinstance(redavudeva.delta_e([50, 0, 0], [50, 0, 0]), float)
-
-
-def test_arrays_broadcast_and_nan_propagates():
-    reference = np.array([50.0, 2.5, 0.0])
-    measured = np.array([[[50, 0, -2.5]], [[np.nan, 0, 0]]])  # shape (2, 1, 3)
-    result = redavudeva.delta_e(measured, reference)
-    assert result.shape == (2, 1)
-    assert result[0, 0] == pytest.approx(4.3065, abs=5e-5)  # pair 16 of the published data
-    assert np.isnan(result[1, 0])
-
-
 def unaligned(values):
     """The values as a float64 array one byte past an aligned address."""
     values = np.asarray(values, dtype=np.float64)
@@ -65,10 +43,13 @@ def unaligned(values):
     return array
 
 
-def test_arrays_at_any_address_are_read():
+def test_ciede2000_matches_the_published_pairs_both_ways_at_any_address():
+    first, second, published = SHARMA_PAIRS[:, :3], SHARMA_PAIRS[:, 3:6], SHARMA_PAIRS[:, 6]
+    # Four published decimals: the true value lies within 5e-5.
+    np.testing.assert_allclose(redavudeva.delta_e(first, second), published, atol=5e-5)
+    np.testing.assert_allclose(redavudeva.delta_e(second, first, method="CIE2000"), published, atol=5e-5)
     # Arrays over buffers at odd offsets (a file mapped in, a pickle's
     # out-of-band buffer) are copied into aligned memory before they are read.
-    first, second, published = SHARMA_PAIRS[:, :3], SHARMA_PAIRS[:, 3:6], SHARMA_PAIRS[:, 6]
     np.testing.assert_allclose(redavudeva.delta_e(unaligned(first), unaligned(second)), published,
                                atol=5e-5)
     wavelengths = np.arange(380.0, 740.0, 10.0)
@@ -76,6 +57,18 @@ def test_arrays_at_any_address_are_read():
     np.testing.assert_array_equal(
         redavudeva.spectra_to_xyz(unaligned(spectra), unaligned(wavelengths), "D65", 10),
         redavudeva.spectra_to_xyz(spectra, wavelengths, "D65", 10))
+
+
+def test_single_colours_give_a_float_arrays_broadcast_and_nan_propagates():
+    # (3, 4, 12) apart: sqrt(9 + 16 + 144) = 13.
+    assert redavudeva.delta_e([50, 0, 0], [53, 4, 12], "CIE1976") == 13.0
+    assert isinstance(redavudeva.delta_e([50, 0, 0], [50, 0, 0]), float)
+    reference = np.array([50.0, 2.5, 0.0])
+    measured = np.array([[[50, 0, -2.5]], [[np.nan, 0, 0]]])  # shape (2, 1, 3)
+    result = redavudeva.delta_e(measured, reference)
+    assert result.shape == (2, 1)
+    assert result[0, 0] == pytest.approx(4.3065, abs=5e-5)  # pair 16 of the published data
+    assert np.isnan(result[1, 0])
 
 
 @pytest.mark.parametrize("first, second, method, error", [

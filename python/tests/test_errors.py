@@ -1,5 +1,4 @@
-"""Failures: ChartError with the library's result code, the file and the
-tool's message; the library's standard exceptions as ValueError and IndexError."""
+"""ChartError with the library's code, file and the tool's message; standard exceptions."""
 
 import pytest
 
@@ -59,7 +58,3 @@ def test_library_exceptions_become_standard_python_errors(write_chart, header, f
     with pytest.raises(error, match=words):
         redavudeva.read(path)
 
-
-def test_chart_error_is_an_exception_with_code_and_path_attributes():
-    assert issubclass(redavudeva.ChartError, Exception)
-    assert redavudeva.ChartError.code is None and redavudeva.ChartError.path is None

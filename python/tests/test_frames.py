@@ -1,10 +1,6 @@
-"""Charts as pandas DataFrames both ways: to_pandas() indexed by sample number
-with the file's columns (spectra as factors, the chart's colour with
-colour=True, the conditions in attrs), and from_pandas() making the chart of
-such a frame, or of any frame of recognisable column names."""
+"""Charts as pandas DataFrames both ways: to_pandas() and from_pandas()."""
 
 import pathlib
-import subprocess
 import sys
 import warnings
 
@@ -12,7 +8,7 @@ import numpy as np
 import pytest
 
 import redavudeva
-from conftest import EXAMPLES, chart_text
+from conftest import EXAMPLES
 
 pandas = pytest.importorskip("pandas")
 sys.path.insert(0, str(pathlib.Path(__file__).parents[2] / "bench"))

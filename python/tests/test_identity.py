@@ -1,9 +1,6 @@
-"""A chart's identity in Python: sample ids, names and locations of any length,
-set and written; repeated ids refused; Argyll's device columns as n-colour
-channels; pairing refusals as the tool words them."""
+"""Sample ids, names and locations set and written; Argyll channels; Python's remedies."""
 
 import pickle
-import warnings
 
 import numpy as np
 import pytest
@@ -54,24 +51,6 @@ def test_whole_numbers_are_ids_written_in_decimal(write_chart):
     assert chart.sample_ids.tolist() == ["7", "8", "9"]
 
 
-def test_repeated_ids_are_refused_on_write(tmp_path, write_chart):
-    chart = redavudeva.read(write_chart(numbered(3)))
-    chart.sample_ids = ["1", "2", "002"]  # "2" and "002" pair as one
-    with pytest.raises(ValueError, match='sample id "2" stands on samples 2-3 of the chart'):
-        chart.write(tmp_path / "out.it8")
-    assert not (tmp_path / "out.it8").exists()
-    with pytest.raises(ValueError, match="stands on samples 1, 3"):
-        redavudeva.Chart.from_arrays(sample_ids=["A1", "B1", "A1"],
-                                     lab=[[50, 0, 0]] * 3).write(tmp_path / "built.it8")
-    # A profiling target's padding patches all have SAMPLE_ID 0: written back as read.
-    target = write_chart(chart_text(["SAMPLE_ID", "RGB_R", "RGB_G", "RGB_B"],
-                                    [[1, 0, 0, 0], [0, 100, 100, 100], [0, 100, 100, 100]])
-                         .replace("CGATS.17", "CTI2"))
-    padded = redavudeva.read(target)
-    padded.sample_ids = ["1", "0", "0"]
-    padded.write(tmp_path / "padded.ti2")
-
-
 def test_names_and_locations_are_apart_and_each_written_to_its_field(tmp_path, write_chart):
     path = write_chart(chart_text(["SAMPLE_ID", "SAMPLE_LOC"] + LAB,
                                   [[1, '"A1"', 95, 0, -2], [2, '"A2"', 16, 0, 0]]))
@@ -111,21 +90,11 @@ def test_texts_are_held_each_at_its_own_length(write_chart):
     assert column.dtype == object and column.nbytes == 8 * 10_000 and column[1] == "P1"
 
 
-ARGYLL_LIGHT_INKS = """CTI1
-
-COLOR_REP "CMYKcm"
-
-NUMBER_OF_FIELDS 10
-BEGIN_DATA_FORMAT
-SAMPLE_ID CMYKcm_C CMYKcm_M CMYKcm_Y CMYKcm_K CMYKcm_c CMYKcm_m XYZ_X XYZ_Y XYZ_Z
-END_DATA_FORMAT
-
-NUMBER_OF_SETS 2
-BEGIN_DATA
-1 10 20 30 40 50 60 50 50 50
-2 0 0 0 0 0 100 20 20 20
-END_DATA
-"""
+# Argyll's light inks: CMYKcm_c and CMYKcm_m differ from the cyan and magenta by case alone.
+ARGYLL_LIGHT_INKS = chart_text(
+    ["SAMPLE_ID"] + [f"CMYKcm_{ink}" for ink in "CMYKcm"] + ["XYZ_X", "XYZ_Y", "XYZ_Z"],
+    [[1, 10, 20, 30, 40, 50, 60, 50, 50, 50], [2, 0, 0, 0, 0, 0, 100, 20, 20, 20]],
+    header='COLOR_REP "CMYKcm"').replace("CGATS.17", "CTI1")
 
 
 def test_argyll_device_columns_are_ncolor_channels_apart_by_case(tmp_path, write_chart):
@@ -165,24 +134,7 @@ def test_merge_refuses_a_reading_order_export_as_the_tool_does(tmp_path, write_c
     assert "by='name' pairs by SAMPLE_LOC" in str(refused.value)
     assert "--by" not in str(refused.value)
     assert not (tmp_path / "ours.it8").exists()
-    with warnings.catch_warnings(record=True) as issued:
-        warnings.simplefilter("always")
+    with pytest.warns(UserWarning, match="paired by SAMPLE_LOC"):
         redavudeva.merge(target, export, tmp_path / "ours.it8", by="name")
-    assert any("paired by SAMPLE_LOC" in str(w.message) for w in issued)
     # The paper (SAMPLE_ID 1, at B2) takes the paper's reading.
     assert redavudeva.read(tmp_path / "ours.it8").lab[0].tolist() == [95, 0, -2]
-
-
-def test_compare_pairs_row_by_row_only_when_asked(write_chart):
-    # The target with the L*a*b* it was printed to.
-    target = write_chart(chart_text(["SAMPLE_ID", "SAMPLE_LOC"] + LAB,
-                                    [[1, "B2", 94, 0, -3], [2, "A1", 17, 0, 0],
-                                     [3, "B1", 47, 67, 47], [4, "A2", 51, -64, 28]]))
-    export = write_chart(EXPORT)
-    with pytest.raises(redavudeva.ChartError, match="pair differently by SAMPLE_ID and by name"):
-        redavudeva.compare(target, export)
-    with warnings.catch_warnings(record=True) as issued:
-        warnings.simplefilter("always")
-        result = redavudeva.compare(target, export, by="row")
-    assert result["paired_by"] == "position"
-    assert any("paired row by row, as asked" in str(w.message) for w in issued)

@@ -1,6 +1,4 @@
-"""merge() and write_target() against 'swatchlog merge' and 'swatchlog target':
-the same files, the same refusals with the same words, the tool's notes as
-warnings."""
+"""merge() and write_target() against the tool: same files, words and notes as warnings."""
 
 import warnings
 

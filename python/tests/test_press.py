@@ -1,6 +1,4 @@
-"""Press control from Python: Chart.densities() and tone_values() against
-python3-colormath's densities of the same spectra, and compare() with a preset,
-media-relative colour and a TVI rule (the sheets and figures of tests/data/press/)."""
+"""Densities and tone values against colormath, compare() presets against colverify."""
 
 import pathlib
 import warnings
@@ -112,19 +110,15 @@ def test_tone_values_say_what_is_missing():
 
 
 def test_compare_with_a_preset_media_relative_colour_and_a_tvi_rule():
+    # The verdicts' values and the media-relative differences are held to the
+    # reference figures by the chart layer's press-check tests; here the dict.
     reference = PRESS / "wedge_reference.it8"
     passed = redavudeva.compare(reference, PRESS / "wedge_pass.it8", preset="iso12647-7")
     assert passed["within_tolerance"] is True
-    expected = [(rule, float(value), outcome) for sheet, preset, rule, value, outcome in
-                figures("verdict") if sheet == "wedge_fail"]
     failed = redavudeva.compare(reference, PRESS / "wedge_fail.it8", preset="iso12647-7",
                                 tolerance="tvi-m:max<=4")
     assert failed["within_tolerance"] is False
-    verdicts = failed["verdicts"]
-    assert [(v["rule"], v["outcome"]) for v in verdicts[:-1]] == [(r, o) for r, _, o in expected]
-    for verdict, (_, value, _) in zip(verdicts, expected):
-        assert verdict["value"] == pytest.approx(value, abs=0.002)
-    assert verdicts[-1]["worst"].startswith("M 40 %: +5.")
+    assert failed["verdicts"][-1]["worst"].startswith("M 40 %: +5.")
     rows = [row for row in failed["tone_values"] if row["ink"] == "M" and row["nominal"] == 40]
     assert rows and rows[0]["difference"] > 4
     relative = redavudeva.compare(reference, PRESS / "wedge_fail.it8", relative="media",
@@ -134,7 +128,6 @@ def test_compare_with_a_preset_media_relative_colour_and_a_tvi_rule():
                  if sheet == "wedge_fail"}
     for pair in relative["pairs"]:
         assert pair["de76"] == pytest.approx(colverify[pair["measured_id"]], abs=0.01)
-    with pytest.raises(ValueError, match="preset"):
-        redavudeva.compare(reference, reference, preset="iso12647-2")
-    with pytest.raises(ValueError, match="relative"):
-        redavudeva.compare(reference, reference, relative="paper")
+    for options in (dict(preset="iso12647-2"), dict(relative="paper")):
+        with pytest.raises(ValueError, match=list(options)[0]):
+            redavudeva.compare(reference, reference, **options)

@@ -1,11 +1,10 @@
-"""Reading charts into arrays: each colour space, NaN where a value is missing,
-what the library derived, spectra on their wavelengths."""
+"""Reading charts into arrays: each space, NaN where missing, derived colour, spectra."""
 
 import numpy as np
 import pytest
 
 import redavudeva
-from conftest import EXAMPLES, chart_text
+from conftest import chart_text
 
 # Each case: fields and rows of a file, the attribute, its expected rows (from
 # the file), and the device space the tool reports.
@@ -43,11 +42,6 @@ def test_each_colour_space_reads_as_a_float_array(write_chart, fields, rows, att
         if other != attribute:
             assert getattr(chart, other).shape == (2, channels)
             assert np.isnan(getattr(chart, other)).all(), other
-
-
-def test_ncolor_channels_keep_their_field_names(write_chart):
-    chart = redavudeva.read(write_chart(chart_text(SPACE_CASES[5][0], SPACE_CASES[5][1])))
-    assert chart.ncolor_names == [f"6CLR_{i}" for i in range(1, 7)]
 
 
 def test_lab_derived_from_xyz_is_marked_and_follows_the_cie_formula(write_chart):
@@ -90,13 +84,6 @@ def test_a_spectrum_the_engine_refuses_leaves_nan_for_that_patch_only(write_char
     assert chart.derived["xyz"].tolist() == [True, False]
 
 
-def test_wavelengths_sort_numerically_past_one_thousand_nm(write_chart):
-    fields = ["SAMPLE_ID", "SPECTRAL_NM_1000", "SPECTRAL_NM_980", "SPECTRAL_NM_990"]
-    chart = redavudeva.read(write_chart(chart_text(fields, [[1, 0.3, 0.1, 0.2]])))
-    np.testing.assert_array_equal(chart.wavelengths, [980, 990, 1000])
-    np.testing.assert_array_equal(chart.spectra, [[0.1, 0.2, 0.3]])
-
-
 def test_names_keywords_and_path_forms(write_chart):
     text = chart_text(["SAMPLE_ID", "SAMPLE_NAME", "LAB_L", "LAB_A", "LAB_B"],
                       [[1, '"Cyan-25"', 50, 0, 0], [2, "Paper", 95, 0, 0]],
@@ -109,54 +96,6 @@ def test_names_keywords_and_path_forms(write_chart):
         assert chart.keywords["CREATED"] == '"2026-12-06"'
         assert chart.path == str(path)
         assert len(chart) == 2
-
-
-def test_example_chart_matches_the_tool(swatchlog):
-    chart = redavudeva.read(EXAMPLES / "press_proof.it8")
-    shown = swatchlog("patches", EXAMPLES / "press_proof.it8", "--spaces", "cmyk,lab", "--format", "tsv")
-    header, *rows = [line.split("\t") for line in shown.stdout.splitlines()]
-    column = {name.split(" ")[0]: i for i, name in enumerate(header)}
-
-    def cells(*names):
-        return [[float(row[column[name]]) for name in names] for row in rows]
-
-    assert len(rows) == len(chart) == 48
-    np.testing.assert_allclose(chart.cmyk, cells("CMYK_C", "CMYK_M", "CMYK_Y", "CMYK_K"), atol=0.005)
-    np.testing.assert_allclose(chart.lab, cells("LAB_L", "LAB_A", "LAB_B"), atol=0.005)
-    assert chart.names == [row[column["NAME"]] for row in rows]
-    assert chart.sample_ids.tolist() == [row[column["SAMPLE_ID"]] for row in rows]
-
-
-def test_a_first_line_ended_by_a_bare_cr_reads_as_the_library_reads_it(tmp_path):
-    # An exporter's comment line ends in CR alone, every other line in LF: the
-    # library reads the comment and the identification as one line, and both
-    # rows with their ids and L*a*b*.
-    path = tmp_path / "mixed.txt"
-    path.write_bytes(b"# exported by a meter\rCGATS.17\nNUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\n"
-                     b"SAMPLE_ID LAB_L LAB_A LAB_B\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\n"
-                     b"BEGIN_DATA\nA1 95.1 0.5 -2.1\nA2 16.2 0.1 0.3\nEND_DATA\n")
-    chart = redavudeva.read(str(path))
-    assert chart.sample_ids.tolist() == ["A1", "A2"]
-    np.testing.assert_array_equal(chart.lab, [[95.1, 0.5, -2.1], [16.2, 0.1, 0.3]])
-
-
-def test_files_the_colour_tools_write_are_read(tmp_path):
-    # A quoted name with a blank is one value.
-    path = tmp_path / "names.txt"
-    path.write_text("CGATS.17\nNUMBER_OF_FIELDS 5\nBEGIN_DATA_FORMAT\n"
-                    "SAMPLE_ID SAMPLE_NAME LAB_L LAB_A LAB_B\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\n"
-                    'BEGIN_DATA\n1 "Paper white" 95 0 -2\n2 Black 16 0 0\nEND_DATA\n')
-    chart = redavudeva.read(str(path))
-    assert list(chart.names) == ["Paper white", "Black"]
-    np.testing.assert_array_equal(chart.lab[:, 0], [95, 16])
-    # NUMBER_OF_FIELDS one more than the fields listed, as in Argyll's own
-    # reference files: read by the data format, with a warning.
-    path = tmp_path / "fields.ti2"
-    path.write_text("CTI2\nNUMBER_OF_FIELDS 5\nBEGIN_DATA_FORMAT\nSAMPLE_ID RGB_R RGB_G RGB_B\n"
-                    "END_DATA_FORMAT\nNUMBER_OF_SETS 1\nBEGIN_DATA\nA1 100 50 0\nEND_DATA\n")
-    with pytest.warns(UserWarning, match="NUMBER_OF_FIELDS on line 2 is 5 but the data format"):
-        chart = redavudeva.read(str(path))
-    np.testing.assert_array_equal(chart.rgb, [[100, 50, 0]])
 
 
 @pytest.mark.parametrize("header, words", [

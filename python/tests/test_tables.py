@@ -1,5 +1,4 @@
-"""Files of several tables: Chart.tables, read(table=...), errors that name the
-table and line, and sample ids as the file writes them."""
+"""Files of several tables: Chart.tables, read(table=...), errors naming table and line."""
 
 import json
 import pathlib

@@ -1,6 +1,4 @@
-"""Text as a chart file holds it: UTF-8, or Latin-1 for a file that is no
-UTF-8 (with a warning), or an encoding named; never a lone surrogate; every
-byte written back as it was read."""
+"""UTF-8, Latin-1 with a warning, or a named encoding; never a lone surrogate; bytes kept."""
 
 import warnings
 
@@ -35,6 +33,9 @@ def test_a_latin1_file_reads_as_latin1_with_a_warning_and_writes_its_bytes_back(
     assert b'"\xe7a"' in (tmp_path / "changed.it8").read_bytes()
     with pytest.raises(ValueError, match="latin-1 has no bytes for"):
         chart.names = ["\u20ac", "hiver"]
+    # Text given as str with Latin-1 named is written in Latin-1 too.
+    redavudeva.read_text(TEXT, encoding="latin-1").write(tmp_path / "str.it8")
+    assert b'"\xe9t\xe9"' in (tmp_path / "str.it8").read_bytes()
 
 
 def test_utf8_reads_without_a_word_and_an_encoding_can_be_named(write_chart):
@@ -42,6 +43,9 @@ def test_utf8_reads_without_a_word_and_an_encoding_can_be_named(write_chart):
         warnings.simplefilter("error")
         chart = redavudeva.read(write_chart(TEXT.encode("utf-8")))
     assert chart.encoding == "utf-8" and chart.names[0] == "\u00e9t\u00e9"
+    assert redavudeva.read_text(TEXT).encoding == "utf-8"
+    with pytest.warns(UserWarning, match="<text>: the text is not UTF-8"):
+        assert redavudeva.read_text(TEXT.encode("latin-1")).names == chart.names
     latin1 = write_chart(TEXT.encode("latin-1"))
     with warnings.catch_warnings():
         warnings.simplefilter("error")
@@ -53,17 +57,6 @@ def test_utf8_reads_without_a_word_and_an_encoding_can_be_named(write_chart):
         redavudeva.read(latin1, encoding="utf-8")
     with pytest.raises(LookupError):
         redavudeva.read(latin1, encoding="no-such-codec")
-
-
-def test_text_given_as_str_or_bytes(tmp_path):
-    from_str = redavudeva.read_text(TEXT)
-    assert from_str.encoding == "utf-8" and from_str.names[0] == "\u00e9t\u00e9"
-    with pytest.warns(UserWarning, match="<text>: the text is not UTF-8"):
-        from_bytes = redavudeva.read_text(TEXT.encode("latin-1"))
-    assert from_bytes.names == from_str.names
-    as_latin1 = redavudeva.read_text(TEXT, encoding="latin-1")
-    as_latin1.write(tmp_path / "out.it8")
-    assert b'"\xe9t\xe9"' in (tmp_path / "out.it8").read_bytes()
 
 
 def test_frames_and_results_of_a_latin1_chart_hold_its_letters(write_chart, tmp_path):

@@ -1,5 +1,4 @@
-"""The package's version is the project's one version, the VERSION file at the
-top of the source tree, both as __version__ and in the installed metadata."""
+"""The package's version is the VERSION file's, as __version__ and in metadata."""
 
 import importlib.metadata
 import pathlib

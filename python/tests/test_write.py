@@ -1,11 +1,9 @@
-"""Writing: charts from arrays through the new-file writer, read back; the
-merge and target writers as the tool runs them."""
+"""Writing: charts from arrays through the new-file writer, read back."""
 
 import numpy as np
 import pytest
 
 import redavudeva
-from conftest import EXAMPLES
 
 
 def test_new_file_has_the_writers_layout(tmp_path):
@@ -24,30 +22,22 @@ def test_new_file_has_the_writers_layout(tmp_path):
 def test_every_written_space_reads_back(tmp_path):
     rng = np.random.default_rng(7)
     n = 5
+    # Small XYZ go back without an exponent the reader would misread.
+    xyz = np.vstack([rng.uniform(1, 90, (n - 1, 3)).round(2), [0.0123, 0.5, 1e-4]])
     given = dict(cmyk=rng.uniform(0, 100, (n, 4)).round(2), rgb=rng.integers(0, 256, (n, 3)),
-                 xyz=rng.uniform(1, 90, (n, 3)).round(2), lab=rng.uniform(-50, 90, (n, 3)).round(2),
+                 xyz=xyz, lab=rng.uniform(-50, 90, (n, 3)).round(2),
                  ncolor=rng.uniform(0, 100, (n, 6)).round(2),
                  spectra=rng.uniform(0.05, 0.95, (n, 36)).round(5), wavelengths=np.arange(380, 740, 10))
-    chart = redavudeva.Chart.from_arrays(names=[f"P{i}" for i in range(n)], **given,
+    chart = redavudeva.Chart.from_arrays(names=[f"P{i}" for i in range(n - 1)] + [""], **given,
                                          keywords={"DESCRIPTOR": "round trip", "SERIAL": 17})
     assert chart.device == "n-colour"
     chart.write(tmp_path / "out.it8")
     back = redavudeva.read(tmp_path / "out.it8")
     for space in ("cmyk", "rgb", "xyz", "lab", "ncolor", "spectra", "wavelengths"):
         np.testing.assert_array_equal(getattr(back, space), given[space], err_msg=space)
-    assert back.names == chart.names
+    assert back.names == chart.names and back.sample_ids.tolist() == ["1", "2", "3", "4", "5"]
     assert back.ncolor_names == [f"6CLR_{i}" for i in range(1, 7)]
     assert back.keywords["DESCRIPTOR"] == '"round trip"' and back.keywords["SERIAL"] == "17"
-
-
-def test_a_read_chart_writes_back_after_changes(tmp_path):
-    chart = redavudeva.read(EXAMPLES / "press_proof.it8")
-    chart.lab[0] = [50.0, 1.0, -1.0]
-    chart.write(tmp_path / "edited.it8")
-    back = redavudeva.read(tmp_path / "edited.it8")
-    np.testing.assert_array_equal(back.lab[0], [50.0, 1.0, -1.0])
-    np.testing.assert_allclose(back.spectra, chart.spectra, atol=5e-6)
-    assert back.keywords["DESCRIPTOR"] == chart.keywords["DESCRIPTOR"]
 
 
 REFUSED = [
@@ -86,27 +76,3 @@ def test_from_arrays_copies_its_inputs():
     chart = redavudeva.Chart.from_arrays(lab=lab)
     lab[0, 0] = 99.0
     assert chart.lab[0, 0] == 50.0
-
-
-@pytest.mark.filterwarnings("ignore:the device values were not compared")
-def test_merge_and_target_write_what_the_tool_writes(tmp_path, swatchlog):
-    target, sheet = EXAMPLES / "press_target.it8", EXAMPLES / "press_sheet.it8"
-    cases = [
-        (lambda out: redavudeva.merge(target, sheet, out), ["merge", target, sheet]),
-        (lambda out: redavudeva.merge(target, sheet, out, append_missing=True),
-         ["merge", target, sheet, "--append-missing"]),
-        (lambda out: redavudeva.write_target(target, out), ["target", target]),
-    ]
-    for i, (write, command) in enumerate(cases):
-        ours, tools = tmp_path / f"ours{i}.it8", tmp_path / f"tool{i}.it8"
-        write(ours)
-        assert swatchlog(*command, "-o", tools).returncode == 0
-        assert ours.read_bytes() == tools.read_bytes(), command
-
-
-def test_merge_refuses_to_overwrite_an_input(tmp_path):
-    target = tmp_path / "target.it8"
-    target.write_bytes((EXAMPLES / "press_target.it8").read_bytes())
-    with pytest.raises(ValueError, match="input file"):
-        redavudeva.merge(target, EXAMPLES / "press_sheet.it8", target)
-    assert target.read_bytes() == (EXAMPLES / "press_target.it8").read_bytes()

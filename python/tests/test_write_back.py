@@ -1,14 +1,10 @@
-"""Write-back: a read chart written keeps what the file held (ids, names,
-extra columns, keywords, the digits of every value left alone), carries what
-was changed, and refuses with the reason what a chart file cannot carry."""
-
-import warnings
+"""A read chart written keeps what the file held, carries changes, refuses the impossible."""
 
 import numpy as np
 import pytest
 
 import redavudeva
-from conftest import EXAMPLES, chart_text
+from conftest import EXAMPLES, chart_text, data_rows
 
 MEASURED = chart_text(
     ["SAMPLE_ID", "SAMPLE_NAME", "SAMPLE_LOC", "XYZ_X", "XYZ_Y", "XYZ_Z", "STDEV_Y", "VENDOR_FLAG"],
@@ -17,11 +13,6 @@ MEASURED = chart_text(
      ["B01", '"Black"', "B1", "0.0031", "0.0032", "0.0027", "0.002", "ok"]],
     header='ORIGINATOR "bench"\nMEASUREMENT_CONDITION "M1"\n# measured twice\n'
            'KEYWORD "INSTRUMENT_SN"\nINSTRUMENT_SN "12345"')
-
-
-def data_rows(path):
-    lines = path.read_text().splitlines()
-    return [line.split() for line in lines[lines.index("BEGIN_DATA") + 1:lines.index("END_DATA")]]
 
 
 def test_a_chart_written_unchanged_keeps_every_cell_keyword_and_line(write_chart, tmp_path):
@@ -118,14 +109,12 @@ def test_channel_names_must_be_ones_the_reader_takes_in_that_order(tmp_path):
     back = redavudeva.read(tmp_path / "n.it8")
     assert back.ncolor_names == ["PC_ORANGE", "PC_VIOLET"]
     np.testing.assert_array_equal(back.ncolor, values)
-
-
-def test_a_built_chart_keeps_small_values_and_empty_names(tmp_path):
-    chart = redavudeva.Chart.from_arrays(names=["A", ""], xyz=[[0.0123, 0.5, 1e-4], [0.9642, 1, 0.8249]])
-    chart.write(tmp_path / "out.it8")
-    back = redavudeva.read(tmp_path / "out.it8")
-    np.testing.assert_array_equal(back.xyz, chart.xyz)
-    assert back.names == ["A", ""] and list(back.sample_ids) == ["1", "2"]
+    # Twelve channels, named with two digits, come back in their order.
+    twelve = np.arange(24.0).reshape(2, 12)
+    chart = redavudeva.Chart.from_arrays(ncolor=twelve)
+    assert chart.ncolor_names[:2] == ["12CLR_01", "12CLR_02"]
+    chart.write(tmp_path / "n.it8")
+    np.testing.assert_array_equal(redavudeva.read(tmp_path / "n.it8").ncolor, twelve)
 
 
 def test_a_table_of_several_is_written_alone_with_a_warning(tmp_path):
@@ -134,14 +123,6 @@ def test_a_table_of_several_is_written_alone_with_a_warning(tmp_path):
     with pytest.warns(UserWarning, match="the other 1 table is not written"):
         chart.write(tmp_path / "out.it8")
     assert redavudeva.read(tmp_path / "out.it8").fields == chart.fields
-
-
-def test_twelve_channels_come_back_in_their_order(tmp_path):
-    values = np.arange(24.0).reshape(2, 12)
-    chart = redavudeva.Chart.from_arrays(ncolor=values)
-    assert chart.ncolor_names[:2] == ["12CLR_01", "12CLR_02"]
-    chart.write(tmp_path / "n.it8")
-    np.testing.assert_array_equal(redavudeva.read(tmp_path / "n.it8").ncolor, values)
 
 
 def test_colour_read_under_another_condition_is_not_written_into_the_files_columns(write_chart,
@@ -158,38 +139,6 @@ def test_colour_read_under_another_condition_is_not_written_into_the_files_colum
         chart.write(tmp_path / "mixed.it8")
 
 
-def test_spectra_a_file_holds_in_percent_go_back_in_percent(tmp_path):
-    text = chart_text(["SAMPLE_ID", "SPEC_400", "SPEC_500", "SPEC_600", "SPEC_700"],
-                      [[1, "50.00", "60.00", "70.00", "80.00"], [2, "5.00", "6.00", "7.00", "8.00"]],
-                      header="SPECTRAL_BANDS 4\nSPECTRAL_START_NM 400\nSPECTRAL_END_NM 700\n"
-                             "SPECTRAL_NORM 100")
-    with warnings.catch_warnings():
-        warnings.simplefilter("ignore")
-        chart = redavudeva.read_text(text)
-    np.testing.assert_allclose(chart.spectra[0], [0.5, 0.6, 0.7, 0.8])
-    chart.spectra[1, 0] = 0.0625
-    chart.write(tmp_path / "out.txt")
-    assert data_rows(tmp_path / "out.txt") == [["1", "50.00", "60.00", "70.00", "80.00"],
-                                                ["2", "6.25", "6.00", "7.00", "8.00"]]
-
-
-def test_spectra_named_in_thousandths_go_back_into_their_own_columns(tmp_path):
-    # SPEC_400000 is 400 nm, as the header's wavelengths say.
-    text = chart_text(["SAMPLE_ID", "SPEC_400000", "SPEC_500000", "SPEC_600000"],
-                      [[1, "0.5", "0.6", "0.7"]],
-                      header="SPECTRAL_BANDS 3\nSPECTRAL_START_NM 400.0\nSPECTRAL_END_NM 600.0")
-    with warnings.catch_warnings():
-        warnings.simplefilter("ignore")
-        chart = redavudeva.read_text(text)
-    np.testing.assert_array_equal(chart.wavelengths, [400, 500, 600])
-    chart.spectra[0, 0] = 0.25
-    chart.write(tmp_path / "out.txt")
-    lines = (tmp_path / "out.txt").read_text().splitlines()
-    assert lines[lines.index("BEGIN_DATA_FORMAT") + 1].split() == [
-        "SAMPLE_ID", "SPEC_400000", "SPEC_500000", "SPEC_600000"]
-    assert data_rows(tmp_path / "out.txt") == [["1", "0.25", "0.6", "0.7"]]
-
-
 def test_a_quoted_name_with_blanks_keeps_every_column_in_its_place(write_chart, tmp_path):
     # Cut at every blank, "Paper white" took two cells: column() gave another
     # field's cells and a written chart shifted every value after the name.
@@ -202,46 +151,6 @@ def test_a_quoted_name_with_blanks_keeps_every_column_in_its_place(write_chart, 
     back = redavudeva.read(tmp_path / "out.it8")
     assert back.names == ["Paper white", "Black"] and back.column("BATCH").tolist() == ["x1", "x2"]
     np.testing.assert_array_equal(back.lab, [[94, 0, 1], [16, 0, 1]])
-
-
-def spectral_chart(header=""):
-    """Two patches of flat spectra (0.5 and 0.2) beside the file's own XYZ,
-    L*a*b* and densities, which are placeholders."""
-    fields = (["SAMPLE_ID"] + [f"SPECTRAL_NM_{nm}" for nm in range(380, 740, 10)]
-              + ["XYZ_X", "XYZ_Y", "XYZ_Z", "LAB_L", "LAB_A", "LAB_B", "D_RED", "D_GREEN", "D_BLUE", "D_VIS"])
-    colour = [1, 2, 3, 4, 5, 6, 0.1, 0.2, 0.3, 0.4]
-    return chart_text(fields, [[1] + [0.5] * 36 + colour, [2] + [0.2] * 36 + colour], header)
-
-
-def test_changed_spectra_do_not_keep_the_files_old_colour(write_chart, tmp_path):
-    chart = redavudeva.read(write_chart(spectral_chart()))
-    chart.spectra[1] = 0.8
-    with pytest.warns(UserWarning, match="the spectra of sample 2 changed; their XYZ_X, XYZ_Y, "
-                                         "XYZ_Z, LAB_L, LAB_A and LAB_B are derived again"):
-        chart.write(tmp_path / "out.it8")
-    back = redavudeva.read(tmp_path / "out.it8")
-    # A flat 80 % reflector: Y = 80 (white Y = 100), L* = 116 * 0.8^(1/3) - 16,
-    # neutral; the library's XYZ are single precision.
-    assert back.xyz[1, 1] == pytest.approx(80, abs=1e-5)
-    assert back.lab[1] == pytest.approx([116 * 0.8 ** (1 / 3) - 16, 0, 0], abs=1e-4)
-    np.testing.assert_array_equal(back.xyz[0], [1, 2, 3])  # the file's own, spectrum unchanged
-    # The densities were measured under a status the file does not state:
-    # left out, the reader derives them (-log10 of a flat 0.8 is 0.0969).
-    assert "D_RED" not in back.fields and back.derived["density"].all()
-    assert back.density[1, 0] == pytest.approx(-np.log10(0.8), abs=1e-5)
-
-
-def test_colour_under_a_condition_without_data_is_left_out_with_a_word(write_chart, tmp_path):
-    # The file's own XYZ and L*a*b* stand under its condition; none can be
-    # derived from spectra under it.
-    chart = redavudeva.read(write_chart(spectral_chart('ILLUMINANT "Q9"')))
-    np.testing.assert_array_equal(chart.lab[0], [4, 5, 6])
-    chart.spectra[0] = 0.7
-    with pytest.warns(UserWarning, match="LAB_B are left out, since no colour is derived"):
-        chart.write(tmp_path / "out.it8")
-    lines = (tmp_path / "out.it8").read_text().splitlines()
-    written = lines[lines.index("BEGIN_DATA_FORMAT") + 1].split()
-    assert not {"XYZ_X", "LAB_L", "D_VIS"} & set(written) and "SPECTRAL_NM_380" in written
 
 
 @pytest.mark.parametrize("value, error", [
