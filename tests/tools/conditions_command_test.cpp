@@ -167,15 +167,13 @@ TEST_F(ToolTest, ATenDegreeMeasurementComparesWithItsOwnSpectra) {
         unstated.erase(at, unstated.find('\n', at) + 1 - at);
     }
     dir.write("unstated.it8", unstated);
-    const RunResult refused = Tool({"compare", "measurement.it8", "unstated.it8"});
-    EXPECT_EQ(refused.status, 1);
-    ExpectIn(refused.err, {"the observer differs: 10° in measurement.it8 (OBSERVER on line 5) "
-                           "but 2° in unstated.it8 (not stated, derived from its spectra as 2°)"});
+    Expect(1, {"compare", "measurement.it8", "unstated.it8"},
+           {"the observer differs: 10° in measurement.it8 (OBSERVER on line 5) "
+            "but 2° in unstated.it8 (not stated, derived from its spectra as 2°)"});
     // Both from their spectra under one chosen condition: compared, and the
     // file's own values, which are not under it, are left out with a note.
-    const RunResult chosen =
-        Tool({"compare", "measurement.it8", "unstated.it8", "--observer", "2", "--format", "json"});
-    EXPECT_EQ(chosen.status, 0) << chosen.err;
+    const RunResult chosen = Expect(
+        0, {"compare", "measurement.it8", "unstated.it8", "--observer", "2", "--format", "json"});
     ExpectJson(chosen.out, {".summary.de76.max <= 0.05"});
     ExpectIn(chosen.err, {"note: measurement.it8: the file's XYZ and L*a*b* are under the "
                           "condition its header states, not under D50/2°; they are left out"});
@@ -184,14 +182,12 @@ TEST_F(ToolTest, ATenDegreeMeasurementComparesWithItsOwnSpectra) {
 TEST_F(ToolTest, CompareSaysWhenAChosenConditionSettlesDifferentStatedIlluminants) {
     dir.write("d50.it8", Flat("ILLUMINANT D50\n", {"0.2", "0.7"}));
     dir.write("d65.it8", Flat("ILLUMINANT D65\n", {"0.2", "0.7"}));
-    const RunResult refused = Tool({"compare", "d50.it8", "d65.it8"});
-    EXPECT_EQ(refused.status, 1);
-    ExpectIn(refused.err, {"the illuminant differs: D50 in d50.it8 (ILLUMINANT on line 2) but D65 "
-                           "in d65.it8 (ILLUMINANT on line 2)",
-                           "--illuminant and --observer derive both charts' colour from their "
-                           "spectra under one condition, --force compares anyway"});
-    const RunResult chosen = Tool({"compare", "d50.it8", "d65.it8", "--illuminant", "d65"});
-    EXPECT_EQ(chosen.status, 0) << chosen.err;
+    Expect(1, {"compare", "d50.it8", "d65.it8"},
+           {"the illuminant differs: D50 in d50.it8 (ILLUMINANT on line 2) but D65 "
+            "in d65.it8 (ILLUMINANT on line 2)",
+            "--illuminant and --observer derive both charts' colour from their "
+            "spectra under one condition, --force compares anyway"});
+    const RunResult chosen = Expect(0, {"compare", "d50.it8", "d65.it8", "--illuminant", "d65"});
     ExpectIn(chosen.out, {"dE*ab      0.00    0.00  0.00  0.00  0.00"});
     ExpectIn(chosen.err, {"note: the files state different illuminants (D50 in d50.it8 "
                           "(ILLUMINANT on line 2), D65 in d65.it8 (ILLUMINANT on line 2)); both "
@@ -199,8 +195,7 @@ TEST_F(ToolTest, CompareSaysWhenAChosenConditionSettlesDifferentStatedIlluminant
     // Stated by neither chart: nothing to note about the conditions.
     dir.write("lab.it8", LabChart({"1 one 0 0 0 0 50 10 10"}));
     dir.write("plain.it8", Flat("", {"0.2"}));
-    const RunResult plain = Tool({"compare", "plain.it8", "lab.it8"});
-    EXPECT_EQ(plain.status, 0) << plain.err;
+    const RunResult plain = Expect(0, {"compare", "plain.it8", "lab.it8"});
     EXPECT_EQ(plain.err.find("states"), std::string::npos) << plain.err;
 }
 
@@ -232,19 +227,16 @@ TEST_F(ToolTest, APerfectWhiteIsNeutralAndUncomputableConditionsGiveNoColour) {
              {"\t100.00\t0.00\t0.00\n"});
 
     dir.write("display.it8", Flat("DEVICE_CLASS \"DISPLAY\"\n", {"0.5"}));
-    const RunResult emitted = Tool({"patches", "display.it8", "--spaces", "lab"});
-    EXPECT_EQ(emitted.status, 1);
+    const RunResult emitted = Expect(1, {"patches", "display.it8", "--spaces", "lab"});
     ExpectIn(emitted.err, {"display.it8: the chart carries no L*a*b*; no colour "
                            "is derived from the spectra: no illuminant applies to emitted light "
                            "(DEVICE_CLASS on line 2: DISPLAY)"});
     dir.write("d75.it8", Flat("ILLUMINANT D75\n", {"0.5"}));
-    const RunResult unknown = Tool({"patches", "d75.it8"});
-    EXPECT_EQ(unknown.status, 0);
+    const RunResult unknown = Expect(0, {"patches", "d75.it8"});
     EXPECT_EQ(unknown.out.find("LAB"), std::string::npos);
     ExpectIn(unknown.err, {"note: d75.it8: no colour is derived from the spectra: no spectral "
                            "data for the illuminant D75 (ILLUMINANT on line 2)"});
-    const RunResult bad = Tool({"patches", "white.it8", "--illuminant", "D75"});
-    EXPECT_EQ(bad.status, 2);
+    const RunResult bad = Expect(2, {"patches", "white.it8", "--illuminant", "D75"});
     ExpectIn(bad.err, {"--illuminant: no spectral data for the illuminant \"D75\"; there are A, "
                        "B, C, D50, D55, D65, D93, E, F1, F2"});
     EXPECT_EQ(Tool({"patches", "white.it8", "--observer", "4"}).status, 2);
@@ -253,10 +245,9 @@ TEST_F(ToolTest, APerfectWhiteIsNeutralAndUncomputableConditionsGiveNoColour) {
 TEST_F(ToolTest, ConvertWritesNoD50ColourUnderAHeaderThatStatesAnotherCondition) {
     const std::string header = "ILLUMINATION_NAME \"D65\"\nOBSERVER \"10\"\n";
     dir.write("d65.it8", Flat(header, {"0.2", "0.7"}));
-    const RunResult converted = Tool({"convert", "d65.it8", "-o", "out.it8"});
-    EXPECT_EQ(converted.status, 0) << converted.err;
-    ExpectIn(converted.err, {"not added: XYZ and L*a*b* derived by the library: they are D50/2° "
-                             "values, and the header states D65/10°"});
+    Expect(0, {"convert", "d65.it8", "-o", "out.it8"},
+           {"not added: XYZ and L*a*b* derived by the library: they are D50/2° "
+            "values, and the header states D65/10°"});
     const std::string out = Read("out.it8");
     EXPECT_EQ(out.find("XYZ_X"), std::string::npos);
     ExpectIn(out, {"ILLUMINATION_NAME\t\"D65\""});

@@ -23,8 +23,8 @@ const std::string kVendorChart = "CGATS.17\n"
 
 TEST_F(ToolTest, PatchesShowValuesAsWrittenAndTextCellsEmptyWithAWarning) {
     dir.write("vendor.txt", kVendorChart);
-    const RunResult run = Tool({"patches", "vendor.txt", "--spaces", "rgb,lab", "--format", "csv"});
-    EXPECT_EQ(run.status, 0) << run.err;
+    const RunResult run =
+        Expect(0, {"patches", "vendor.txt", "--spaces", "rgb,lab", "--format", "csv"});
     EXPECT_EQ(run.out, "SAMPLE,SAMPLE_ID,NAME,RGB_R,RGB_G,RGB_B,LAB_L,LAB_A,LAB_B\n"
                        "1,0001,A1,99.9,12.5,33.333,50.50,,1.00\n"
                        "2,0002,B1,0.5,1,0,12.25,3.125,-4.00\n");
@@ -57,9 +57,8 @@ TEST_F(ToolTest, PatchesFieldsShowsAnyColumnByNameAndCsvNamesStayBare) {
         ASSERT_NE(first, std::string::npos) << err;
         EXPECT_EQ(err.find("LAB_A of sample 1", first + 1), std::string::npos) << err;
     }
-    const RunResult missing = Tool({"patches", "vendor.txt", "--fields", "STDEV_L"});
-    EXPECT_EQ(missing.status, 1);
-    ExpectIn(missing.err, {"the data format has no field \"STDEV_L\""});
+    Expect(1, {"patches", "vendor.txt", "--fields", "STDEV_L"},
+           {"the data format has no field \"STDEV_L\""});
 }
 
 TEST_F(ToolTest, ArgyllSpectraAreSpectraForInfoAndPatches) {
@@ -68,8 +67,7 @@ TEST_F(ToolTest, ArgyllSpectraAreSpectraForInfoAndPatches) {
         GTEST_SKIP() << file << " is not installed (Debian package colord-data)";
     }
     ExpectIn(Ok({"info", file}), {"spectral range   360-830 nm in 5 nm steps, 95 values"});
-    const RunResult run = Tool({"patches", file, "--spaces", "lab", "--format", "tsv"});
-    EXPECT_EQ(run.status, 0) << run.err;
+    const RunResult run = Expect(0, {"patches", file, "--spaces", "lab", "--format", "tsv"});
     // TCS01 under D50/2 degrees; ArgyllCMS spec2cie gives 62.1002 18.698 12.9573.
     ExpectIn(run.out, {"\n1\tTCS01\t\t62.10\t18.7"});
     ExpectIn(run.err, {"the spectral fields SPEC_nnn are read as spectra"});
@@ -97,9 +95,8 @@ TEST_F(ToolTest, ArgyllRgbRunsToAHundred) {
 
 TEST_F(ToolTest, ConvertKeepsIdsOfAVendorSpelling) {
     dir.write("vendor.txt", kVendorChart);
-    const RunResult run = Tool({"convert", "vendor.txt", "-o", "kept.it8", "--keep-ids"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    ExpectIn(run.err, {"changed: the sample ids of SAMPLEID are written as SAMPLE_ID"});
+    Expect(0, {"convert", "vendor.txt", "-o", "kept.it8", "--keep-ids"},
+           {"changed: the sample ids of SAMPLEID are written as SAMPLE_ID"});
     ExpectIn(Read("kept.it8"), {"\n0001\t", "\n0002\t"});
 }
 
@@ -111,8 +108,7 @@ TEST_F(ToolTest, CompareNamesATextCellItLeavesOutOfTheStatistics) {
     for (const auto& [row, column] :
          {std::pair<const char*, const char*>{"2 60 n/a 4", "6"}, {"2 n/a 3 4", "3"}}) {
         dir.write("meas.it8", lab + "1 50 1 2\n" + row + "\nEND_DATA\n");
-        const RunResult run = Tool({"compare", "ref.it8", "meas.it8"});
-        EXPECT_EQ(run.status, 0) << run.err;
+        const RunResult run = Expect(0, {"compare", "ref.it8", "meas.it8"});
         ExpectIn(run.err, {"note: meas.it8: line 9, column " + std::string(column) + ": LAB_",
                            " of sample 2 holds the text \"n/a\", not a number; its pair has no "
                            "difference"});
@@ -155,17 +151,16 @@ TEST_F(ToolTest, PercentArgyllSpectraAreNotedValidatedAndConvertedInArgyllsNamin
     dir.write("percent.ti3", PercentArgyllFile());
     // A flat 50 % reflector: L* = 116 * 0.5^(1/3) - 16 = 76.07.
     ExpectIn(Tsv("percent.ti3", "lab"), {"\n1\t1\t\t76.07\t0.00\t0.00\n"});
-    const RunResult validate = Tool({"validate", "percent.ti3"});
-    EXPECT_EQ(validate.status, 0);
+    const RunResult validate = Expect(0, {"validate", "percent.ti3"});
     ExpectIn(validate.out, {"percent.ti3: ok, 2 patches (spectra), 1 warning"});
     ExpectIn(validate.err, {"note: percent.ti3: the spectral values SPEC_nnn of a CTI3 file are "
                             "percent by that format's rule; they are read divided by 100",
                             "SPEC_730 of sample 2 holds the text \"n/a\""});
     // Argyll's own naming, in percent as the file holds them, laid out as Argyll does.
-    const RunResult convert = Tool({"convert", "percent.ti3", "-o", "percent.it8"});
-    EXPECT_EQ(convert.status, 0) << convert.err;
-    ExpectIn(convert.err, {"SPECTRAL_NORM \"100.000000\": the spectra are written as SPEC_380 "
-                           "... SPEC_730 in percent"});
+    const RunResult convert =
+        Expect(0, {"convert", "percent.ti3", "-o", "percent.it8"},
+               {"SPECTRAL_NORM \"100.000000\": the spectra are written as SPEC_380 "
+                "... SPEC_730 in percent"});
     EXPECT_EQ(convert.err.find("no columns for"), std::string::npos) << convert.err;
     ExpectIn(Read("percent.it8"),
              {"\tSPEC_380\t", "\t50.00000\t", "SPECTRAL_BANDS\t\"36\"",

@@ -67,10 +67,9 @@ TEST_F(ToolTest, PackagedChartWhosePaperWhiteComesFirstKeepsEveryCleanPatch) {
     const std::size_t clean = std::stoul(Read("n"));
     ASSERT_EQ(clean, 109u);
     // Its paper white K18 is sample 1: handed to the writer after the last clean patch.
-    const RunResult run = Tool({"target", kRef + "ECI2002.ti2", "-o", "out.ti2"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    ExpectIn(run.err, {"note: ", "the paper white, sample 1 (K18), stands before clean patches",
-                       "keeps all 109 clean patches"});
+    Expect(0, {"target", kRef + "ECI2002.ti2", "-o", "out.ti2"},
+           {"note: ", "the paper white, sample 1 (K18), stands before clean patches",
+            "keeps all 109 clean patches"});
     ExpectIn(Ok({"info", "out.ti2"}), {"patches          110 (NUMBER_OF_SETS 110)"});
     // The white is the last row: CMYK 0 0 0 0.
     ExpectIn(Read("out.ti2"), {"110\t0.00\t0.00\t0.00\t0.00\nEND_DATA"});

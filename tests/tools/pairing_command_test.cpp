@@ -74,8 +74,7 @@ TEST_F(Pairing, AReadingOrderExportIsRefusedAndTheAdviceGivesThePaperItsReading)
     // B2 (the paper, SAMPLE_ID 1) has L* 95; A1 (the black) 16.
     EXPECT_EQ(MergedL("out.it8"), (std::vector<std::string>{"95.00", "16.00", "47.00", "50.00"}));
     // The press check by the locations: every patch within 1.5 of its reference.
-    const RunResult compared = Tool({"compare", "target.it8", "export.txt", "--by", "name"});
-    EXPECT_EQ(compared.status, 0) << compared.err;
+    const RunResult compared = Expect(0, {"compare", "target.it8", "export.txt", "--by", "name"});
     ExpectIn(compared.out, {"paired     4 patches by sample name"});
 }
 
@@ -104,22 +103,19 @@ TEST_F(Pairing, RepeatedOrMistypedIdsNeverPairByPosition) {
         }
     }
     // The locations name every patch once: the refusal's advice pairs by them.
-    const RunResult named = Tool({"compare", "target.it8", "twice.txt", "--by", "name"});
-    EXPECT_EQ(named.status, 0) << named.err;
+    Expect(0, {"compare", "target.it8", "twice.txt", "--by", "name"});
 }
 
 TEST_F(Pairing, RowByRowOnlyWhenAskedAndThenSaid) {
     dir.write("bare.txt", "CGATS.17\nBEGIN_DATA_FORMAT\nLAB_L LAB_A LAB_B\nEND_DATA_FORMAT\n"
                           "NUMBER_OF_SETS 4\nBEGIN_DATA\n95 0 -2\n16 0 0\n47 68 48\n50 -65 27\n"
                           "END_DATA\n");
-    const RunResult refused = Tool({"compare", "target.it8", "bare.txt"});
-    EXPECT_EQ(refused.status, 1);
-    ExpectIn(refused.err, {"they share no identity", "--by row pairs row by row, where the rows "
-                                                     "of bare.txt stand in the order of those of "
-                                                     "target.it8"});
-    const RunResult asked = Tool({"compare", "target.it8", "bare.txt", "--by", "row"});
-    EXPECT_EQ(asked.status, 0) << asked.err;
-    ExpectIn(asked.err, {"swatchlog compare: note: paired row by row, as asked"});
+    Expect(1, {"compare", "target.it8", "bare.txt"},
+           {"they share no identity", "--by row pairs row by row, where the rows "
+                                      "of bare.txt stand in the order of those of "
+                                      "target.it8"});
+    const RunResult asked = Expect(0, {"compare", "target.it8", "bare.txt", "--by", "row"},
+                                   {"swatchlog compare: note: paired row by row, as asked"});
     ExpectIn(asked.out, {"paired     4 patches by position"});
 }
 

@@ -94,19 +94,16 @@ TEST_F(ToolTest, ComparePictureOfAWedgeFollowsTheMeasuredLayout) {
 }
 
 TEST_F(ToolTest, ComparePictureDrawsOneComparison) {
-    const RunResult run =
-        Tool({"compare", kExamples + "/press_proof.it8", kExamples + "/press_sheet.it8",
-              kExamples + "/press_sheet.it8", "--picture", "check.svg"});
-    EXPECT_EQ(run.status, 2);
-    ExpectIn(run.err, {"--picture draws one comparison"});
+    Expect(2,
+           {"compare", kExamples + "/press_proof.it8", kExamples + "/press_sheet.it8",
+            kExamples + "/press_sheet.it8", "--picture", "check.svg"},
+           {"--picture draws one comparison"});
     EXPECT_EQ(FileCount(), 0u);
 }
 
 TEST_F(ToolTest, ReportIsOneSelfContainedPageWithVerdictsAndWorstPatches) {
-    const RunResult run =
-        Tool({"report", kExamples + "/press_proof.it8", kExamples + "/press_sheet.it8", "-o",
-              "report.html", "--tolerance", "mean<=2.5,solids:max<=5", "--worst", "3"});
-    EXPECT_EQ(run.status, 3) << run.err;
+    Expect(3, {"report", kExamples + "/press_proof.it8", kExamples + "/press_sheet.it8", "-o",
+               "report.html", "--tolerance", "mean<=2.5,solids:max<=5", "--worst", "3"});
     const std::string page = Read("report.html");
     ExpectIn(page, {"<!DOCTYPE html>", "outside tolerance", ">mean&lt;=2.5</td>",
                     ">solids:max&lt;=5</td>", "The 3 worst patches", "Spectra of the worst patches",
@@ -144,10 +141,8 @@ TEST_F(ToolTest, RenderPlotsTheChosenSpectraWithALegend) {
 }
 
 TEST_F(ToolTest, ReportThatCannotCompareLeavesNoPage) {
-    const RunResult run =
-        Tool({"report", kExamples + "/press_proof.it8", "missing.it8", "-o", "report.html"});
-    EXPECT_EQ(run.status, 1);
-    ExpectIn(run.err, {"missing.it8"});
+    Expect(1, {"report", kExamples + "/press_proof.it8", "missing.it8", "-o", "report.html"},
+           {"missing.it8"});
     EXPECT_EQ(FileCount(), 0u);
 }
 

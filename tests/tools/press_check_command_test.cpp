@@ -72,9 +72,8 @@ TEST_F(ToolTest, CompareStatisticsFormulasAndVerdictsWithTheirExitStatuses) {
                   .status,
               0);
     EXPECT_EQ(Tool({"compare", "ref.it8", "meas.it8", "--tolerance", "press.tol"}).status, 1);
-    const RunResult bad = Tool({"compare", "ref.it8", "meas.it8", "--tolerance", "mean=<2"});
-    EXPECT_EQ(bad.status, 2);
-    ExpectIn(bad.err, {"--tolerance: column 5"});
+    Expect(2, {"compare", "ref.it8", "meas.it8", "--tolerance", "mean=<2"},
+           {"--tolerance: column 5"});
 }
 
 // L*a*b* far out of range overflow the formulas: the pair is named, listed as the
@@ -85,9 +84,8 @@ TEST_F(ToolTest, CompareFailsAPairWhoseDifferenceIsNotFinite) {
     dir.write("meas.it8", LabChart({"1 one 0 0 0 0 50 0 0", "2 two 0 0 0 0 50 -1e200 0",
                                     "3 three 0 0 0 0 51 0 0"}));
     const RunResult run =
-        Tool({"compare", "ref.it8", "meas.it8", "--tolerance", "max<=2", "--worst", "1"});
-    EXPECT_EQ(run.status, 3) << run.err;
-    ExpectIn(run.err, {"warning: meas.it8 sample 2 has no finite colour difference from ref.it8"});
+        Expect(3, {"compare", "ref.it8", "meas.it8", "--tolerance", "max<=2", "--worst", "1"},
+               {"warning: meas.it8 sample 2 has no finite colour difference from ref.it8"});
     ExpectIn(run.out, {"not counted: 1 pair with a difference that is not finite",
                        "max<=2           nan  fail           3", "outside tolerance: 1 of 1"});
     // The one worst row is sample 2's.
@@ -95,14 +93,11 @@ TEST_F(ToolTest, CompareFailsAPairWhoseDifferenceIsNotFinite) {
     ASSERT_NE(header, std::string::npos) << run.out;
     EXPECT_EQ(run.out.substr(run.out.find('\n', header) + 1, 9), "     2  2") << run.out;
     // No rules: still not a pass.
-    const RunResult bare = Tool({"compare", "ref.it8", "meas.it8"});
-    EXPECT_EQ(bare.status, 3);
+    const RunResult bare = Expect(3, {"compare", "ref.it8", "meas.it8"});
     ExpectIn(bare.out, {"outside tolerance: a pair without a finite difference"});
-    const RunResult batch = Tool({"compare", "ref.it8", "meas.it8", "ref.it8"});
-    EXPECT_EQ(batch.status, 3);
+    const RunResult batch = Expect(3, {"compare", "ref.it8", "meas.it8", "ref.it8"});
     ExpectIn(batch.out, {"fail"});
-    const RunResult report = Tool({"report", "ref.it8", "meas.it8", "-o", "check.html"});
-    EXPECT_EQ(report.status, 3) << report.err;
+    Expect(3, {"report", "ref.it8", "meas.it8", "-o", "check.html"});
     ExpectIn(Read("check.html"), {"1 pair has a colour difference that is not finite",
                                   "<p class=\"verdict fail\">outside tolerance</p>"});
 }
@@ -115,13 +110,10 @@ TEST_F(ToolTest, CompareChecksDeviceValuesOfEveryPairAndPairsByThem) {
                                    "3 y 0 0 100 0 89 -5 93", "4 paper 0 0 0 0 95 0 -2"}));
     dir.write("visual.it8", LabChart({"1 v1 0 0 0 0 95 0 -2", "2 v2 0 0 100 0 89 -5 93",
                                       "3 v3 100 0 0 0 55 -37 -50", "4 v4 0 100 0 0 48 74 -3"}));
-    const RunResult refused = Tool({"compare", "ref.it8", "visual.it8"});
-    EXPECT_EQ(refused.status, 1);
-    ExpectIn(refused.err, {"4 of 4 pairs by SAMPLE_ID differ in their CMYK values by more than 1",
-                           "--by device pairs by the device values"});
-    const RunResult forced = Tool({"compare", "ref.it8", "visual.it8", "--force"});
-    EXPECT_EQ(forced.status, 0);
-    ExpectIn(forced.err, {"warning: 4 of 4 pairs"});
+    Expect(1, {"compare", "ref.it8", "visual.it8"},
+           {"4 of 4 pairs by SAMPLE_ID differ in their CMYK values by more than 1",
+            "--by device pairs by the device values"});
+    Expect(0, {"compare", "ref.it8", "visual.it8", "--force"}, {"warning: 4 of 4 pairs"});
     ExpectJson(Ok({"compare", "ref.it8", "visual.it8", "--by", "device", "--format", "json",
                    "--tolerance", "max<=0,paper:max<=0,solids:max<=0"}),
                {".paired_by == \"device\"", ".paired == 4", ".summary.de76.max == 0",
@@ -209,8 +201,7 @@ TEST_F(ToolTest, CompareKeepsErrorLinesShortAndListsInFullOnRequest) {
     }
     dir.write("ref.it8", LabChart(reference));
     dir.write("meas.it8", LabChart(measured));
-    const RunResult run = Tool({"compare", "ref.it8", "meas.it8"});
-    EXPECT_EQ(run.status, 1);
+    const RunResult run = Expect(1, {"compare", "ref.it8", "meas.it8"});
     // Eight ranges, then the rest counted.
     ExpectIn(run.err, {"150 of 300 patches of ref.it8 (samples 2, 4, 6, 8, 10, 12, 14, 16 and "
                        "142 more) have no partner"});
@@ -226,17 +217,16 @@ TEST_F(ToolTest, CompareSeveralSheetsGivesOneLinePerFileInOrder) {
     dir.write("good.it8", LabChart(kReference));
     dir.write("bad.it8", LabChart(kMeasured));
     dir.write("broken.it8", "CGATS.17\nBEGIN_DATA\n");
-    const RunResult mixed = Tool({"compare", "ref.it8", "good.it8", "bad.it8", "--formula", "cie76",
-                                  "--tolerance", "mean<=1"});
-    EXPECT_EQ(mixed.status, 3);
+    const RunResult mixed = Expect(3, {"compare", "ref.it8", "good.it8", "bad.it8", "--formula",
+                                       "cie76", "--tolerance", "mean<=1"});
     // bad.it8: the p95 of 0, 3, 10, 13 at rank 0.95 * 3 = 2.85 is 10 + 0.85 * 3 = 12.55.
     ExpectIn(mixed.out, {"FILE      PAIRED  BY  MEAN  MEDIAN    P95    MAX  VERDICT\n"
                          "good.it8       4  id  0.00    0.00   0.00   0.00  pass\n"
                          "bad.it8        4  id  6.50    6.50  12.55  13.00  fail\n"});
-    const RunResult failed = Tool({"compare", "ref.it8", "broken.it8", "good.it8", "bad.it8",
-                                   "--formula", "cie76", "--format", "json"});
-    EXPECT_EQ(failed.status, 1);
-    ExpectIn(failed.err, {"swatchlog compare: broken.it8: "});
+    const RunResult failed = Expect(1,
+                                    {"compare", "ref.it8", "broken.it8", "good.it8", "bad.it8",
+                                     "--formula", "cie76", "--format", "json"},
+                                    {"swatchlog compare: broken.it8: "});
     ExpectJson(failed.out, {"[.files[].measured] == [\"broken.it8\", \"good.it8\", \"bad.it8\"]",
                             ".files[0].error != null", ".files[2].mean == 6.5"});
 }

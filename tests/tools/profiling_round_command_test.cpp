@@ -62,11 +62,9 @@ TEST_F(ProfilingRound, AppendingToATargetThatCarriesItsPredictionsIsRefused) {
     REQUIRE_ARGYLL();
     MakeTargetAndMeasurement();
     // printtarg's XYZ are predictions; the measurement holds XYZ alone.
-    const RunResult run =
-        Tool({"merge", "target.ti2", "round.ti3", "-o", "appended.ti3", "--append-missing"});
-    EXPECT_EQ(run.status, 1);
-    ExpectIn(run.err, {"target.ti2 already carries L*a*b* and XYZ, so --append-missing would "
-                       "append no measurement"});
+    Expect(1, {"merge", "target.ti2", "round.ti3", "-o", "appended.ti3", "--append-missing"},
+           {"target.ti2 already carries L*a*b* and XYZ, so --append-missing would "
+            "append no measurement"});
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "appended.ti3"));
 }
 
@@ -125,11 +123,10 @@ TEST_F(ProfilingRound, AnInstrumentsReadingOrderExportProfilesAsWellAsTheRoundPa
     MakeTargetAndMeasurement();
     dir.write("export.txt", InstrumentExport(test_support::SplitFirstTable(Read("target.ti2")),
                                              test_support::SplitFirstTable(Read("round.ti3"))));
-    const RunResult refused = Tool({"merge", "target.ti2", "export.txt", "-o", "export.ti3"});
-    EXPECT_EQ(refused.status, 1) << refused.err;
-    ExpectIn(refused.err, {"target.ti2 and export.txt pair differently by SAMPLE_ID and by name",
-                           "--by name pairs by SAMPLE_LOC of target.ti2 and SAMPLE_NAME of "
-                           "export.txt"});
+    Expect(1, {"merge", "target.ti2", "export.txt", "-o", "export.ti3"},
+           {"target.ti2 and export.txt pair differently by SAMPLE_ID and by name",
+            "--by name pairs by SAMPLE_LOC of target.ti2 and SAMPLE_NAME of "
+            "export.txt"});
     ASSERT_FALSE(std::filesystem::exists(dir.path() / "export.ti3"));
     Ok({"merge", "target.ti2", "export.txt", "-o", "export.ti3", "--by", "name"});
     Ok({"merge", "target.ti2", "round.ti3", "-o", "paired.ti3"});
@@ -177,10 +174,9 @@ TEST_F(ToolTest, ConvertSaysWhenItWritesRowNumbersAsIds) {
     dir.write("noids.it8", "CGATS.17\nNUMBER_OF_FIELDS 3\nBEGIN_DATA_FORMAT\nLAB_L LAB_A LAB_B\n"
                            "END_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n50 0 0\n60 0 0\n"
                            "END_DATA\n");
-    const RunResult run = Tool({"convert", "noids.it8", "-o", "out.it8"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    ExpectIn(run.err, {"added: SAMPLE_ID: the chart has none, so the row numbers 1 to 2 are "
-                       "written as ids"});
+    Expect(0, {"convert", "noids.it8", "-o", "out.it8"},
+           {"added: SAMPLE_ID: the chart has none, so the row numbers 1 to 2 are "
+            "written as ids"});
 }
 
 #define REQUIRE_ARGYLL_SPECTRA()                                                                   \

@@ -88,11 +88,10 @@ TEST_F(ToolTest, InfoNamesArgyllDeviceChannelsAsTheFileSpellsThem) {
     ExpectIn(Ok({"patches", "light.ti1", "--fields", "CMYKcm_C,CMYKcm_c", "--format", "tsv"}),
              {"\t10\t50\n"});
     // The new-file format has no columns for them: convert names each one dropped.
-    const RunResult converted = Tool({"convert", "light.ti1", "-o", "light.it8"});
-    EXPECT_EQ(converted.status, 0) << converted.err;
-    ExpectIn(converted.err, {"dropped: 6 fields the new-file format has no columns for (1 value "
-                             "each): CMYKcm_C, CMYKcm_M, CMYKcm_Y, CMYKcm_K, CMYKcm_c, "
-                             "CMYKcm_m\n"});
+    Expect(0, {"convert", "light.ti1", "-o", "light.it8"},
+           {"dropped: 6 fields the new-file format has no columns for (1 value "
+            "each): CMYKcm_C, CMYKcm_M, CMYKcm_Y, CMYKcm_K, CMYKcm_c, "
+            "CMYKcm_m\n"});
     dir.write("grey.ti1", "CTI1\n\nNUMBER_OF_FIELDS 5\nBEGIN_DATA_FORMAT\nSAMPLE_ID GRAY_K "
                           "XYZ_X XYZ_Y XYZ_Z\nEND_DATA_FORMAT\n\nNUMBER_OF_SETS 1\nBEGIN_DATA\n"
                           "1 50 20 20 20\nEND_DATA\n");
@@ -157,25 +156,23 @@ TEST_F(ToolTest, EveryTableOfAFileOfSeveralIsReadable) {
         ExpectIn(strip.out, {"FograStrip3.ti1, table 1: ok, 72 patches (CMYK, XYZ), 1 warning",
                              "FograStrip3.ti1, table 2: ok, 8 patches (CMYK, XYZ)",
                              "FograStrip3.ti1, table 3: ok, 9 patches (CMYK, XYZ)"});
-    }    // No keyword line: the table's first data format set the count that a
+    } // No keyword line: the table's first data format set the count that a
     // later one (after the data block) disagrees with; the warning names both.
     const std::string block = "NUMBER_OF_SETS 1\nBEGIN_DATA_FORMAT\nSAMPLE_ID LAB_L LAB_A LAB_B\n"
                               "END_DATA_FORMAT\nBEGIN_DATA\n1 50 0 0\nEND_DATA\n";
     dir.write("more.it8", "CGATS.17\n" + block +
                               "BEGIN_DATA_FORMAT\nSAMPLE_ID LAB_L LAB_A LAB_B CMYK_C\n"
                               "END_DATA_FORMAT\n");
-    const RunResult more = Tool({"validate", "more.it8"});
-    EXPECT_EQ(more.status, 0);
-    ExpectIn(more.err, {"more.it8: line 9, column 1: the data format on line 3 set "
-                        "NUMBER_OF_FIELDS to 4 but the data format on line 9 lists 5 fields"});
+    Expect(0, {"validate", "more.it8"},
+           {"more.it8: line 9, column 1: the data format on line 3 set "
+            "NUMBER_OF_FIELDS to 4 but the data format on line 9 lists 5 fields"});
     // A later format that lists fewer fields than the table's formats name
     // together is refused, as the library refuses it: rows read by its columns
     // would take the other names' values from its columns.
     dir.write("fewer.it8", "CGATS.17\n" + block +
                                "BEGIN_DATA_FORMAT\nSAMPLE_ID CMYK_C CMYK_M\nEND_DATA_FORMAT\n");
-    const RunResult fewer = Tool({"validate", "fewer.it8"});
-    EXPECT_EQ(fewer.status, 1);
-    ExpectIn(fewer.err, {"the data formats on line 3 and line 9 together name 6 different fields"});
+    Expect(1, {"validate", "fewer.it8"},
+           {"the data formats on line 3 and line 9 together name 6 different fields"});
 }
 
 TEST_F(ToolTest, PatchesLeaveValuesAPatchCouldNotDeriveEmpty) {
@@ -208,8 +205,7 @@ TEST_F(ToolTest, ValidateSaysWhatIsWrongWithLineNumbers) {
     std::vector<std::string> wide = kRows;
     wide[2] += " 99";
     dir.write("wide row.it8", LabChart(wide));
-    const RunResult run = Tool({"validate", "good.it8", "wide row.it8"});
-    EXPECT_EQ(run.status, 1);
+    const RunResult run = Expect(1, {"validate", "good.it8", "wide row.it8"});
     EXPECT_EQ(run.out, "good.it8: ok, 4 patches (CMYK, L*a*b*)\n");
     ExpectIn(run.err,
              {"wide row.it8: row 3 (line 11) has 10 values but NUMBER_OF_FIELDS is 9 [code 8]"});
@@ -219,8 +215,7 @@ TEST_F(ToolTest, ValidateSaysWhatIsWrongWithLineNumbers) {
     std::vector<std::string> quoted = kRows;
     quoted[1] = "2 \"Cyan 100\" 100 0 0 0 55 -37 -50";
     dir.write("quoted.it8", LabChart(quoted));
-    const RunResult quotedRun = Tool({"validate", "quoted.it8"});
-    EXPECT_EQ(quotedRun.status, 0) << quotedRun.err;
+    const RunResult quotedRun = Expect(0, {"validate", "quoted.it8"});
     ExpectIn(quotedRun.out, {"quoted.it8: ok, 4 patches (CMYK, L*a*b*), 1 warning"});
     ExpectIn(quotedRun.err, {"quoted.it8: line 10, column 3: SAMPLE_NAME of sample 2 is the "
                              "double-quoted value \"Cyan 100\" with a blank; it is read as one "
@@ -242,8 +237,7 @@ TEST_F(ToolTest, ValidateWarnsOfValuesThatDoNotReadAsWritten) {
     dir.write("values.it8",
               LabChart({"1 a 0 0 0 0 n/a 0 0", "2 b 0 0 0 0 75.25.3 0 0", "3 c 0 0 0 0 nan inf 0",
                         "4 d 0 0 0 0 1e308 0 0", "5 e 0 0 0 0 50 -0,5 0"}));
-    const RunResult run = Tool({"validate", "values.it8"});
-    EXPECT_EQ(run.status, 0);
+    const RunResult run = Expect(0, {"validate", "values.it8"});
     EXPECT_EQ(run.out, "values.it8: ok, 5 patches (CMYK, L*a*b*), 5 warnings\n");
     // Text and a malformed number in a colour space read as no value, as
     // patches and Python show them (the library alone reads 0 and 75).
@@ -258,8 +252,7 @@ TEST_F(ToolTest, ValidateWarnsOfValuesThatDoNotReadAsWritten) {
               "\"inf\", not a finite number; it reads as inf\n"
               "swatchlog validate: warning: values.it8: line 12, column 13: LAB_L of sample 4 is "
               "1e308, outside 0 to 100\n");
-    const RunResult strict = Tool({"validate", "--strict", "values.it8"});
-    EXPECT_EQ(strict.status, 1);
+    const RunResult strict = Expect(1, {"validate", "--strict", "values.it8"});
     EXPECT_EQ(strict.out, "");
     ExpectIn(strict.err, {"values.it8: 5 values fail the strict checks"});
 
@@ -267,8 +260,7 @@ TEST_F(ToolTest, ValidateWarnsOfValuesThatDoNotReadAsWritten) {
     dir.write("spellings.it8", "CGATS.17\nNUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\nSAMPLE_ID "
                                "SPECTRAL_NM_540 SPECTRAL_NM_550 SPECTRAL_NM_0550\nEND_DATA_FORMAT\n"
                                "NUMBER_OF_SETS 1\nBEGIN_DATA\n1 0.5 0.5 0.5\nEND_DATA\n");
-    const RunResult spellings = Tool({"validate", "spellings.it8"});
-    EXPECT_EQ(spellings.status, 0);
+    const RunResult spellings = Expect(0, {"validate", "spellings.it8"});
     EXPECT_EQ(spellings.out, "spellings.it8: ok, 1 patches (spectra), 1 warning\n");
     EXPECT_EQ(spellings.err,
               "swatchlog validate: warning: spellings.it8: line 4, column 43: SPECTRAL_NM_0550 "
@@ -290,9 +282,8 @@ TEST_F(ToolTest, LineEndsAreTheLibrarysWhateverTheFileMixes) {
         return text;
     };
     dir.write("crcrlf.txt", "CGATS.17\r\r\n" + withEnds("\r\r\n"));
-    const RunResult validate = Tool({"validate", "crcrlf.txt"});
-    EXPECT_EQ(validate.status, 0) << validate.err;
-    ExpectIn(validate.err, {"crcrlf.txt: line 9, column 9: LAB_A of sample 2 holds the text"});
+    Expect(0, {"validate", "crcrlf.txt"},
+           {"crcrlf.txt: line 9, column 9: LAB_A of sample 2 holds the text"});
     // A first line ended by a bare CR, then LF: the ids and L*a*b* the library reads.
     dir.write("mixed.txt", "# exported by a meter\rCGATS.17\n" + withEnds("\n"));
     ExpectIn(Tool({"patches", "mixed.txt", "--format", "json"}).out,

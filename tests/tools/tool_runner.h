@@ -36,6 +36,13 @@ struct RunResult {
     std::string err;
 };
 
+/// Expects each of `parts` somewhere in `text`.
+inline void ExpectIn(const std::string& text, std::initializer_list<std::string> parts) {
+    for (const auto& part : parts) {
+        EXPECT_NE(text.find(part), std::string::npos) << "\"" << part << "\" not in:\n" << text;
+    }
+}
+
 /// A fresh folder for each test, and the tool run inside it.
 class ToolTest : public testing::Test {
 protected:
@@ -50,6 +57,14 @@ protected:
         const int status = Shell(command + " >" + Word(capture.file("out").string()) + " 2>" +
                                  Word(capture.file("err").string()) + " </dev/null");
         return {status, Read(capture.file("out")), Read(capture.file("err"))};
+    }
+    /// Runs `args` expecting exit `status` and each of `parts` on standard error.
+    RunResult Expect(int status, const std::vector<std::string>& args,
+                     std::initializer_list<std::string> parts = {}) const {
+        RunResult run = Tool(args);
+        EXPECT_EQ(run.status, status) << (args.empty() ? "" : args[0]) << ": " << run.err;
+        ExpectIn(run.err, parts);
+        return run;
     }
     /// Standard output of a run that is expected to succeed.
     std::string Ok(const std::vector<std::string>& args) const {
@@ -82,15 +97,6 @@ inline void ExpectJson(const std::string& json, std::initializer_list<std::strin
     }
 }
 
-/// Expects each of `parts` somewhere in `text`.
-inline void ExpectIn(const std::string& text, std::initializer_list<std::string> parts) {
-    for (const auto& part : parts) {
-        EXPECT_NE(text.find(part), std::string::npos) << "\"" << part << "\" not in:\n" << text;
-    }
-}
-
-/// A chart with `header` lines after ORIGINATOR (line 2) and `rows` of "ID NAME C M Y K L A B"
-/// from line 9 on.
 /// A run the tool refuses: its exit status, a part of its message and its arguments.
 struct RefusalCase {
     int status;
@@ -98,6 +104,8 @@ struct RefusalCase {
     std::vector<std::string> args;
 };
 
+/// A chart with `header` lines after ORIGINATOR (line 2) and `rows` of "ID NAME C M Y K L A B"
+/// from line 9 on.
 inline std::string LabChart(const std::vector<std::string>& rows, const std::string& header = "") {
     return test_support::ChartText("CGATS.17\nORIGINATOR \"tool test\"\n" + header,
                                    "SAMPLE_ID SAMPLE_NAME CMYK_C CMYK_M CMYK_Y CMYK_K LAB_L LAB_A "

@@ -71,11 +71,9 @@ TEST_F(ToolTest, MergePairsBySampleIdAndRefusesMeasurementsOfAnotherChart) {
         EXPECT_FALSE(std::filesystem::exists(dir.file("out.it8")));
     }
     // Options also come as --name=VALUE.
-    const RunResult run =
-        Tool({"merge", "target.it8", "reordered.it8", "--allow-unpaired", "--output=merged.it8"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    ExpectIn(run.err, {"left out 1 of 4 patches of reordered.it8 that have no target patch "
-                       "(sample 3)"});
+    Expect(0, {"merge", "target.it8", "reordered.it8", "--allow-unpaired", "--output=merged.it8"},
+           {"left out 1 of 4 patches of reordered.it8 that have no target patch "
+            "(sample 3)"});
     ExpectIn(Tsv("merged.it8", "cmyk,lab"),
              {"1\t1\tcyan\t100.00\t0.00\t0.00\t0.00\t55.25\t-37.50\t-50.00\n"
               "2\t2\tblue\t100.00\t100.00\t0.00\t0.00\t24.00\t20.50\t-48.00\n"
@@ -143,11 +141,10 @@ TEST_F(ToolTest, TargetKeepsTheCleanPatchesAfterAWhiteOne) {
     dir.write("white first.it8", LabChart({"1 paper 0 0 0 0 95 0 -2", "2 cyan 100 0 0 0 55 -37 -50",
                                            "3 magenta 0 100 0 0 48 74 -3"}));
     // Both clean patches, the white last.
-    const RunResult run = Tool({"target", "white first.it8", "-o", "out.it8"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    ExpectIn(run.err, {"note: white first.it8: the paper white, sample 1 (paper), stands "
-                       "before clean patches",
-                       "after the last clean patch, sample 3 (magenta)"});
+    Expect(0, {"target", "white first.it8", "-o", "out.it8"},
+           {"note: white first.it8: the paper white, sample 1 (paper), stands "
+            "before clean patches",
+            "after the last clean patch, sample 3 (magenta)"});
     EXPECT_EQ(Tsv("out.it8", "cmyk"),
               "SAMPLE\tSAMPLE_ID\tNAME\tCMYK_C\tCMYK_M\tCMYK_Y\tCMYK_K\n"
               "1\t1\t\t100.00\t0.00\t0.00\t0.00\n2\t2\t\t0.00\t100.00\t0.00\t0.00\n"
@@ -165,22 +162,19 @@ TEST_F(ToolTest, ConvertListsWhatItChangesAndDrops) {
                         "END_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n"
                         "A1 \"x1\" 99.2353 50 0 12.3456 20 30 0.1 0.2 0.3\n"
                         "A2 \"x2\" 10 20 30 40 50 60 0.4 0.5 0.6\nEND_DATA\n");
-    const RunResult run = Tool({"convert", "in.ti3", "-o", "out.it8"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    ExpectIn(run.err,
-             {"changed: the identification CTI3 is replaced by CGATS.17",
-              "dropped: 1 comment line\n",
-              "dropped: keywords that describe spectral fields, which are not written: "
-              "SPECTRAL_BANDS\n",
-              "changed: SAMPLE_ID: 2 ids replaced by the row numbers 1 to 2 (--keep-ids keeps the "
-              "file's own)\n",
-              "changed: SAMPLE_LOC is written as SAMPLE_NAME\n",
-              "dropped: 3 fields the new-file format has no columns for (2 values each): R380, "
-              "R390, R400\n",
-              "changed: RGB: 1 of 6 values have decimals and are written as the whole numbers the "
-              "chart holds, cut toward zero (99.2353 as 99)\n",
-              "changed: XYZ: 1 of 6 values rounded to 2 decimals (largest change 0.0044)\n",
-              "added: L*a*b*, derived as patches shows it"});
+    Expect(0, {"convert", "in.ti3", "-o", "out.it8"},
+           {"changed: the identification CTI3 is replaced by CGATS.17", "dropped: 1 comment line\n",
+            "dropped: keywords that describe spectral fields, which are not written: "
+            "SPECTRAL_BANDS\n",
+            "changed: SAMPLE_ID: 2 ids replaced by the row numbers 1 to 2 (--keep-ids keeps the "
+            "file's own)\n",
+            "changed: SAMPLE_LOC is written as SAMPLE_NAME\n",
+            "dropped: 3 fields the new-file format has no columns for (2 values each): R380, "
+            "R390, R400\n",
+            "changed: RGB: 1 of 6 values have decimals and are written as the whole numbers the "
+            "chart holds, cut toward zero (99.2353 as 99)\n",
+            "changed: XYZ: 1 of 6 values rounded to 2 decimals (largest change 0.0044)\n",
+            "added: L*a*b*, derived as patches shows it"});
     // Repeated keywords stay, as the file has them.
     ExpectIn(Read("out.it8"), {"KEYWORD\t\"WEIGHTING_FUNCTION\"\nWEIGHTING_FUNCTION\t\"ILLUMINANT, "
                                "D50\"\nWEIGHTING_FUNCTION\t\"OBSERVER, 2 degree\"\n"});
@@ -200,17 +194,15 @@ TEST_F(ToolTest, ConvertAndMergeWriteNoValueAPatchDoesNotHave) {
     }
     dir.write("spectra.it8", text + "\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n" + rows[0] +
                                  "\n" + rows[1] + "\nEND_DATA\n");
-    const RunResult run = Tool({"convert", "spectra.it8", "-o", "out.it8"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    ExpectIn(run.err, {"dropped: XYZ: no value for 1 of 2 patches (sample 2)",
-                       "dropped: L*a*b*: no value for 1 of 2 patches (sample 2)"});
+    Expect(0, {"convert", "spectra.it8", "-o", "out.it8"},
+           {"dropped: XYZ: no value for 1 of 2 patches (sample 2)",
+            "dropped: L*a*b*: no value for 1 of 2 patches (sample 2)"});
     EXPECT_EQ(Read("out.it8").find("XYZ_X"), std::string::npos);
 
     dir.write("target.it8", "CGATS.17\nNUMBER_OF_FIELDS 2\nBEGIN_DATA_FORMAT\nSAMPLE_ID "
                             "CMYK_C\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n1 0\n2 "
                             "50\nEND_DATA\n");
-    const RunResult merge = Tool({"merge", "target.it8", "spectra.it8", "-o", "merged.it8"});
-    EXPECT_EQ(merge.status, 1);
+    const RunResult merge = Expect(1, {"merge", "target.it8", "spectra.it8", "-o", "merged.it8"});
     ExpectIn(merge.err, {"sample 2 of spectra.it8 has no XYZ; nothing was written"});
     EXPECT_FALSE(std::filesystem::exists(dir.file("merged.it8")));
 }
@@ -294,10 +286,9 @@ TEST_F(ToolTest, AFailedWriteLeavesNoOutputAndAnExistingOneUntouched) {
             EXPECT_EQ(Read("out"), outExists ? "keep me" : "") << c.args.back();
         }
     }
-    const RunResult run = Tool({"convert", "target.it8", "-o", "no/such/folder/out.it8"});
-    EXPECT_EQ(run.status, 1);
-    ExpectIn(run.err, {"no/such/folder/out.it8: the output file cannot be written (" +
-                       std::string(std::strerror(ENOENT)) + ")"});
+    Expect(1, {"convert", "target.it8", "-o", "no/such/folder/out.it8"},
+           {"no/such/folder/out.it8: the output file cannot be written (" +
+            std::string(std::strerror(ENOENT)) + ")"});
 }
 
 } // namespace
