@@ -86,10 +86,7 @@ TEST_F(ToolTest, CompareRefusesPairingsThatLeavePatchesOutOrCannotWork) {
          {"compare", "a", "b", "--by=x"}},
     };
     for (const auto& c : cases) {
-        const RunResult run = Tool(c.args);
-        EXPECT_EQ(run.status, c.status) << run.err;
-        EXPECT_EQ(run.out, "");
-        ExpectIn(run.err, {c.message});
+        EXPECT_EQ(Expect(c.status, c.args, {c.message}).out, "");
     }
     ExpectIn(Ok({"compare", "ref.it8", "other.it8", "--allow-unpaired"}),
              {"paired     2 patches by SAMPLE_ID\nunpaired   1 of 3 patches of ref.it8 (sample 3) "

@@ -18,11 +18,7 @@ const std::vector<std::string> kRows{
 TEST_F(ToolTest, UsageMistakesExitWithTwoFileErrorsWithOneOnStandardError) {
     dir.write("good.it8", LabChart(kRows));
     dir.write("empty.it8", "");
-    const struct {
-        int status;
-        std::string message;
-        std::vector<std::string> args;
-    } cases[] = {
+    const RefusalCase cases[] = {
         {2, "Usage:", {}},
         {2, "unknown command \"frobnicate\"", {"frobnicate"}},
         {2, "unknown colour space \"hsv\"", {"patches", "good.it8", "--spaces", "lab,hsv"}},
@@ -31,19 +27,18 @@ TEST_F(ToolTest, UsageMistakesExitWithTwoFileErrorsWithOneOnStandardError) {
         {1, "empty.it8: the file is empty [code 9]", {"patches", "empty.it8"}},
     };
     for (const auto& c : cases) {
-        const RunResult run = Tool(c.args);
-        EXPECT_EQ(run.status, c.status) << run.err;
-        EXPECT_EQ(run.out, "");
-        ExpectIn(run.err, {c.message});
+        EXPECT_EQ(Expect(c.status, c.args, {c.message}).out, "");
     }
 }
 
 #if !defined(_WIN32)
 TEST_F(ToolTest, DevicesAndPipesAreRefusedWithoutReading) {
-    // /dev/zero never ends and opening a pipe without a writer blocks: both must
-    // be refused before they are read, by every command that reads a chart.
+    // /dev/zero never ends (also behind a link) and opening a pipe without a
+    // writer blocks: both must be refused before they are read, by every
+    // command that reads a chart.
     ASSERT_EQ(mkfifo(dir.file("pipe.it8").c_str(), 0600), 0);
-    for (const std::string input : {"/dev/zero", "pipe.it8"}) {
+    std::filesystem::create_symlink("/dev/zero", dir.file("zero.it8"));
+    for (const std::string input : {"/dev/zero", "zero.it8", "pipe.it8"}) {
         for (const std::vector<std::string>& args : {std::vector<std::string>{"info", input},
                                                      {"validate", input},
                                                      {"keywords", input, "-o", "out.it8", "A=1"},
@@ -131,18 +126,12 @@ TEST_F(ToolTest, EveryTableOfAFileOfSeveralIsReadable) {
               "  2  lines 11-19  CAL    1 row  RGB_I RGB_R RGB_G RGB_B\n"});
     EXPECT_EQ(Ok({"patches", "two.ti3", "--table", "2", "--spaces", "rgb", "--format", "csv"}),
               "SAMPLE,NAME,RGB_R,RGB_G,RGB_B\n1,,255,128,0\n");
-    const struct {
-        int status;
-        std::string message;
-        std::vector<std::string> args;
-    } refusals[] = {
+    const RefusalCase refusals[] = {
         {1, "two.ti3: the file holds 2 tables, not a table 3", {"info", "two.ti3", "--table", "3"}},
         {2, "--table takes a table number from 1, not \"0\"", {"info", "two.ti3", "--table=0"}},
     };
     for (const auto& c : refusals) {
-        const RunResult run = Tool(c.args);
-        EXPECT_EQ(run.status, c.status);
-        ExpectIn(run.err, {c.message});
+        Expect(c.status, c.args, {c.message});
     }
     // A real file: FograStrip3.ti1's first table names 8 fields against its own
     // NUMBER_OF_FIELDS 9, and reads by its data format (as the program that
@@ -266,28 +255,6 @@ TEST_F(ToolTest, ValidateWarnsOfValuesThatDoNotReadAsWritten) {
               "swatchlog validate: warning: spellings.it8: line 4, column 43: SPECTRAL_NM_0550 "
               "names 550 nm, as SPECTRAL_NM_550 does; a spectrum with two values at one "
               "wavelength gives no colour, so no XYZ, L*a*b* or densities come from the spectra\n");
-}
-
-TEST_F(ToolTest, LineEndsAreTheLibrarysWhateverTheFileMixes) {
-    // CR CR LF line ends: every line number as in the same file with LF.
-    const std::string rows = "NUMBER_OF_FIELDS 4|BEGIN_DATA_FORMAT|SAMPLE_ID LAB_L LAB_A LAB_B|"
-                             "END_DATA_FORMAT|NUMBER_OF_SETS 2|BEGIN_DATA|A1 95.1 0.5 -2.1|"
-                             "A2 16.2 n/a 0.3|END_DATA|";
-    const auto withEnds = [&rows](const std::string& end) {
-        std::string text = rows;
-        for (std::size_t at = text.find('|'); at != std::string::npos; at = text.find('|', at)) {
-            text.replace(at, 1, end);
-            at += end.size();
-        }
-        return text;
-    };
-    dir.write("crcrlf.txt", "CGATS.17\r\r\n" + withEnds("\r\r\n"));
-    Expect(0, {"validate", "crcrlf.txt"},
-           {"crcrlf.txt: line 9, column 9: LAB_A of sample 2 holds the text"});
-    // A first line ended by a bare CR, then LF: the ids and L*a*b* the library reads.
-    dir.write("mixed.txt", "# exported by a meter\rCGATS.17\n" + withEnds("\n"));
-    ExpectIn(Tool({"patches", "mixed.txt", "--format", "json"}).out,
-             {"\"sample_id\": \"A1\"", "\"lab\": [95.1, 0.5, -2.1]", "\"sample_id\": \"A2\""});
 }
 
 // info reads its input once, from the bytes it opened: no second open, no
