@@ -93,14 +93,6 @@ TEST_F(ToolTest, ComparePictureOfAWedgeFollowsTheMeasuredLayout) {
     EXPECT_EQ(ids, (std::vector<std::string>{"A1", "A2", "B1", "B2"}));
 }
 
-TEST_F(ToolTest, ComparePictureDrawsOneComparison) {
-    Expect(2,
-           {"compare", kExamples + "/press_proof.it8", kExamples + "/press_sheet.it8",
-            kExamples + "/press_sheet.it8", "--picture", "check.svg"},
-           {"--picture draws one comparison"});
-    EXPECT_EQ(FileCount(), 0u);
-}
-
 TEST_F(ToolTest, ReportIsOneSelfContainedPageWithVerdictsAndWorstPatches) {
     Expect(3, {"report", kExamples + "/press_proof.it8", kExamples + "/press_sheet.it8", "-o",
                "report.html", "--tolerance", "mean<=2.5,solids:max<=5", "--worst", "3"});
@@ -140,10 +132,20 @@ TEST_F(ToolTest, RenderPlotsTheChosenSpectraWithALegend) {
     EXPECT_EQ(svg.find("spectra, each line"), std::string::npos); // two lines are listed
 }
 
-TEST_F(ToolTest, ReportThatCannotCompareLeavesNoPage) {
-    Expect(1, {"report", kExamples + "/press_proof.it8", "missing.it8", "-o", "report.html"},
-           {"missing.it8"});
-    EXPECT_EQ(FileCount(), 0u);
+// A compare or report that fails writes no file.
+TEST_F(ToolTest, APictureOrReportThatCannotBeMadeLeavesNoFile) {
+    const std::string proof = kExamples + "/press_proof.it8";
+    const std::string sheet = kExamples + "/press_sheet.it8";
+    const RefusalCase cases[] = {
+        {2,
+         "--picture draws one comparison",
+         {"compare", proof, sheet, sheet, "--picture", "p.svg"}},
+        {1, "missing.it8", {"report", proof, "missing.it8", "-o", "report.html"}},
+    };
+    for (const auto& c : cases) {
+        Expect(c.status, c.args, {c.message});
+        EXPECT_EQ(FileCount(), 0u) << c.args[0];
+    }
 }
 
 } // namespace
