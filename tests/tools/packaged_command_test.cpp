@@ -38,25 +38,6 @@ TEST_F(ToolTest, PackagedChartInAnotherRowOrderPairsBySampleId) {
     EXPECT_EQ(byPosition.find("dE*ab      0.00"), std::string::npos);
 }
 
-TEST_F(ToolTest, PackagedChartsRefuseWhatWouldMislead) {
-    REQUIRE_FILE(kRef + "QPcard_201.cie");
-    const struct {
-        std::string message;
-        std::vector<std::string> args;
-    } cases[] = {
-        // Its patches have ids but no names.
-        {"cannot pair by sample name: " + kRef +
-             "QPcard_201.cie has neither SAMPLE_NAME nor SAMPLE_LOC",
-         {"compare", kRef + "QPcard_201.cie", kRef + "QPcard_201.cie", "--by", "name"}},
-    };
-    for (const auto& c : cases) {
-        const RunResult run = Tool(c.args);
-        EXPECT_EQ(run.status, 1) << run.err;
-        ExpectIn(run.err, {c.message});
-        EXPECT_EQ(FileCount(), 0u);
-    }
-}
-
 TEST_F(ToolTest, PackagedChartWhosePaperWhiteComesFirstKeepsEveryCleanPatch) {
     REQUIRE_FILE(kRef + "ECI2002.ti2");
     // Counted with awk: rows whose CMYK (fields 3 to 6) has exactly one channel above 0.

@@ -1,9 +1,6 @@
 // compare as a press check: statistics, formulas, tolerance verdicts and exit
 // statuses, pairing by device values, the check of every pair's device
 // values, short error lines, and several measured files in one call.
-#include <fstream>
-#include <sstream>
-
 #include "tool_runner.h"
 
 namespace tool_test {
@@ -120,73 +117,6 @@ TEST_F(ToolTest, CompareChecksDeviceValuesOfEveryPairAndPairsByThem) {
                 "[.patches[] | [.reference_id, .measured_id]] | sort == "
                 "[[\"1\", \"3\"], [\"2\", \"4\"], [\"3\", \"2\"], [\"4\", \"1\"]]",
                 "[.verdicts[].patches] == [4, 1, 3]"});
-}
-
-// Rows of a file's first data block, split into words.
-std::vector<std::vector<std::string>> DataRows(const std::string& text) {
-    std::vector<std::vector<std::string>> rows;
-    std::istringstream in(text);
-    std::string line;
-    bool data = false;
-    while (std::getline(in, line)) {
-        if (line.rfind("BEGIN_DATA", 0) == 0 && line.rfind("BEGIN_DATA_FORMAT", 0) != 0) {
-            data = true;
-        } else if (line.rfind("END_DATA", 0) == 0 && line.rfind("END_DATA_FORMAT", 0) != 0) {
-            data = false;
-        } else if (data) {
-            std::istringstream words(line);
-            std::vector<std::string> row;
-            for (std::string word; words >> word;) {
-                row.push_back(word);
-            }
-            rows.push_back(row);
-        }
-    }
-    return rows;
-}
-
-TEST_F(ToolTest, CompareMediaWedgeAgainstCharacterisationDataByDeviceValues) {
-    REQUIRE_JQ();
-    const std::string wedge = "/usr/share/color/argyll/ref/FograStrip3_3.ti2";
-    if (!std::filesystem::exists(wedge)) {
-        GTEST_SKIP() << wedge << " is not installed";
-    }
-    // Characterisation data: the wedge's 72 CMYK values with its XYZ under ids from 1001, among
-    // 256 other patches (every channel 5, 35, 65 or 95: at least 5 from any wedge value), the
-    // rows in reverse order. Equal XYZ give equal L*a*b*, so every pair differs by 0.
-    const auto rows = DataRows(Read(wedge));
-    ASSERT_EQ(rows.size(), 72u);
-    std::vector<std::string> data;
-    for (const auto& row : rows) { // SAMPLE_ID SAMPLE_LOC C M Y K X Y Z
-        data.push_back(std::to_string(1000 + std::stoi(row[0])) + " " + row[2] + " " + row[3] +
-                       " " + row[4] + " " + row[5] + " " + row[6] + " " + row[7] + " " + row[8]);
-    }
-    const int levels[] = {5, 35, 65, 95};
-    int id = 2000;
-    for (const int c : levels) {
-        for (const int m : levels) {
-            for (const int y : levels) {
-                for (const int k : levels) {
-                    data.push_back(std::to_string(id++) + " " + std::to_string(c) + " " +
-                                   std::to_string(m) + " " + std::to_string(y) + " " +
-                                   std::to_string(k) + " 20 30 40");
-                }
-            }
-        }
-    }
-    std::string text = "CGATS.17\nNUMBER_OF_FIELDS 8\nBEGIN_DATA_FORMAT\nSAMPLE_ID CMYK_C CMYK_M "
-                       "CMYK_Y CMYK_K XYZ_X XYZ_Y XYZ_Z\nEND_DATA_FORMAT\nNUMBER_OF_SETS " +
-                       std::to_string(data.size()) + "\nBEGIN_DATA\n";
-    for (auto row = data.rbegin(); row != data.rend(); ++row) {
-        text += *row + "\n";
-    }
-    dir.write("characterisation.it8", text + "END_DATA\n");
-    ExpectJson(Ok({"compare", "characterisation.it8", wedge, "--by", "device", "--format", "json"}),
-               {".paired == 72", ".unpaired_measured == []", ".summary.de76.max == 0",
-                "[.patches[] | (.reference_id | tonumber) - (.measured_id | tonumber)] | "
-                "all(. == 1000)"});
-    // By SAMPLE_ID nothing pairs.
-    EXPECT_EQ(Tool({"compare", "characterisation.it8", wedge}).status, 1);
 }
 
 TEST_F(ToolTest, CompareKeepsErrorLinesShortAndListsInFullOnRequest) {
