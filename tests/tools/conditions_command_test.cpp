@@ -217,15 +217,12 @@ TEST_F(ToolTest, CompareRefusesAnM0MeasurementAgainstAnM1Reference) {
     EXPECT_EQ(Tool({"compare", "reference.it8", "measured.it8", "--force"}).status, 0);
 }
 
+// The white under other conditions is checked at the chart layer (ChartColourTest).
 TEST_F(ToolTest, APerfectWhiteIsNeutralAndUncomputableConditionsGiveNoColour) {
     // L* 100 and a* = b* = 0 for the perfect reflector (the library's own
     // patch reads it as a* 0.06, b* -0.04); 116 * 0.5^(1/3) - 16 = 76.07.
     dir.write("white.it8", Flat("", {"1", "0.5"}));
     ExpectIn(Tsv("white.it8", "lab"), {"\t100.00\t0.00\t0.00\n", "\t76.07\t0.00\t0.00\n"});
-    ExpectIn(Ok({"patches", "white.it8", "--spaces", "lab", "--format", "tsv", "--illuminant",
-                 "F11", "--observer", "10"}),
-             {"\t100.00\t0.00\t0.00\n"});
-
     dir.write("display.it8", Flat("DEVICE_CLASS \"DISPLAY\"\n", {"0.5"}));
     const RunResult emitted = Expect(1, {"patches", "display.it8", "--spaces", "lab"});
     ExpectIn(emitted.err, {"display.it8: the chart carries no L*a*b*; no colour "

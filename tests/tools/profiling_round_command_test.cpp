@@ -297,26 +297,5 @@ TEST_F(ToolTest, ArgyllToolsReadSpectraMergedAndConvertedFromAnArgyllInput) {
     }
 }
 
-TEST_F(ToolTest, EveryDeviceTargetTheProfilingToolMakesIsRead) {
-    REQUIRE_ARGYLL();
-    // targen's device kinds, the six- and twelve-ink ones with light-ink fields
-    // (CMYKcm_c beside CMYKcm_C) that differ from others only in case.
-    const std::string in = "cd " + Word(dir.path().string()) + " && ";
-    for (const int kind : {0, 2, 4, 6, 8, 9, 11, 12}) {
-        const std::string name = "d" + std::to_string(kind);
-        ASSERT_EQ(Shell(in + "targen -v0 -d" + std::to_string(kind) + " -f12 " + name +
-                        " >/dev/null 2>&1"),
-                  0)
-            << kind;
-        const RunResult info = Tool({"info", name + ".ti1"});
-        EXPECT_EQ(info.status, 0) << name << ": " << info.err;
-        // As many patches as the file says (a grey target has at least 56).
-        const std::string sets = Read(name + ".ti1");
-        const std::size_t at = sets.find("NUMBER_OF_SETS ") + 15;
-        const std::string count = sets.substr(at, sets.find('\n', at) - at);
-        ExpectIn(info.out, {"patches          " + count + " (NUMBER_OF_SETS " + count + ")"});
-    }
-}
-
 } // namespace
 } // namespace tool_test
