@@ -208,11 +208,9 @@ TEST_F(ToolTest, CompareRefusesAnM0MeasurementAgainstAnM1Reference) {
          {std::vector<std::string>{}, std::vector<std::string>{"--illuminant", "D50"}}) {
         std::vector<std::string> args{"compare", "reference.it8", "measured.it8"};
         args.insert(args.end(), extra.begin(), extra.end());
-        const RunResult refused = Tool(args);
-        EXPECT_EQ(refused.status, 1);
-        ExpectIn(refused.err,
-                 {"the measurement condition differs: M1 in reference.it8 (MEASUREMENT_GEOMETRY "
-                  "on line 3) but M0 in measured.it8 (MEASUREMENT_CONDITION on line 3)"});
+        Expect(1, args,
+               {"the measurement condition differs: M1 in reference.it8 (MEASUREMENT_GEOMETRY "
+                "on line 3) but M0 in measured.it8 (MEASUREMENT_CONDITION on line 3)"});
     }
     EXPECT_EQ(Tool({"compare", "reference.it8", "measured.it8", "--force"}).status, 0);
 }

@@ -155,11 +155,10 @@ TEST_F(FileSafetyTest, AChartReplacedWhileItIsReadGivesOneVersionNeverAMix) {
     });
     ASSERT_TRUE(swapper.Started());
     for (int run = 0; run < 30; ++run) {
-        const RunResult patches = Tool({"patches", "chart.it8", "--spaces", "lab"});
-        ASSERT_EQ(patches.status, 0) << patches.err;
+        const RunResult patches = Expect(0, {"patches", "chart.it8", "--spaces", "lab"});
         EXPECT_FALSE(Mixed(patches.out)) << "patches, run " << run;
-        const RunResult convert = Tool({"convert", "chart.it8", "--keep-ids", "-o", "out.it8"});
-        ASSERT_EQ(convert.status, 0) << convert.err;
+        const RunResult convert =
+            Expect(0, {"convert", "chart.it8", "--keep-ids", "-o", "out.it8"});
         EXPECT_FALSE(Mixed(Read("out.it8"))) << "convert, run " << run;
     }
 }

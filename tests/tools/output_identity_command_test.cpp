@@ -88,8 +88,7 @@ TEST_F(OutputIdentityTest, AnOutputThatCannotBeWrittenIsRefusedAndLeftAlone) {
         int error;
     } cases[] = {{"loop-a", ELOOP}, {"folder", EISDIR}, {"pipe", ENXIO}}; // a pipe without reader
     for (const auto& c : cases) {
-        const RunResult run = Tool(Writing(kWriters[0], c.output));
-        EXPECT_EQ(run.status, 1) << c.output;
+        const RunResult run = Expect(1, Writing(kWriters[0], c.output));
         ExpectIn(run.err, {std::string(c.output) + ": the output file cannot be written (" +
                            std::strerror(c.error) + "); nothing was written"});
     }

@@ -50,12 +50,12 @@ TEST_F(Pairing, AReadingOrderExportIsRefusedAndTheAdviceGivesThePaperItsReading)
          {std::vector<std::string>{}, std::vector<std::string>{"--allow-unpaired"}}) {
         std::vector<std::string> merge{"merge", "target.it8", "export.txt", "-o", "out.it8"};
         merge.insert(merge.end(), extra.begin(), extra.end());
-        const RunResult run = Tool(merge);
-        EXPECT_EQ(run.status, 1) << run.err;
-        ExpectIn(run.err, {"target.it8 and export.txt pair differently by SAMPLE_ID and by name",
-                           "SAMPLE_ID 1 (B2 in target.it8, A1 in export.txt)",
-                           "--by name pairs by SAMPLE_LOC of target.it8 and SAMPLE_NAME of "
-                           "export.txt"});
+        const RunResult run =
+            Expect(1, merge,
+                   {"target.it8 and export.txt pair differently by SAMPLE_ID and by name",
+                    "SAMPLE_ID 1 (B2 in target.it8, A1 in export.txt)",
+                    "--by name pairs by SAMPLE_LOC of target.it8 and SAMPLE_NAME of "
+                    "export.txt"});
         EXPECT_FALSE(std::filesystem::exists(dir.path() / "out.it8"));
     }
     for (const std::vector<std::string>& check :
@@ -66,11 +66,9 @@ TEST_F(Pairing, AReadingOrderExportIsRefusedAndTheAdviceGivesThePaperItsReading)
         EXPECT_EQ(run.status, 1) << command << run.err;
         ExpectIn(run.err, {"SAMPLE_ID 1 (B2 in target.it8, A1 in export.txt)"});
     }
-    const RunResult merged =
-        Tool({"merge", "target.it8", "export.txt", "-o", "out.it8", "--by", "name"});
-    ASSERT_EQ(merged.status, 0) << merged.err;
-    ExpectIn(merged.err, {"note: paired by SAMPLE_LOC of target.it8 and SAMPLE_NAME of "
-                          "export.txt"});
+    Expect(0, {"merge", "target.it8", "export.txt", "-o", "out.it8", "--by", "name"},
+           {"note: paired by SAMPLE_LOC of target.it8 and SAMPLE_NAME of "
+            "export.txt"});
     // B2 (the paper, SAMPLE_ID 1) has L* 95; A1 (the black) 16.
     EXPECT_EQ(MergedL("out.it8"), (std::vector<std::string>{"95.00", "16.00", "47.00", "50.00"}));
     // The press check by the locations: every patch within 1.5 of its reference.
@@ -96,9 +94,7 @@ TEST_F(Pairing, RepeatedOrMistypedIdsNeverPairByPosition) {
         for (const std::vector<std::string>& check :
              {std::vector<std::string>{"merge", "target.it8", c.file, "-o", "out.it8"},
               std::vector<std::string>{"compare", "target.it8", c.file}}) {
-            const RunResult run = Tool(check);
-            EXPECT_EQ(run.status, 1) << check.front() << " " << c.file << ": " << run.err;
-            ExpectIn(run.err, {c.message});
+            const RunResult run = Expect(1, check, {c.message});
             EXPECT_EQ(run.err.find("by position"), std::string::npos) << run.err;
         }
     }

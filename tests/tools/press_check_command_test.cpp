@@ -49,9 +49,8 @@ TEST_F(ToolTest, CompareStatisticsFormulasAndVerdictsWithTheirExitStatuses) {
           "solids:max<=1      -  no patches        0"}},
     };
     for (const auto& c : cases) {
-        const RunResult run =
-            Tool({"compare", "ref.it8", "meas.it8", "--formula=cie76", "--tolerance", c.rules});
-        EXPECT_EQ(run.status, c.status) << c.rules << run.err;
+        const RunResult run = Expect(c.status, {"compare", "ref.it8", "meas.it8", "--formula=cie76",
+                                                "--tolerance", c.rules});
         for (const auto& line : c.lines) {
             ExpectIn(run.out, {line});
         }

@@ -73,10 +73,9 @@ TEST_F(ToolTest, PatchesDensityStatusMinusPaperAgreesWithColormath) {
 TEST_F(ToolTest, PresetsGiveTheIndependentVerdictsWithTheirExitStatuses) {
     const test_support::PressFigures& figures = test_support::ReadPressFigures();
     for (const auto& [sheet, status] : {std::pair{"wedge_pass", 0}, std::pair{"wedge_fail", 3}}) {
-        const RunResult run = Tool({"compare", PressSheet("wedge_reference.it8"),
-                                    PressSheet(std::string(sheet) + ".it8"), "--preset",
-                                    "iso12647-7", "--worst", "1"});
-        EXPECT_EQ(run.status, status) << sheet << run.err;
+        const RunResult run = Expect(status, {"compare", PressSheet("wedge_reference.it8"),
+                                              PressSheet(std::string(sheet) + ".it8"), "--preset",
+                                              "iso12647-7", "--worst", "1"});
         for (const auto& [rule, value, outcome] : figures.verdicts.at({sheet, "iso12647-7"})) {
             // The rule, its value as the figures round it and the outcome on one line.
             const std::regex line("\n" +

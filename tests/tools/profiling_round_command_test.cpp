@@ -39,11 +39,10 @@ protected:
 TEST_F(ProfilingRound, TargetAndMeasurementMergeIntoAFileTheProfilerReads) {
     REQUIRE_ARGYLL();
     MakeTargetAndMeasurement();
-    const RunResult merged = Tool({"merge", "target.ti2", "round.ti3", "-o", "merged.ti3"});
-    ASSERT_EQ(merged.status, 0) << merged.err;
-    ExpectIn(merged.err, {"left out 2 filler patches of target.ti2 (SAMPLE_ID 0, samples 41-42)",
-                          "identification: CTI3 in place of the target's CTI2",
-                          "the target's SAMPLE_LOC put back"});
+    const RunResult merged = Expect(
+        0, {"merge", "target.ti2", "round.ti3", "-o", "merged.ti3"},
+        {"left out 2 filler patches of target.ti2 (SAMPLE_ID 0, samples 41-42)",
+         "identification: CTI3 in place of the target's CTI2", "the target's SAMPLE_LOC put back"});
     const std::string text = Read("merged.ti3");
     EXPECT_EQ(text.rfind("CTI3\n", 0), 0u) << text.substr(0, 40);
     EXPECT_EQ(text.find("CGATS.17"), std::string::npos);
@@ -147,8 +146,7 @@ TEST_F(ToolTest, MergeOfAnArgyllTargetNamesItsMeasurementKeywords) {
                             "SAMPLE_ID CMYK_C CMYK_M CMYK_Y CMYK_K\nEND_DATA_FORMAT\n"
                             "NUMBER_OF_SETS 2\nBEGIN_DATA\n1 0 0 0 0\n2 100 0 0 0\nEND_DATA\n");
     dir.write("meas.it8", LabChart({"1 paper 0 0 0 0 95 0 -2", "2 cyan 100 0 0 0 55 -37 -50"}));
-    const RunResult run = Tool({"merge", "target.ti2", "meas.it8", "-o", "out.ti3"});
-    ASSERT_EQ(run.status, 0) << run.err;
+    const RunResult run = Expect(0, {"merge", "target.ti2", "meas.it8", "-o", "out.ti3"});
     const std::string text = Read("out.ti3");
     EXPECT_EQ(text.rfind("CTI3\n", 0), 0u);
     ExpectIn(text, {"COLOR_REP \"CMYK_LAB\"", "DEVICE_CLASS \"OUTPUT\""});
@@ -162,9 +160,8 @@ TEST_F(ToolTest, MergeOfALightInkTargetKeepsEveryInkInItsOwnColumn) {
                             "CMYKcm_c CMYKcm_m\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n"
                             "1 0 0 0 0 0 0\n2 10 20 30 40 50 60\nEND_DATA\n");
     dir.write("meas.it8", LabChart({"1 paper 0 0 0 0 95 0 -2", "2 dark 0 0 0 0 30 5 -5"}));
-    const RunResult run = Tool({"merge", "target.ti2", "meas.it8", "-o", "out.ti3"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    ExpectIn(run.err, {"CMYKcm_K, CMYKcm_c, CMYKcm_m put back beside SAMPLE_ID"});
+    Expect(0, {"merge", "target.ti2", "meas.it8", "-o", "out.ti3"},
+           {"CMYKcm_K, CMYKcm_c, CMYKcm_m put back beside SAMPLE_ID"});
     ExpectIn(Read("out.ti3"), {"SAMPLE_ID\tCMYKcm_C\tCMYKcm_M\tCMYKcm_Y\tCMYKcm_K\tCMYKcm_c\t"
                                "CMYKcm_m\t",
                                "\n2\t10\t20\t30\t40\t50\t60\t"});
@@ -268,11 +265,9 @@ std::map<std::string, std::vector<double>> Spec2cieXyz(const std::string& text) 
 TEST_F(ToolTest, ArgyllToolsReadSpectraMergedAndConvertedFromAnArgyllInput) {
     REQUIRE_ARGYLL_SPECTRA();
     WriteArgyllSpectralRound(dir);
-    const RunResult merged = Tool({"merge", "target.ti1", "measured.ti3", "-o", "merged.ti3"});
-    ASSERT_EQ(merged.status, 0) << merged.err;
+    const RunResult merged = Expect(0, {"merge", "target.ti1", "measured.ti3", "-o", "merged.ti3"});
     ExpectIn(Read("merged.ti3"), {"\tSPEC_380\t", "SPECTRAL_NORM\t\"100.000000\""});
-    const RunResult converted = Tool({"convert", "measured.ti3", "-o", "converted.ti3"});
-    ASSERT_EQ(converted.status, 0) << converted.err;
+    const RunResult converted = Expect(0, {"convert", "measured.ti3", "-o", "converted.ti3"});
     EXPECT_EQ(Read("converted.ti3").rfind("CTI3", 0), 0u);
 
     const std::string in = "cd " + Word(dir.path().string()) + " && ";

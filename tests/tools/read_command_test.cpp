@@ -43,9 +43,7 @@ TEST_F(ToolTest, DevicesAndPipesAreRefusedWithoutReading) {
                                                      {"validate", input},
                                                      {"keywords", input, "-o", "out.it8", "A=1"},
                                                      {"convert", input, "-o", "out.it8"}}) {
-            const RunResult run = Tool(args);
-            EXPECT_EQ(run.status, 1) << args[0] << " " << input;
-            ExpectIn(run.err, {input + ": is a device or a pipe, not a chart file"});
+            Expect(1, args, {input + ": is a device or a pipe, not a chart file"});
         }
     }
 }

@@ -34,9 +34,8 @@ TEST_F(ToolTest, ReportOpensInHeadlessChromiumWithEveryPatch) {
         GTEST_SKIP() << "chromium cannot run here: " << Read(log);
     }
     REQUIRE_JQ();
-    const RunResult compared = Tool({"compare", kRef + "CMP_Digital_Target-4.ti2",
-                                     kRef + "CMP_Digital_Target-4.cie", "--format", "json"});
-    ASSERT_EQ(compared.status, 0) << compared.err;
+    const RunResult compared = Expect(0, {"compare", kRef + "CMP_Digital_Target-4.ti2",
+                                          kRef + "CMP_Digital_Target-4.cie", "--format", "json"});
     dir.write("check.json", compared.out);
     const std::string ids = capture.file("ids").string();
     ASSERT_EQ(Shell("jq -r '.patches[] | .reference_id' " + Word(dir.file("check.json").string()) +

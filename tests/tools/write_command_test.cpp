@@ -65,9 +65,7 @@ TEST_F(ToolTest, MergePairsBySampleIdAndRefusesMeasurementsOfAnotherChart) {
     for (const auto& c : refusals) {
         auto args = c.args;
         args.insert(args.end(), {"-o", "out.it8"});
-        const RunResult run = Tool(args);
-        EXPECT_EQ(run.status, 1) << run.err;
-        ExpectIn(run.err, {c.message});
+        Expect(1, args, {c.message});
         EXPECT_FALSE(std::filesystem::exists(dir.file("out.it8")));
     }
     // Options also come as --name=VALUE.
@@ -94,15 +92,14 @@ TEST_F(ToolTest, MergeKeepsTheTargetsIdsNamesAndColumnsAndCarriesTheMeasurementC
                            "SAMPLE_ID XYZ_X XYZ_Y XYZ_Z STDEV_X\nEND_DATA_FORMAT\n"
                            "NUMBER_OF_SETS 2\nBEGIN_DATA\nA02 15.1 22.4 55.3 0.1\n"
                            "A01 96.4125 100 82.4986 0.2\nEND_DATA\n");
-    const RunResult run = Tool({"merge", "target.it8", "sheet.it8", "-o", "merged.it8"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    ExpectIn(run.err, {"dropped: the STDEV_X column of sheet.it8, which the merge writer does "
-                       "not carry",
-                       "MEASUREMENT_CONDITION \"M1\" from sheet.it8",
-                       "INSTRUMENTATION \"bench spectrophotometer\" from sheet.it8",
-                       "not carried: the keywords of sheet.it8 that do not describe the "
-                       "measurement, the target's header being kept: ORIGINATOR",
-                       "the target's SAMPLE_NAME, SAMPLE_LOC put back beside SAMPLE_ID"});
+    Expect(0, {"merge", "target.it8", "sheet.it8", "-o", "merged.it8"},
+           {"dropped: the STDEV_X column of sheet.it8, which the merge writer does "
+            "not carry",
+            "MEASUREMENT_CONDITION \"M1\" from sheet.it8",
+            "INSTRUMENTATION \"bench spectrophotometer\" from sheet.it8",
+            "not carried: the keywords of sheet.it8 that do not describe the "
+            "measurement, the target's header being kept: ORIGINATOR",
+            "the target's SAMPLE_NAME, SAMPLE_LOC put back beside SAMPLE_ID"});
     const std::string text = Read("merged.it8");
     ExpectIn(text,
              {"\"press\"", "MEASUREMENT_CONDITION\t\"M1\"", "SAMPLE_ID\tSAMPLE_NAME\tSAMPLE_LOC\t",
@@ -111,9 +108,8 @@ TEST_F(ToolTest, MergeKeepsTheTargetsIdsNamesAndColumnsAndCarriesTheMeasurementC
     // within a ten-thousandth of 0.
     ExpectIn(Tsv("merged.it8", "lab"), {"1\tA01\tpaper\t100.00\t0.0000"});
     // convert writes the same L*a*b* for the paper.
-    const RunResult converted = Tool({"convert", "sheet.it8", "-o", "converted.it8"});
-    ASSERT_EQ(converted.status, 0) << converted.err;
-    ExpectIn(converted.err, {"L*a*b*, derived as patches shows it (the file had none)"});
+    const RunResult converted = Expect(0, {"convert", "sheet.it8", "-o", "converted.it8"},
+                                       {"L*a*b*, derived as patches shows it (the file had none)"});
     // a* 0.00 (b* may print as -0.00); the library's own would be 0.06 and -0.04.
     ExpectIn(Read("converted.it8"), {"\t96.41\t100.00\t82.50\t100.00\t0.00\t"});
 
@@ -121,9 +117,8 @@ TEST_F(ToolTest, MergeKeepsTheTargetsIdsNamesAndColumnsAndCarriesTheMeasurementC
     std::string spelled = Read("target.it8");
     spelled.replace(spelled.find("SAMPLE_ID"), 9, "SampleID");
     dir.write("spelled.it8", spelled);
-    const RunResult ids = Tool({"merge", "spelled.it8", "sheet.it8", "-o", "ids.it8"});
-    ASSERT_EQ(ids.status, 0) << ids.err;
-    ExpectIn(ids.err, {"the target's own SampleID in 2 rows"});
+    const RunResult ids = Expect(0, {"merge", "spelled.it8", "sheet.it8", "-o", "ids.it8"},
+                                 {"the target's own SampleID in 2 rows"});
     EXPECT_EQ(ids.err.find("SampleID column"), std::string::npos) << ids.err;
     ExpectIn(Read("ids.it8"), {"\nA01\t\"paper\"\t1A\t"});
 }
@@ -253,9 +248,7 @@ TEST_F(ToolTest, WritersRefuseToOverwriteAnInputAlsoThroughALink) {
         {"merge", "in.it8", "measured.it8", "-o", "measured.it8"},
     };
     for (const auto& args : cases) {
-        const RunResult run = Tool(args);
-        EXPECT_EQ(run.status, 2) << args[0] << " " << args.back();
-        ExpectIn(run.err, {"refusing to overwrite"});
+        Expect(2, args, {"refusing to overwrite"});
     }
     EXPECT_EQ(Read("in.it8"), kTarget);
     EXPECT_EQ(Read("measured.it8"), kMeasured);
@@ -279,9 +272,7 @@ TEST_F(ToolTest, AFailedWriteLeavesNoOutputAndAnExistingOneUntouched) {
         for (const auto& c : cases) {
             auto args = c.args;
             args.insert(args.end(), {"-o", "out"});
-            const RunResult run = Tool(args);
-            EXPECT_EQ(run.status, c.status) << c.args.back() << ": " << run.err;
-            ExpectIn(run.err, {c.message});
+            Expect(c.status, args, {c.message});
             EXPECT_EQ(FileCount(), files) << c.args.back();
             EXPECT_EQ(Read("out"), outExists ? "keep me" : "") << c.args.back();
         }
@@ -309,12 +300,11 @@ TEST_F(ToolTest, MergeOfArgyllSpectraInPercentWritesThemInArgyllsNaming) {
                                "\nEND_DATA_FORMAT\nNUMBER_OF_SETS 1\n"
                                "BEGIN_DATA\n1" +
                                values + "\nEND_DATA\n");
-    const RunResult run = Tool({"merge", "target.it8", "sheet.ti3", "-o", "merged.it8"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    ExpectIn(run.err, {"changed: spectra: SPEC_380 ... SPEC_730 in percent, as sheet.ti3 names "
-                       "them, laid out by SPECTRAL_BANDS \"36\", SPECTRAL_START_NM "
-                       "\"380.000000\", SPECTRAL_END_NM \"730.000000\" and SPECTRAL_NORM "
-                       "\"100.000000\""});
+    Expect(0, {"merge", "target.it8", "sheet.ti3", "-o", "merged.it8"},
+           {"changed: spectra: SPEC_380 ... SPEC_730 in percent, as sheet.ti3 names "
+            "them, laid out by SPECTRAL_BANDS \"36\", SPECTRAL_START_NM "
+            "\"380.000000\", SPECTRAL_END_NM \"730.000000\" and SPECTRAL_NORM "
+            "\"100.000000\""});
     const std::string text = Read("merged.it8");
     ExpectIn(text, {"\tSPEC_380\t", "\t50\t", "SPECTRAL_NORM\t\"100.000000\""});
     EXPECT_EQ(text.find("SPECTRAL_380"), std::string::npos);
@@ -343,9 +333,8 @@ std::string SpectraInPercent(const std::string& identification, const std::strin
 TEST_F(ToolTest, ConvertedSpectraReadBackOnTheScaleTheyWereRead) {
     // The CGATS naming is kept and the values are written as factors, so the norm goes.
     dir.write("norm.it8", SpectraInPercent("CGATS.17", "SPECTRAL_NM_"));
-    const RunResult run = Tool({"convert", "norm.it8", "-o", "out.it8"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    ExpectIn(run.err, {"dropped: SPECTRAL_NORM \"100\": the spectra are written as factors"});
+    Expect(0, {"convert", "norm.it8", "-o", "out.it8"},
+           {"dropped: SPECTRAL_NORM \"100\": the spectra are written as factors"});
     EXPECT_EQ(Read("out.it8").find("SPECTRAL_NORM"), std::string::npos);
     ExpectIn(Tsv("out.it8", "lab"), {"\t76.07\t0.00\t0.00\n", "\t57.08\t0.00\t0.00\n"});
 }
@@ -363,9 +352,7 @@ TEST_F(ToolTest, AppendingToATargetWithSpectraKeepsThemOnTheirScale) {
     }
     dir.write("measured.it8", measured + "\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n" +
                                   rows[0] + "\n" + rows[1] + "\nEND_DATA\n");
-    const RunResult run =
-        Tool({"merge", "target.ti2", "measured.it8", "-o", "merged.ti3", "--append-missing"});
-    ASSERT_EQ(run.status, 0) << run.err;
+    Expect(0, {"merge", "target.ti2", "measured.it8", "-o", "merged.ti3", "--append-missing"});
     ExpectIn(Read("merged.ti3"), {"\tSPEC_380\t", "\t50\t", "\tD_VIS"});
     ExpectIn(Tsv("merged.ti3", "lab"), {"\t76.07\t0.00\t0.00\n", "\t57.08\t0.00\t0.00\n"});
 }
