@@ -107,19 +107,12 @@ TEST_F(ToolTest, LabUnderChosenAndStatedConditionsAgreesWithSpec2cie) {
 }
 
 std::string Flat(const std::string& header, const std::vector<std::string>& levels) {
-    std::string text = "CGATS.17\n" + header + "BEGIN_DATA_FORMAT\nSAMPLE_ID";
-    for (int nm = 380; nm <= 730; nm += 10) {
-        text += " SPECTRAL_NM_" + std::to_string(nm);
+    std::vector<std::string> ids;
+    for (std::size_t i = 1; i <= levels.size(); ++i) {
+        ids.push_back(std::to_string(i));
     }
-    text += "\nEND_DATA_FORMAT\nNUMBER_OF_SETS " + std::to_string(levels.size()) + "\nBEGIN_DATA\n";
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        text += std::to_string(i + 1);
-        for (int nm = 380; nm <= 730; nm += 10) {
-            text += " " + levels[i];
-        }
-        text += "\n";
-    }
-    return text + "END_DATA\n";
+    return SpectralChart("CGATS.17\n" + header, "SAMPLE_ID", {"SPECTRAL_NM_", 730, 10}, ids,
+                         [&levels](std::size_t row, int) { return levels[row]; });
 }
 
 // The measurement without its XYZ and L*a*b* (columns 7 to 12 of its data

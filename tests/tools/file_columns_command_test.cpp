@@ -136,15 +136,10 @@ TEST_F(ToolTest, ATextCellInATripleIsEmptyAndItsSiblingsKeepTheirValues) {
 // An Argyll measurement of two flat patches in percent (50 and 87.5), the
 // second with a text cell at 730 nm; line 9 is its row.
 std::string PercentArgyllFile() {
-    std::string text = "CTI3\nNUMBER_OF_FIELDS 37\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
-    std::string first = "1", second = "2";
-    for (int nm = 380; nm <= 730; nm += 10) {
-        text += " SPEC_" + std::to_string(nm);
-        first += " 50";
-        second += nm == 730 ? " n/a" : " 87.5";
-    }
-    return text + "\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n" + first + "\n" + second +
-           "\nEND_DATA\n";
+    return SpectralChart("CTI3\nNUMBER_OF_FIELDS 37\n", "SAMPLE_ID", {"SPEC_", 730, 10}, {"1", "2"},
+                         [](std::size_t row, int nm) {
+                             return row == 0 ? "50" : nm == 730 ? "n/a" : "87.5";
+                         });
 }
 
 TEST_F(ToolTest, PercentArgyllSpectraAreNotedValidatedAndConvertedInArgyllsNaming) {

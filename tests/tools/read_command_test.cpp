@@ -166,17 +166,12 @@ TEST_F(ToolTest, PatchesLeaveValuesAPatchCouldNotDeriveEmpty) {
     // Spectra every 20 nm from 380 to 780 nm: a flat 0.5, one with "nan" at 500 nm
     // and one with a value no float holds. Only the first gives colour: Y = 50
     // (half the white's 100), L* = 116 * 0.5^(1/3) - 16 = 76.07.
-    std::string text = "CGATS.17\nNUMBER_OF_FIELDS 23\nBEGIN_DATA_FORMAT\nSAMPLE_ID SAMPLE_NAME";
-    std::string rows[3] = {"1 flat", "2 nan", "3 huge"};
-    for (int nm = 380; nm <= 780; nm += 20) {
-        text += " SPECTRAL_NM_" + std::to_string(nm);
-        rows[0] += " 0.5";
-        rows[1] += nm == 500 ? " nan" : " 0.5";
-        rows[2] += nm == 500 ? " 1e39" : " 0.5";
-    }
-    text += "\nEND_DATA_FORMAT\nNUMBER_OF_SETS 3\nBEGIN_DATA\n" + rows[0] + "\n" + rows[1] + "\n" +
-            rows[2] + "\nEND_DATA\n";
-    dir.write("spectra.it8", text);
+    dir.write("spectra.it8",
+              SpectralChart("CGATS.17\nNUMBER_OF_FIELDS 23\n", "SAMPLE_ID SAMPLE_NAME",
+                            {"SPECTRAL_NM_", 780, 20}, {"1 flat", "2 nan", "3 huge"},
+                            [](std::size_t row, int nm) {
+                                return nm != 500 || row == 0 ? "0.5" : row == 1 ? "nan" : "1e39";
+                            }));
     const std::string empty13(13, '\t');
     ExpectIn(Tsv("spectra.it8", "rgb,xyz,lab,density"),
              {"\t50.00\t", "\t76.07\t", "\n2\t2\tnan" + empty13 + "\n",

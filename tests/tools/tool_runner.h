@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sys/wait.h>
@@ -111,6 +112,34 @@ inline std::string LabChart(const std::vector<std::string>& rows, const std::str
                                    "SAMPLE_ID SAMPLE_NAME CMYK_C CMYK_M CMYK_Y CMYK_K LAB_L LAB_A "
                                    "LAB_B",
                                    rows);
+}
+
+/// The wavelengths of a chart of spectra: a `prefix`NNN field every `step` nm from 380 to `last`.
+struct SpectralGrid {
+    std::string prefix;
+    int last;
+    int step;
+};
+
+/// A chart of spectra: `head` (the identification and header lines), the data format's
+/// `fields` then the grid's, and for each of `starts` a row of it followed by `value(row, nm)`
+/// at every wavelength.
+inline std::string SpectralChart(const std::string& head, const std::string& fields,
+                                 const SpectralGrid& grid, const std::vector<std::string>& starts,
+                                 const std::function<std::string(std::size_t, int)>& value) {
+    std::string text = head + "BEGIN_DATA_FORMAT\n" + fields;
+    for (int nm = 380; nm <= grid.last; nm += grid.step) {
+        text += " " + grid.prefix + std::to_string(nm);
+    }
+    text += "\nEND_DATA_FORMAT\nNUMBER_OF_SETS " + std::to_string(starts.size()) + "\nBEGIN_DATA\n";
+    for (std::size_t row = 0; row < starts.size(); ++row) {
+        text += starts[row];
+        for (int nm = 380; nm <= grid.last; nm += grid.step) {
+            text += " " + value(row, nm);
+        }
+        text += "\n";
+    }
+    return text + "END_DATA\n";
 }
 
 } // namespace tool_test

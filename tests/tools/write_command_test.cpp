@@ -180,15 +180,11 @@ TEST_F(ToolTest, ConvertListsWhatItChangesAndDrops) {
 
 TEST_F(ToolTest, ConvertAndMergeWriteNoValueAPatchDoesNotHave) {
     // Two spectra every 20 nm; the second holds "nan" and so gives no colour.
-    std::string text = "CGATS.17\nNUMBER_OF_FIELDS 22\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
-    std::string rows[2] = {"1", "2"};
-    for (int nm = 380; nm <= 780; nm += 20) {
-        text += " SPECTRAL_NM_" + std::to_string(nm);
-        rows[0] += " 0.5";
-        rows[1] += nm == 500 ? " nan" : " 0.5";
-    }
-    dir.write("spectra.it8", text + "\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n" + rows[0] +
-                                 "\n" + rows[1] + "\nEND_DATA\n");
+    dir.write("spectra.it8",
+              SpectralChart("CGATS.17\nNUMBER_OF_FIELDS 22\n", "SAMPLE_ID",
+                            {"SPECTRAL_NM_", 780, 20}, {"1", "2"}, [](std::size_t row, int nm) {
+                                return row == 1 && nm == 500 ? "nan" : "0.5";
+                            }));
     Expect(0, {"convert", "spectra.it8", "-o", "out.it8"},
            {"dropped: XYZ: no value for 1 of 2 patches (sample 2)",
             "dropped: L*a*b*: no value for 1 of 2 patches (sample 2)"});
@@ -283,23 +279,16 @@ TEST_F(ToolTest, AFailedWriteLeavesNoOutputAndAnExistingOneUntouched) {
 }
 
 } // namespace
+// Argyll's layout of spectra in percent, 380 to 730 nm in 10 nm steps.
+const std::string kPercentHeader = "SPECTRAL_BANDS \"36\"\nSPECTRAL_START_NM \"380\"\n"
+                                   "SPECTRAL_END_NM \"730\"\nSPECTRAL_NORM \"100\"\n";
+
 TEST_F(ToolTest, MergeOfArgyllSpectraInPercentWritesThemInArgyllsNaming) {
     dir.write("target.it8", "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID SAMPLE_NAME CMYK_C CMYK_M "
                             "CMYK_Y CMYK_K\nEND_DATA_FORMAT\nNUMBER_OF_SETS 1\nBEGIN_DATA\n"
                             "1 paper 0 0 0 0\nEND_DATA\n");
-    std::string fields;
-    std::string values;
-    for (int nm = 380; nm <= 730; nm += 10) {
-        fields += " SPEC_" + std::to_string(nm);
-        values += " 50.0";
-    }
-    dir.write("sheet.ti3", "CTI3\nSPECTRAL_BANDS \"36\"\nSPECTRAL_START_NM \"380\"\n"
-                           "SPECTRAL_END_NM \"730\"\nSPECTRAL_NORM \"100\"\nBEGIN_DATA_FORMAT\n"
-                           "SAMPLE_ID" +
-                               fields +
-                               "\nEND_DATA_FORMAT\nNUMBER_OF_SETS 1\n"
-                               "BEGIN_DATA\n1" +
-                               values + "\nEND_DATA\n");
+    dir.write("sheet.ti3", SpectralChart("CTI3\n" + kPercentHeader, "SAMPLE_ID", {"SPEC_", 730, 10},
+                                         {"1"}, [](std::size_t, int) { return "50.0"; }));
     Expect(0, {"merge", "target.it8", "sheet.ti3", "-o", "merged.it8"},
            {"changed: spectra: SPEC_380 ... SPEC_730 in percent, as sheet.ti3 names "
             "them, laid out by SPECTRAL_BANDS \"36\", SPECTRAL_START_NM "
@@ -315,19 +304,10 @@ TEST_F(ToolTest, MergeOfArgyllSpectraInPercentWritesThemInArgyllsNaming) {
 // Flat spectra in percent under SPECTRAL_NORM "100": 50 % gives L* = 116 * 0.5^(1/3) - 16 =
 // 76.07 and 25 % gives 116 * 0.25^(1/3) - 16 = 57.08, whatever the white.
 std::string SpectraInPercent(const std::string& identification, const std::string& prefix) {
-    std::string fields;
-    std::string half;
-    std::string quarter;
-    for (int nm = 380; nm <= 730; nm += 10) {
-        fields += " " + prefix + std::to_string(nm);
-        half += " 50";
-        quarter += " 25";
-    }
-    return identification +
-           "\nSPECTRAL_BANDS \"36\"\nSPECTRAL_START_NM \"380\"\nSPECTRAL_END_NM \"730\"\n"
-           "SPECTRAL_NORM \"100\"\nBEGIN_DATA_FORMAT\nSAMPLE_ID CMYK_C CMYK_M CMYK_Y CMYK_K" +
-           fields + "\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n1 0 0 0 0" + half +
-           "\n2 100 0 0 0" + quarter + "\nEND_DATA\n";
+    return SpectralChart(identification + "\n" + kPercentHeader,
+                         "SAMPLE_ID CMYK_C CMYK_M CMYK_Y CMYK_K", {prefix, 730, 10},
+                         {"1 0 0 0 0", "2 100 0 0 0"},
+                         [](std::size_t row, int) { return row == 0 ? "50" : "25"; });
 }
 
 TEST_F(ToolTest, ConvertedSpectraReadBackOnTheScaleTheyWereRead) {
@@ -343,15 +323,9 @@ TEST_F(ToolTest, AppendingToATargetWithSpectraKeepsThemOnTheirScale) {
     // The target's own spectra, in Argyll's percent, stay as the target has them
     // beside the densities appended from the measured spectra.
     dir.write("target.ti2", SpectraInPercent("CTI2", "SPEC_"));
-    std::string measured = "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
-    std::string rows[2] = {"1", "2"};
-    for (int nm = 380; nm <= 730; nm += 10) {
-        measured += " SPECTRAL_NM_" + std::to_string(nm);
-        rows[0] += " 0.45";
-        rows[1] += " 0.2";
-    }
-    dir.write("measured.it8", measured + "\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n" +
-                                  rows[0] + "\n" + rows[1] + "\nEND_DATA\n");
+    dir.write("measured.it8",
+              SpectralChart("CGATS.17\n", "SAMPLE_ID", {"SPECTRAL_NM_", 730, 10}, {"1", "2"},
+                            [](std::size_t row, int) { return row == 0 ? "0.45" : "0.2"; }));
     Expect(0, {"merge", "target.ti2", "measured.it8", "-o", "merged.ti3", "--append-missing"});
     ExpectIn(Read("merged.ti3"), {"\tSPEC_380\t", "\t50\t", "\tD_VIS"});
     ExpectIn(Tsv("merged.ti3", "lab"), {"\t76.07\t0.00\t0.00\n", "\t57.08\t0.00\t0.00\n"});
