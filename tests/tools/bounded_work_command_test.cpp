@@ -1,8 +1,5 @@
-// What a chart file can make the tool do stays in proportion to it: inputs
-// over the size limit are refused unread, tables cut a long cell, validate
-// lists a bounded number of findings, pictures stay within ten times their
-// charts, the reference of a batch is opened once, and names and noncharacters
-// reach neither the terminal nor an XML parser raw.
+// What a chart file can make the tool do stays in proportion to it: size limits,
+// cut cells, bounded findings and pictures, one open of a batch's reference.
 #include <sys/stat.h>
 #include <unistd.h>
 

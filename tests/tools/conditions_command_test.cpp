@@ -1,6 +1,4 @@
-// Colour under the conditions a file states or the user chooses, end to end:
-// against ArgyllCMS spec2cie, a 10° measurement against its own spectra,
-// compare's refusals, the one white, and the labels of densities.
+// Colour under the conditions a file states or the user chooses, end to end.
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -52,22 +50,19 @@ std::vector<test_support::ReferenceLab> LabRows(const std::string& tsv) {
     return rows;
 }
 
-struct Agreement {
+// Expects the L*a*b* shown within 0.5 of the reference's, and within 0.1 on average.
+void ExpectAgrees(const std::vector<test_support::ReferenceLab>& shown,
+                  const std::vector<test_support::ReferenceLab>& reference,
+                  const std::string& what) {
+    ASSERT_EQ(shown.size(), reference.size()) << what;
     double mean = 0.0;
-    double max = 0.0;
-};
-
-Agreement Against(const std::vector<test_support::ReferenceLab>& shown,
-                  const std::vector<test_support::ReferenceLab>& reference) {
-    Agreement agreement;
-    EXPECT_EQ(shown.size(), reference.size());
-    for (std::size_t i = 0; i < std::min(shown.size(), reference.size()); ++i) {
+    for (std::size_t i = 0; i < reference.size(); ++i) {
         const double dE = std::hypot(shown[i].l - reference[i].l, shown[i].a - reference[i].a,
                                      shown[i].b - reference[i].b);
-        agreement.mean += dE / static_cast<double>(reference.size());
-        agreement.max = std::max(agreement.max, dE);
+        mean += dE / static_cast<double>(reference.size());
+        EXPECT_LE(dE, 0.5) << what << ", patch " << i + 1;
     }
-    return agreement;
+    EXPECT_LE(mean, 0.1) << what;
 }
 
 TEST_F(ToolTest, LabUnderChosenAndStatedConditionsAgreesWithSpec2cie) {
@@ -81,21 +76,16 @@ TEST_F(ToolTest, LabUnderChosenAndStatedConditionsAgreesWithSpec2cie) {
             const std::string condition = name;
             const std::string illuminant = condition.substr(0, condition.find('/'));
             const std::string observer = condition.substr(condition.find('/') + 1);
-            const Agreement chosen =
-                Against(LabRows(Ok({"patches", "plain.it8", "--spaces", "lab", "--format", "tsv",
-                                    "--illuminant", illuminant, "--observer", observer})),
-                        set.lab.at(condition));
-            EXPECT_LE(chosen.max, 0.5) << set.name << " " << condition;
-            EXPECT_LE(chosen.mean, 0.1) << set.name << " " << condition;
+            ExpectAgrees(LabRows(Ok({"patches", "plain.it8", "--spaces", "lab", "--format", "tsv",
+                                     "--illuminant", illuminant, "--observer", observer})),
+                         set.lab.at(condition), set.name + " " + condition + " chosen");
             // The same condition stated in the header, in the spellings files use.
             dir.write("stated.it8",
                       ReferenceChart(set, "ILLUMINATION_NAME \"" + illuminant +
                                               "\"\nOBSERVER_ANGLE \"" + observer + "\"\n"));
-            const Agreement stated = Against(
+            ExpectAgrees(
                 LabRows(Ok({"patches", "stated.it8", "--spaces", "lab", "--format", "tsv"})),
-                set.lab.at(condition));
-            EXPECT_LE(stated.max, 0.5) << set.name << " " << condition;
-            EXPECT_LE(stated.mean, 0.1) << set.name << " " << condition;
+                set.lab.at(condition), set.name + " " + condition + " stated");
         }
     }
     // Before, every file gave D50/2° values: under D65/10° TCS09 (a red) is

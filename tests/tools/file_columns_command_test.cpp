@@ -1,7 +1,4 @@
-// What patches shows of the columns real files carry: values with the file's
-// decimals, cells that hold no number left empty and named, any column by
-// name, CSV headers that do not depend on where values came from, and
-// Argyll's spectra.
+// What patches shows of the columns real files carry, Argyll's spectra among them.
 #include <filesystem>
 
 #include "tool_runner.h"

@@ -1,7 +1,4 @@
-// The tool's files under a second process: an input replaced while it is read,
-// an input swapped for a link to a device, outputs appended through the
-// shell's redirection, a writer killed part way, and a shared output folder
-// watched by someone who swaps every new name for a link.
+// The tool's files while a second process replaces, swaps, links or kills.
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>

@@ -1,7 +1,5 @@
-// -o onto an existing file: the output keeps its mode, hard links and the file
-// a link names, and an output that cannot be written is refused and left alone.
-// Who may write what is decided by the library's own target code, whose tests
-// run a writer as an unprivileged user.
+// -o onto an existing file keeps its mode, hard links and the file a link names;
+// an output that cannot be written is refused and left alone.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,6 +1,4 @@
-// The tool on charts nobody here wrote: the reference charts of Debian's
-// argyll-ref and colord-data packages. Each case is skipped where the package
-// is missing.
+// Reference charts of Debian's argyll-ref and colord-data (skipped where missing).
 #include "tool_runner.h"
 
 namespace tool_test {

@@ -1,6 +1,5 @@
-// Pairings that would be wrong are refused by merge, compare and report, and the advice of
-// each refusal, followed, pairs rightly: an instrument's reading-order export, ids that repeat
-// or are mistyped, and position only when asked.
+// Wrong pairings are refused by merge, compare and report, and each refusal's advice,
+// followed, pairs rightly.
 #include "tool_runner.h"
 
 namespace tool_test {

@@ -1,6 +1,4 @@
-// compare as a press check: statistics, formulas, tolerance verdicts and exit
-// statuses, pairing by device values, the check of every pair's device
-// values, short error lines, and several measured files in one call.
+// compare as a press check: statistics, formulas, verdicts, exit statuses and batches.
 #include "tool_runner.h"
 
 namespace tool_test {
@@ -140,7 +138,7 @@ TEST_F(ToolTest, CompareKeepsErrorLinesShortAndListsInFullOnRequest) {
     ExpectIn(full, {"(samples 2, 4, 6,", "296, 298, 300)\n", "(the 1 worst of 150 pairs)"});
 }
 
-TEST_F(ToolTest, CompareSeveralSheetsGivesOneLinePerFileInOrder) {
+TEST_F(ToolTest, CompareSeveralSheetsGivesOneLinePerFileInOrderAndTheSameVerdictsAsOne) {
     REQUIRE_JQ();
     dir.write("ref.it8", LabChart(kReference));
     dir.write("good.it8", LabChart(kReference));
@@ -158,13 +156,7 @@ TEST_F(ToolTest, CompareSeveralSheetsGivesOneLinePerFileInOrder) {
                                     {"swatchlog compare: broken.it8: "});
     ExpectJson(failed.out, {"[.files[].measured] == [\"broken.it8\", \"good.it8\", \"bad.it8\"]",
                             ".files[0].error != null", ".files[2].mean == 6.5"});
-}
-
-TEST_F(ToolTest, CompareGivesOneFileOrSeveralTheSameVerdictsAndSummary) {
-    REQUIRE_JQ();
-    dir.write("ref.it8", LabChart(kReference));
-    dir.write("bad.it8", LabChart(kMeasured));
-    dir.write("broken.it8", "CGATS.17\nBEGIN_DATA\n");
+    // One file or several: the same verdicts and summary.
     const std::vector<std::string> rule{"--formula", "cie76",    "--tolerance",
                                         "mean<=2.5", "--format", "json"};
     std::vector<std::string> single{"compare", "ref.it8", "bad.it8"};

@@ -1,7 +1,5 @@
-// Press control end to end: Status densities and tone values of the sheets in
-// tests/data/press/ against the figures computed there with python3-colormath and
-// ArgyllCMS colverify, the tolerance presets with their exit statuses, the TVI
-// rules, and verdicts that never read as the limit.
+// Press control end to end, against the figures of tests/data/press/ (python3-colormath,
+// ArgyllCMS colverify).
 #include <cmath>
 #include <regex>
 

@@ -1,7 +1,5 @@
-// merge and convert in a profiling run: an ArgyllCMS target (targen, printtarg), a simulated
-// measurement (fakeread), our merge, then ArgyllCMS's profiler (colprof); and spectra merged
-// or converted from an Argyll measurement, read by spec2cie, colverify and colprof -i D65.
-// Skipped where Debian's argyll or argyll-ref is missing.
+// merge and convert in ArgyllCMS profiling rounds (targen, printtarg, fakeread, colprof,
+// spec2cie, colverify); skipped where Debian's argyll or argyll-ref is missing.
 #include <algorithm>
 #include <cmath>
 #include <map>

@@ -1,9 +1,5 @@
-// The report page of two charts ArgyllCMS ships (a digital target and its
-// reference values, Debian package argyll-ref) opened in headless Chromium
-// (Debian package chromium): it loads without a console message, every
-// compared patch is in the page the browser built, with its id and
-// difference, and a screenshot is kept in the build folder
-// (REPORT_SCREENSHOT, tests/report-screenshot.png).
+// The report page of an argyll-ref chart pair in headless Chromium: no console message,
+// every patch in the built page; a screenshot is kept as REPORT_SCREENSHOT.
 #include <regex>
 #include <set>
 

@@ -200,19 +200,10 @@ TEST_F(ToolTest, ConvertAndMergeWriteNoValueAPatchDoesNotHave) {
 
 TEST_F(ToolTest, KeywordsKeepTheIdentificationAndReplaceValuesInPlace) {
     for (const std::string end : {"\n", "\r\n"}) {
-        const std::vector<std::string> lines{"CTI3",
-                                             "DESCRIPTOR \"old\"",
-                                             "NUMBER_OF_FIELDS 2",
-                                             "BEGIN_DATA_FORMAT",
-                                             "SAMPLE_ID LAB_L",
-                                             "END_DATA_FORMAT",
-                                             "NUMBER_OF_SETS 1",
-                                             "BEGIN_DATA",
-                                             "1 50",
-                                             "END_DATA"};
-        std::string in;
-        for (const auto& line : lines) {
-            in += line + end;
+        std::string in = "CTI3|DESCRIPTOR \"old\"|NUMBER_OF_FIELDS 2|BEGIN_DATA_FORMAT|SAMPLE_ID "
+                         "LAB_L|END_DATA_FORMAT|NUMBER_OF_SETS 1|BEGIN_DATA|1 50|END_DATA|";
+        for (auto at = in.find('|'); at != std::string::npos; at = in.find('|', at)) {
+            in.replace(at, 1, end);
         }
         dir.write("in.ti3", in);
         Ok({"keywords", "in.ti3", "-o", "out.ti3", "DESCRIPTOR=new one", "NOTE=x"});
