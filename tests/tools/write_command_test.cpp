@@ -123,23 +123,15 @@ TEST_F(ToolTest, MergeKeepsTheTargetsIdsNamesAndColumnsAndCarriesTheMeasurementC
     ExpectIn(Read("ids.it8"), {"\nA01\t\"paper\"\t1A\t"});
 }
 
-TEST_F(ToolTest, TargetKeepsCleanPatchesAndTheWhite) {
-    dir.write("target.it8", kTarget);
-    Ok({"target", "target.it8", "-o", "clean.it8"});
-    // Cyan alone is clean, blue (cyan and magenta) is not, paper is the white.
-    EXPECT_EQ(Tsv("clean.it8", "cmyk"), "SAMPLE\tSAMPLE_ID\tNAME\tCMYK_C\tCMYK_M\tCMYK_Y\tCMYK_K\n"
-                                        "1\t1\t\t100.00\t0.00\t0.00\t0.00\n"
-                                        "2\t2\t\t0.00\t0.00\t0.00\t0.00\n");
-}
-
-TEST_F(ToolTest, TargetKeepsTheCleanPatchesAfterAWhiteOne) {
-    dir.write("white first.it8", LabChart({"1 paper 0 0 0 0 95 0 -2", "2 cyan 100 0 0 0 55 -37 -50",
-                                           "3 magenta 0 100 0 0 48 74 -3"}));
-    // Both clean patches, the white last.
+TEST_F(ToolTest, TargetKeepsTheCleanPatchesAndPutsTheWhiteAfterThem) {
+    // Cyan and magenta alone are clean, blue (cyan and magenta) is not, paper is the white.
+    dir.write("white first.it8",
+              LabChart({"1 paper 0 0 0 0 95 0 -2", "2 cyan 100 0 0 0 55 -37 -50",
+                        "3 blue 100 100 0 0 24 20 -48", "4 magenta 0 100 0 0 48 74 -3"}));
     Expect(0, {"target", "white first.it8", "-o", "out.it8"},
            {"note: white first.it8: the paper white, sample 1 (paper), stands "
             "before clean patches",
-            "after the last clean patch, sample 3 (magenta)"});
+            "after the last clean patch, sample 4 (magenta)"});
     EXPECT_EQ(Tsv("out.it8", "cmyk"),
               "SAMPLE\tSAMPLE_ID\tNAME\tCMYK_C\tCMYK_M\tCMYK_Y\tCMYK_K\n"
               "1\t1\t\t100.00\t0.00\t0.00\t0.00\n2\t2\t\t0.00\t100.00\t0.00\t0.00\n"
