@@ -186,16 +186,7 @@ TEST_F(BoundedWorkTest, TheReferenceOfABatchIsOpenedOnce) {
         dir.write(name, LabChart(Numbers(4)));
     }
     const auto opens = [&](const std::vector<std::string>& args) {
-        // LeakSanitizer cannot work under a tracer; a sanitized build runs without it here.
-        std::string command = "cd " + Word(dir.path().string()) +
-                              " && ASAN_OPTIONS=detect_leaks=0 strace -f -e trace=open,openat "
-                              "-o trace.txt " +
-                              Word(SWATCHLOG_BINARY);
-        for (const auto& arg : args) {
-            command += " " + Word(arg);
-        }
-        EXPECT_EQ(Shell(command + " >/dev/null 2>&1"), 0);
-        std::istringstream trace(Read("trace.txt"));
+        std::istringstream trace(Traced(args, "open,openat"));
         int count = 0;
         for (std::string line; std::getline(trace, line);) {
             count += Has(line, "\"ref.it8\"") ? 1 : 0;

@@ -127,12 +127,7 @@ protected:
     /// (variables) and `suffix` after its words (redirections); its status.
     int ShellTool(const std::string& prefix, const std::vector<std::string>& args,
                   const std::string& suffix) const {
-        std::string command =
-            "cd " + Word(dir.path().string()) + " && " + prefix + " " + Word(SWATCHLOG_BINARY);
-        for (const auto& arg : args) {
-            command += " " + Word(arg);
-        }
-        return Shell(command + " " + suffix);
+        return Shell(Command(args, prefix) + " " + suffix);
     }
 };
 

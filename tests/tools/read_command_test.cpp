@@ -258,13 +258,7 @@ TEST_F(ToolTest, InfoOpensItsInputOnceAndMakesNoCopy) {
         GTEST_SKIP() << "strace is not installed";
     }
     dir.write("chart.it8", LabChart(kRows));
-    // LeakSanitizer cannot work under a tracer; a sanitized build runs without it here.
-    ASSERT_EQ(Shell("cd " + Word(dir.path().string()) +
-                    " && ASAN_OPTIONS=detect_leaks=0 strace -f -e trace=open,openat,memfd_create "
-                    "-o trace.txt " +
-                    Word(SWATCHLOG_BINARY) + " info chart.it8 >/dev/null 2>&1"),
-              0);
-    std::istringstream trace(Read("trace.txt"));
+    std::istringstream trace(Traced({"info", "chart.it8"}, "open,openat,memfd_create"));
     int opens = 0;
     for (std::string line; std::getline(trace, line);) {
         opens += line.find("\"chart.it8\"") != std::string::npos ? 1 : 0;

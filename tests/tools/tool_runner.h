@@ -48,16 +48,32 @@ inline void ExpectIn(const std::string& text, std::initializer_list<std::string>
 class ToolTest : public testing::Test {
 protected:
     test_support::TempDir dir;
-    /// Runs swatchlog in `dir` with `args`, each passed as one word whatever it holds.
-    RunResult Tool(const std::vector<std::string>& args) const {
-        test_support::TempDir capture;
-        std::string command = "cd " + Word(dir.path().string()) + " && " + Word(SWATCHLOG_BINARY);
+    /// The shell command that runs swatchlog in `dir` after `prefix` (variables, a wrapper)
+    /// with `args`, each passed as one word whatever it holds.
+    std::string Command(const std::vector<std::string>& args,
+                        const std::string& prefix = "") const {
+        std::string command =
+            "cd " + Word(dir.path().string()) + " && " + prefix + " " + Word(SWATCHLOG_BINARY);
         for (const auto& arg : args) {
             command += " " + Word(arg);
         }
-        const int status = Shell(command + " >" + Word(capture.file("out").string()) + " 2>" +
+        return command;
+    }
+    RunResult Tool(const std::vector<std::string>& args) const {
+        test_support::TempDir capture;
+        const int status = Shell(Command(args) + " >" + Word(capture.file("out").string()) + " 2>" +
                                  Word(capture.file("err").string()) + " </dev/null");
         return {status, Read(capture.file("out")), Read(capture.file("err"))};
+    }
+    /// The system calls `calls` of a run of `args`, as strace lists them.
+    std::string Traced(const std::vector<std::string>& args, const std::string& calls) const {
+        // LeakSanitizer cannot work under a tracer; a sanitized build runs without it here.
+        EXPECT_EQ(Shell(Command(args, "ASAN_OPTIONS=detect_leaks=0 strace -f -e trace=" + calls +
+                                          " -o trace.txt") +
+                        " >/dev/null 2>&1"),
+                  0)
+            << args[0];
+        return Read("trace.txt");
     }
     /// Runs `args` expecting exit `status` and each of `parts` on standard error.
     RunResult Expect(int status, const std::vector<std::string>& args,
