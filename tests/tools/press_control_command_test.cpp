@@ -68,21 +68,15 @@ TEST_F(ToolTest, PatchesDensityStatusMinusPaperAgreesWithColormath) {
     Expect(1, {"patches", "lab.it8", "--density", "E"}, {"holds no spectra"});
 }
 
-TEST_F(ToolTest, PresetsGiveTheIndependentVerdictsWithTheirExitStatuses) {
-    const test_support::PressFigures& figures = test_support::ReadPressFigures();
+TEST_F(ToolTest, PresetsGiveTheirVerdictsWithTheirExitStatuses) {
+    // Each verdict's value and outcome against the figures is the chart layer's
+    // (PressCheck.PresetVerdictsAgreeWithAnIndependentComputation).
     for (const auto& [sheet, status] : {std::pair{"wedge_pass", 0}, std::pair{"wedge_fail", 3}}) {
         const RunResult run = Expect(status, {"compare", PressSheet("wedge_reference.it8"),
                                               PressSheet(std::string(sheet) + ".it8"), "--preset",
                                               "iso12647-7", "--worst", "1"});
-        for (const auto& [rule, value, outcome] : figures.verdicts.at({sheet, "iso12647-7"})) {
-            // The rule, its value as the figures round it and the outcome on one line.
-            const std::regex line("\n" +
-                                  std::regex_replace(rule, std::regex(R"([()*.+])"), "\\$&") +
-                                  " +([0-9.]+) +" + outcome + " ");
-            std::smatch match;
-            ASSERT_TRUE(std::regex_search(run.out, match, line)) << rule << "\n" << run.out;
-            EXPECT_NEAR(std::stod(match[1]), value, 0.006) << rule;
-        }
+        ExpectIn(run.out,
+                 {"\nmax(de00)<=", status == 0 ? "within tolerance" : "outside tolerance"});
     }
     // The IDEAlliance ramps and greys are not on this wedge: said, and failed.
     const RunResult other =
