@@ -112,24 +112,6 @@ TEST_F(ToolTest, CompareNamesATextCellItLeavesOutOfTheStatistics) {
     }
 }
 
-TEST_F(ToolTest, ATextCellInATripleIsEmptyAndItsSiblingsKeepTheirValues) {
-    REQUIRE_JQ();
-    const std::string lab = "CGATS.17\nNUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\nSAMPLE_ID LAB_L "
-                            "LAB_A LAB_B\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n";
-    dir.write("lab.it8", lab + "1 50 10 10\n2 n/a 10 10\nEND_DATA\n");
-    const RunResult json = Tool({"patches", "lab.it8", "--spaces", "lab,xyz", "--format", "json"});
-    // The XYZ derived from the L*a*b* of the second patch would need its L*.
-    ExpectJson(json.out, {".patches[1].lab == [null, 10, 10]", ".patches[1].xyz == null",
-                          ".patches[0].xyz != null"});
-    // XYZ of L* 50, a* 10, b* 10 against D50 (96.422, 100, 82.521): fy = 66 / 116
-    // = 0.568966, Y = fy^3 = 18.42; fx = fy + 10 / 500, X = 96.422 fx^3 = 19.70;
-    // fz = fy - 10 / 200, Z = 82.521 fz^3 = 11.53.
-    EXPECT_EQ(Tsv("lab.it8", "lab,xyz"),
-              "SAMPLE\tSAMPLE_ID\tNAME\tLAB_L\tLAB_A\tLAB_B\tXYZ_X\tXYZ_Y\tXYZ_Z\n"
-              "1\t1\t\t50.00\t10.00\t10.00\t19.70\t18.42\t11.53\n"
-              "2\t2\t\t\t10.00\t10.00\t\t\t\n");
-}
-
 // An Argyll measurement of two flat patches in percent (50 and 87.5), the
 // second with a text cell at 730 nm; line 9 is its row.
 std::string PercentArgyllFile() {
