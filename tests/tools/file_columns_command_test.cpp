@@ -70,7 +70,7 @@ TEST_F(ToolTest, ArgyllSpectraAreSpectraForInfoAndPatches) {
     ExpectIn(run.err, {"the spectral fields SPEC_nnn are read as spectra"});
 }
 
-TEST_F(ToolTest, InfoTellsTheRgbScaleAndKeepsOtherHeaderLinesAsText) {
+TEST_F(ToolTest, InfoTellsTheRgbScaleArgyllsToAHundredAndKeepsOtherHeaderLinesAsText) {
     dir.write("calibration.txt", "CGATS.17\nCREATED \"11/14/2014\" # Time: 16:45\n-qh\n"
                                  "NUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\nSAMPLE_ID RGB_R RGB_G "
                                  "RGB_B\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n"
@@ -79,15 +79,12 @@ TEST_F(ToolTest, InfoTellsTheRgbScaleAndKeepsOtherHeaderLinesAsText) {
     ExpectIn(info, {"RGB scale        0-1, values as written (the largest value is 1",
                     "\"11/14/2014\"\n", "header lines that are no keywords\n  -qh\n"});
     ExpectIn(Tsv("calibration.txt", "rgb"), {"\n1\t1\t\t0.25\t0.5\t1\n"});
-}
-
-TEST_F(ToolTest, ArgyllRgbRunsToAHundred) {
-    const std::string file = "/usr/share/colord/ti1/display-short.ti1";
-    if (!std::filesystem::exists(file)) {
-        GTEST_SKIP() << file << " is not installed (Debian package colord)";
+    const std::string argyll = "/usr/share/colord/ti1/display-short.ti1"; // Debian colord
+    if (std::filesystem::exists(argyll)) {
+        ExpectIn(Ok({"info", argyll}), {"RGB scale        0-100, values as written (the largest "
+                                        "value is 100 in an Argyll CTI1 file, whose RGB runs to "
+                                        "100)"});
     }
-    ExpectIn(Ok({"info", file}), {"RGB scale        0-100, values as written (the largest value "
-                                  "is 100 in an Argyll CTI1 file, whose RGB runs to 100)"});
 }
 
 TEST_F(ToolTest, ConvertKeepsIdsOfAVendorSpelling) {
