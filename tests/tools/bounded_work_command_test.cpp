@@ -1,8 +1,5 @@
-// What a chart file can make the tool do stays in proportion to it: inputs
-// over the size limit are refused unread, tables cut a long cell, validate
-// lists a bounded number of findings, pictures stay within ten times their
-// charts, the reference of a batch is opened once, and names and noncharacters
-// reach neither the terminal nor an XML parser raw.
+// What a chart file can make the tool do stays in proportion to it: size limits,
+// cut cells, bounded findings and pictures, one open of a batch's reference.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,10 +49,8 @@ TEST_F(BoundedWorkTest, AnInputOverTheLimitIsRefusedBeforeItIsRead) {
     for (const char* command : {"info", "patches", "validate"}) {
         SCOPED_TRACE(command);
         EXPECT_EQ(Tool({command, "small.it8", "--max-input", exact}).status, 0);
-        const auto refused = Tool({command, "small.it8", "--max-input", under});
-        EXPECT_EQ(refused.status, 1);
-        EXPECT_TRUE(Has(refused.err + refused.out, "is larger than " + under + " bytes"))
-            << refused.err;
+        Expect(1, {command, "small.it8", "--max-input", under},
+               {"is larger than " + under + " bytes"});
     }
     EXPECT_EQ(Tool({"compare", "small.it8", "small.it8", "--max-input", under}).status, 1);
     EXPECT_EQ(Tool({"render", "small.it8", "-o", "p.svg", "--max-input", under}).status, 1);
@@ -68,9 +63,7 @@ TEST_F(BoundedWorkTest, AnInputOverTheLimitIsRefusedBeforeItIsRead) {
     const std::string big = (dir.path() / "sparse.it8").string();
     { std::ofstream create(big); }
     ASSERT_EQ(truncate(big.c_str(), (1LL << 30) + 1), 0);
-    const auto sparse = Tool({"info", "sparse.it8"});
-    EXPECT_EQ(sparse.status, 1);
-    EXPECT_TRUE(Has(sparse.err, "is larger than 1 GiB")) << sparse.err;
+    Expect(1, {"info", "sparse.it8"}, {"is larger than 1 GiB"});
 }
 
 // One 100,000-digit sample id among 10,000 short ones: the table cuts that
@@ -83,12 +76,10 @@ TEST_F(BoundedWorkTest, ALongCellIsCutInTheTableAndWholeInTsv) {
     // Each of the 1,001 lines: the sample (5), the id column (40), the three
     // L*a*b* columns and separators: far below the 100,000 of the uncut id.
     EXPECT_LT(table.size(), 1001u * 100u);
-    EXPECT_TRUE(Has(table, std::string(39, '9') + "\xE2\x80\xA6")) << table.substr(0, 400);
     EXPECT_FALSE(Has(table, std::string(40, '9')));
-    EXPECT_TRUE(Has(table, "cut to fit (\xE2\x80\xA6): SAMPLE_ID; --format tsv"))
-        << table.substr(table.size() - 300);
-    const std::string tsv = Tsv("long.it8", "lab");
-    EXPECT_TRUE(Has(tsv, std::string(100000, '9')));
+    tool_test::ExpectIn(table, {std::string(39, '9') + "\xE2\x80\xA6",
+                                "cut to fit (\xE2\x80\xA6): SAMPLE_ID; --format tsv"});
+    EXPECT_TRUE(Has(Tsv("long.it8", "lab"), std::string(100000, '9')));
     const std::string compare = Ok({"compare", "long.it8", "long.it8"});
     EXPECT_LT(compare.size(), 1001u * 120u);
 }
@@ -106,20 +97,18 @@ TEST_F(BoundedWorkTest, ValidateListsAThousandFindingsAndCountsTheRest) {
         chart += row + "\n";
     }
     dir.write("text.it8", chart + "END_DATA\n");
-    const auto run = Tool({"validate", "text.it8"});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(Has(run.out, "text.it8: ok, 600 patches (L*a*b*), 1800 warnings")) << run.out;
+    const auto run = Expect(0, {"validate", "text.it8"});
+    tool_test::ExpectIn(run.out, {"text.it8: ok, 600 patches (L*a*b*), 1800 warnings"});
     std::istringstream lines(run.err);
     int listed = 0;
     for (std::string line; std::getline(lines, line);) {
         listed += Has(line, "warning: text.it8: line ") ? 1 : 0;
     }
     EXPECT_EQ(listed, 1000);
-    // 600 rows x 3 cells = 1800 findings, 1000 listed.
-    EXPECT_TRUE(Has(run.err, "text.it8: 800 more findings are not listed (the first 1000 are)"))
-        << run.err.substr(run.err.size() - 300);
-    // The last listed: cell 1000 is row 334 (333 rows of 3, then its first cell), LAB_L.
-    EXPECT_TRUE(Has(run.err, "LAB_L of sample 334 holds the text \"x\""));
+    // 600 rows x 3 cells = 1800 findings, 1000 listed; the last listed, cell 1000, is
+    // row 334 (333 rows of 3, then its first cell), LAB_L.
+    tool_test::ExpectIn(run.err, {"text.it8: 800 more findings are not listed (the first 1000 are)",
+                                  "LAB_L of sample 334 holds the text \"x\""});
     EXPECT_FALSE(Has(run.err, "of sample 335"));
     REQUIRE_JQ();
     tool_test::ExpectJson(Tool({"validate", "text.it8", "--format", "json"}).out,
@@ -131,10 +120,9 @@ TEST_F(BoundedWorkTest, FindingColumnsCountCharactersAlongTheLine) {
     dir.write("cols.it8", "CGATS.17\nNUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\nSAMPLE_ID LAB_L "
                           "LAB_A LAB_B\nEND_DATA_FORMAT\nNUMBER_OF_SETS 1\nBEGIN_DATA\n"
                           "\xC3\xA9\xC3\xA9 x 5 y\nEND_DATA\n");
-    const auto run = Tool({"validate", "cols.it8"});
     // "éé x 5 y": x at character 4 (two two-byte letters and a blank), y at 8.
-    EXPECT_TRUE(Has(run.err, "line 8, column 4: LAB_L")) << run.err;
-    EXPECT_TRUE(Has(run.err, "line 8, column 8: LAB_B")) << run.err;
+    tool_test::ExpectIn(Tool({"validate", "cols.it8"}).err,
+                        {"line 8, column 4: LAB_L", "line 8, column 8: LAB_B"});
 }
 
 // Names holding ESC and BEL are printed escaped on standard output as well.
@@ -145,11 +133,10 @@ TEST_F(BoundedWorkTest, FileNamesOnStandardOutputAreEscaped) {
     const std::string escaped = "bell\\x07esc\\x1b[31m.it8";
     const std::string validate = Ok({"validate", name});
     EXPECT_EQ(validate.find_first_of("\x1b\x07"), std::string::npos) << validate;
-    EXPECT_TRUE(Has(validate, escaped + ": ok")) << validate;
+    tool_test::ExpectIn(validate, {escaped + ": ok"});
     const std::string compare = Ok({"compare", name, name});
     EXPECT_EQ(compare.find_first_of("\x1b\x07"), std::string::npos) << compare;
-    EXPECT_TRUE(Has(compare, "reference  " + escaped + "\n")) << compare;
-    EXPECT_TRUE(Has(compare, "measured   " + escaped + "\n")) << compare;
+    tool_test::ExpectIn(compare, {"reference  " + escaped + "\n", "measured   " + escaped + "\n"});
 }
 
 // An id holding U+FFFF (EF BF BF) and one holding U+FDD0 (EF B7 90): the
@@ -199,16 +186,7 @@ TEST_F(BoundedWorkTest, TheReferenceOfABatchIsOpenedOnce) {
         dir.write(name, LabChart(Numbers(4)));
     }
     const auto opens = [&](const std::vector<std::string>& args) {
-        // LeakSanitizer cannot work under a tracer; a sanitized build runs without it here.
-        std::string command = "cd " + Word(dir.path().string()) +
-                              " && ASAN_OPTIONS=detect_leaks=0 strace -f -e trace=open,openat "
-                              "-o trace.txt " +
-                              Word(SWATCHLOG_BINARY);
-        for (const auto& arg : args) {
-            command += " " + Word(arg);
-        }
-        EXPECT_EQ(Shell(command + " >/dev/null 2>&1"), 0);
-        std::istringstream trace(Read("trace.txt"));
+        std::istringstream trace(Traced(args, "open,openat"));
         int count = 0;
         for (std::string line; std::getline(trace, line);) {
             count += Has(line, "\"ref.it8\"") ? 1 : 0;

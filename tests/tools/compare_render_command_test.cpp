@@ -86,10 +86,7 @@ TEST_F(ToolTest, CompareRefusesPairingsThatLeavePatchesOutOrCannotWork) {
          {"compare", "a", "b", "--by=x"}},
     };
     for (const auto& c : cases) {
-        const RunResult run = Tool(c.args);
-        EXPECT_EQ(run.status, c.status) << run.err;
-        EXPECT_EQ(run.out, "");
-        ExpectIn(run.err, {c.message});
+        EXPECT_EQ(Expect(c.status, c.args, {c.message}).out, "");
     }
     ExpectIn(Ok({"compare", "ref.it8", "other.it8", "--allow-unpaired"}),
              {"paired     2 patches by SAMPLE_ID\nunpaired   1 of 3 patches of ref.it8 (sample 3) "
@@ -101,17 +98,14 @@ TEST_F(ToolTest, CompareRefusesChartsOfDifferentMeasurementConditions) {
     dir.write("d50.it8",
               LabChart(kThree, "MEASUREMENT_SOURCE \"Illumination=D50 ObserverAngle=2\"\n"));
     dir.write("d65.it8", LabChart(kThree, "ILLUMINANT D65\nMEASUREMENT_CONDITION \"M1\"\n"));
-    const RunResult refused = Tool({"compare", "d50.it8", "d65.it8"});
-    EXPECT_EQ(refused.status, 1);
-    ExpectIn(refused.err, {"the illuminant differs: D50 in d50.it8 (MEASUREMENT_SOURCE on line 3) "
-                           "but D65 in d65.it8 (ILLUMINANT on line 3)",
-                           "--force compares anyway"});
-    const RunResult forced = Tool({"compare", "d50.it8", "d65.it8", "--force"});
-    EXPECT_EQ(forced.status, 0);
-    ExpectIn(forced.err,
-             {"warning: the illuminant differs",
-              "note: only d50.it8 states an observer: 2° (MEASUREMENT_SOURCE on line 3)",
-              "note: only d65.it8 states a measurement condition: M1"});
+    Expect(1, {"compare", "d50.it8", "d65.it8"},
+           {"the illuminant differs: D50 in d50.it8 (MEASUREMENT_SOURCE on line 3) "
+            "but D65 in d65.it8 (ILLUMINANT on line 3)",
+            "--force compares anyway"});
+    Expect(0, {"compare", "d50.it8", "d65.it8", "--force"},
+           {"warning: the illuminant differs",
+            "note: only d50.it8 states an observer: 2° (MEASUREMENT_SOURCE on line 3)",
+            "note: only d65.it8 states a measurement condition: M1"});
 }
 
 TEST_F(ToolTest, RenderDrawsEveryPatchInItsColourWithEscapedNames) {

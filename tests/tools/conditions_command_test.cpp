@@ -1,6 +1,4 @@
-// Colour under the conditions a file states or the user chooses, end to end:
-// against ArgyllCMS spec2cie, a 10° measurement against its own spectra,
-// compare's refusals, the one white, and the labels of densities.
+// Colour under the conditions a file states or the user chooses, end to end.
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -52,22 +50,19 @@ std::vector<test_support::ReferenceLab> LabRows(const std::string& tsv) {
     return rows;
 }
 
-struct Agreement {
+// Expects the L*a*b* shown within 0.5 of the reference's, and within 0.1 on average.
+void ExpectAgrees(const std::vector<test_support::ReferenceLab>& shown,
+                  const std::vector<test_support::ReferenceLab>& reference,
+                  const std::string& what) {
+    ASSERT_EQ(shown.size(), reference.size()) << what;
     double mean = 0.0;
-    double max = 0.0;
-};
-
-Agreement Against(const std::vector<test_support::ReferenceLab>& shown,
-                  const std::vector<test_support::ReferenceLab>& reference) {
-    Agreement agreement;
-    EXPECT_EQ(shown.size(), reference.size());
-    for (std::size_t i = 0; i < std::min(shown.size(), reference.size()); ++i) {
+    for (std::size_t i = 0; i < reference.size(); ++i) {
         const double dE = std::hypot(shown[i].l - reference[i].l, shown[i].a - reference[i].a,
                                      shown[i].b - reference[i].b);
-        agreement.mean += dE / static_cast<double>(reference.size());
-        agreement.max = std::max(agreement.max, dE);
+        mean += dE / static_cast<double>(reference.size());
+        EXPECT_LE(dE, 0.5) << what << ", patch " << i + 1;
     }
-    return agreement;
+    EXPECT_LE(mean, 0.1) << what;
 }
 
 TEST_F(ToolTest, LabUnderChosenAndStatedConditionsAgreesWithSpec2cie) {
@@ -81,21 +76,16 @@ TEST_F(ToolTest, LabUnderChosenAndStatedConditionsAgreesWithSpec2cie) {
             const std::string condition = name;
             const std::string illuminant = condition.substr(0, condition.find('/'));
             const std::string observer = condition.substr(condition.find('/') + 1);
-            const Agreement chosen =
-                Against(LabRows(Ok({"patches", "plain.it8", "--spaces", "lab", "--format", "tsv",
-                                    "--illuminant", illuminant, "--observer", observer})),
-                        set.lab.at(condition));
-            EXPECT_LE(chosen.max, 0.5) << set.name << " " << condition;
-            EXPECT_LE(chosen.mean, 0.1) << set.name << " " << condition;
+            ExpectAgrees(LabRows(Ok({"patches", "plain.it8", "--spaces", "lab", "--format", "tsv",
+                                     "--illuminant", illuminant, "--observer", observer})),
+                         set.lab.at(condition), set.name + " " + condition + " chosen");
             // The same condition stated in the header, in the spellings files use.
             dir.write("stated.it8",
                       ReferenceChart(set, "ILLUMINATION_NAME \"" + illuminant +
                                               "\"\nOBSERVER_ANGLE \"" + observer + "\"\n"));
-            const Agreement stated = Against(
+            ExpectAgrees(
                 LabRows(Ok({"patches", "stated.it8", "--spaces", "lab", "--format", "tsv"})),
-                set.lab.at(condition));
-            EXPECT_LE(stated.max, 0.5) << set.name << " " << condition;
-            EXPECT_LE(stated.mean, 0.1) << set.name << " " << condition;
+                set.lab.at(condition), set.name + " " + condition + " stated");
         }
     }
     // Before, every file gave D50/2° values: under D65/10° TCS09 (a red) is
@@ -107,19 +97,12 @@ TEST_F(ToolTest, LabUnderChosenAndStatedConditionsAgreesWithSpec2cie) {
 }
 
 std::string Flat(const std::string& header, const std::vector<std::string>& levels) {
-    std::string text = "CGATS.17\n" + header + "BEGIN_DATA_FORMAT\nSAMPLE_ID";
-    for (int nm = 380; nm <= 730; nm += 10) {
-        text += " SPECTRAL_NM_" + std::to_string(nm);
+    std::vector<std::string> ids;
+    for (std::size_t i = 1; i <= levels.size(); ++i) {
+        ids.push_back(std::to_string(i));
     }
-    text += "\nEND_DATA_FORMAT\nNUMBER_OF_SETS " + std::to_string(levels.size()) + "\nBEGIN_DATA\n";
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        text += std::to_string(i + 1);
-        for (int nm = 380; nm <= 730; nm += 10) {
-            text += " " + levels[i];
-        }
-        text += "\n";
-    }
-    return text + "END_DATA\n";
+    return SpectralChart("CGATS.17\n" + header, "SAMPLE_ID", {"SPECTRAL_NM_", 730, 10}, ids,
+                         [&levels](std::size_t row, int) { return levels[row]; });
 }
 
 // The measurement without its XYZ and L*a*b* (columns 7 to 12 of its data
@@ -167,15 +150,13 @@ TEST_F(ToolTest, ATenDegreeMeasurementComparesWithItsOwnSpectra) {
         unstated.erase(at, unstated.find('\n', at) + 1 - at);
     }
     dir.write("unstated.it8", unstated);
-    const RunResult refused = Tool({"compare", "measurement.it8", "unstated.it8"});
-    EXPECT_EQ(refused.status, 1);
-    ExpectIn(refused.err, {"the observer differs: 10° in measurement.it8 (OBSERVER on line 5) "
-                           "but 2° in unstated.it8 (not stated, derived from its spectra as 2°)"});
+    Expect(1, {"compare", "measurement.it8", "unstated.it8"},
+           {"the observer differs: 10° in measurement.it8 (OBSERVER on line 5) "
+            "but 2° in unstated.it8 (not stated, derived from its spectra as 2°)"});
     // Both from their spectra under one chosen condition: compared, and the
     // file's own values, which are not under it, are left out with a note.
-    const RunResult chosen =
-        Tool({"compare", "measurement.it8", "unstated.it8", "--observer", "2", "--format", "json"});
-    EXPECT_EQ(chosen.status, 0) << chosen.err;
+    const RunResult chosen = Expect(
+        0, {"compare", "measurement.it8", "unstated.it8", "--observer", "2", "--format", "json"});
     ExpectJson(chosen.out, {".summary.de76.max <= 0.05"});
     ExpectIn(chosen.err, {"note: measurement.it8: the file's XYZ and L*a*b* are under the "
                           "condition its header states, not under D50/2°; they are left out"});
@@ -184,14 +165,12 @@ TEST_F(ToolTest, ATenDegreeMeasurementComparesWithItsOwnSpectra) {
 TEST_F(ToolTest, CompareSaysWhenAChosenConditionSettlesDifferentStatedIlluminants) {
     dir.write("d50.it8", Flat("ILLUMINANT D50\n", {"0.2", "0.7"}));
     dir.write("d65.it8", Flat("ILLUMINANT D65\n", {"0.2", "0.7"}));
-    const RunResult refused = Tool({"compare", "d50.it8", "d65.it8"});
-    EXPECT_EQ(refused.status, 1);
-    ExpectIn(refused.err, {"the illuminant differs: D50 in d50.it8 (ILLUMINANT on line 2) but D65 "
-                           "in d65.it8 (ILLUMINANT on line 2)",
-                           "--illuminant and --observer derive both charts' colour from their "
-                           "spectra under one condition, --force compares anyway"});
-    const RunResult chosen = Tool({"compare", "d50.it8", "d65.it8", "--illuminant", "d65"});
-    EXPECT_EQ(chosen.status, 0) << chosen.err;
+    Expect(1, {"compare", "d50.it8", "d65.it8"},
+           {"the illuminant differs: D50 in d50.it8 (ILLUMINANT on line 2) but D65 "
+            "in d65.it8 (ILLUMINANT on line 2)",
+            "--illuminant and --observer derive both charts' colour from their "
+            "spectra under one condition, --force compares anyway"});
+    const RunResult chosen = Expect(0, {"compare", "d50.it8", "d65.it8", "--illuminant", "d65"});
     ExpectIn(chosen.out, {"dE*ab      0.00    0.00  0.00  0.00  0.00"});
     ExpectIn(chosen.err, {"note: the files state different illuminants (D50 in d50.it8 "
                           "(ILLUMINANT on line 2), D65 in d65.it8 (ILLUMINANT on line 2)); both "
@@ -199,8 +178,7 @@ TEST_F(ToolTest, CompareSaysWhenAChosenConditionSettlesDifferentStatedIlluminant
     // Stated by neither chart: nothing to note about the conditions.
     dir.write("lab.it8", LabChart({"1 one 0 0 0 0 50 10 10"}));
     dir.write("plain.it8", Flat("", {"0.2"}));
-    const RunResult plain = Tool({"compare", "plain.it8", "lab.it8"});
-    EXPECT_EQ(plain.status, 0) << plain.err;
+    const RunResult plain = Expect(0, {"compare", "plain.it8", "lab.it8"});
     EXPECT_EQ(plain.err.find("states"), std::string::npos) << plain.err;
 }
 
@@ -213,38 +191,30 @@ TEST_F(ToolTest, CompareRefusesAnM0MeasurementAgainstAnM1Reference) {
          {std::vector<std::string>{}, std::vector<std::string>{"--illuminant", "D50"}}) {
         std::vector<std::string> args{"compare", "reference.it8", "measured.it8"};
         args.insert(args.end(), extra.begin(), extra.end());
-        const RunResult refused = Tool(args);
-        EXPECT_EQ(refused.status, 1);
-        ExpectIn(refused.err,
-                 {"the measurement condition differs: M1 in reference.it8 (MEASUREMENT_GEOMETRY "
-                  "on line 3) but M0 in measured.it8 (MEASUREMENT_CONDITION on line 3)"});
+        Expect(1, args,
+               {"the measurement condition differs: M1 in reference.it8 (MEASUREMENT_GEOMETRY "
+                "on line 3) but M0 in measured.it8 (MEASUREMENT_CONDITION on line 3)"});
     }
     EXPECT_EQ(Tool({"compare", "reference.it8", "measured.it8", "--force"}).status, 0);
 }
 
+// The white under other conditions is checked at the chart layer (ChartColourTest).
 TEST_F(ToolTest, APerfectWhiteIsNeutralAndUncomputableConditionsGiveNoColour) {
     // L* 100 and a* = b* = 0 for the perfect reflector (the library's own
     // patch reads it as a* 0.06, b* -0.04); 116 * 0.5^(1/3) - 16 = 76.07.
     dir.write("white.it8", Flat("", {"1", "0.5"}));
     ExpectIn(Tsv("white.it8", "lab"), {"\t100.00\t0.00\t0.00\n", "\t76.07\t0.00\t0.00\n"});
-    ExpectIn(Ok({"patches", "white.it8", "--spaces", "lab", "--format", "tsv", "--illuminant",
-                 "F11", "--observer", "10"}),
-             {"\t100.00\t0.00\t0.00\n"});
-
     dir.write("display.it8", Flat("DEVICE_CLASS \"DISPLAY\"\n", {"0.5"}));
-    const RunResult emitted = Tool({"patches", "display.it8", "--spaces", "lab"});
-    EXPECT_EQ(emitted.status, 1);
+    const RunResult emitted = Expect(1, {"patches", "display.it8", "--spaces", "lab"});
     ExpectIn(emitted.err, {"display.it8: the chart carries no L*a*b*; no colour "
                            "is derived from the spectra: no illuminant applies to emitted light "
                            "(DEVICE_CLASS on line 2: DISPLAY)"});
     dir.write("d75.it8", Flat("ILLUMINANT D75\n", {"0.5"}));
-    const RunResult unknown = Tool({"patches", "d75.it8"});
-    EXPECT_EQ(unknown.status, 0);
+    const RunResult unknown = Expect(0, {"patches", "d75.it8"});
     EXPECT_EQ(unknown.out.find("LAB"), std::string::npos);
     ExpectIn(unknown.err, {"note: d75.it8: no colour is derived from the spectra: no spectral "
                            "data for the illuminant D75 (ILLUMINANT on line 2)"});
-    const RunResult bad = Tool({"patches", "white.it8", "--illuminant", "D75"});
-    EXPECT_EQ(bad.status, 2);
+    const RunResult bad = Expect(2, {"patches", "white.it8", "--illuminant", "D75"});
     ExpectIn(bad.err, {"--illuminant: no spectral data for the illuminant \"D75\"; there are A, "
                        "B, C, D50, D55, D65, D93, E, F1, F2"});
     EXPECT_EQ(Tool({"patches", "white.it8", "--observer", "4"}).status, 2);
@@ -253,10 +223,9 @@ TEST_F(ToolTest, APerfectWhiteIsNeutralAndUncomputableConditionsGiveNoColour) {
 TEST_F(ToolTest, ConvertWritesNoD50ColourUnderAHeaderThatStatesAnotherCondition) {
     const std::string header = "ILLUMINATION_NAME \"D65\"\nOBSERVER \"10\"\n";
     dir.write("d65.it8", Flat(header, {"0.2", "0.7"}));
-    const RunResult converted = Tool({"convert", "d65.it8", "-o", "out.it8"});
-    EXPECT_EQ(converted.status, 0) << converted.err;
-    ExpectIn(converted.err, {"not added: XYZ and L*a*b* derived by the library: they are D50/2° "
-                             "values, and the header states D65/10°"});
+    Expect(0, {"convert", "d65.it8", "-o", "out.it8"},
+           {"not added: XYZ and L*a*b* derived by the library: they are D50/2° "
+            "values, and the header states D65/10°"});
     const std::string out = Read("out.it8");
     EXPECT_EQ(out.find("XYZ_X"), std::string::npos);
     ExpectIn(out, {"ILLUMINATION_NAME\t\"D65\""});

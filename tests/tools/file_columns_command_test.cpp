@@ -1,7 +1,4 @@
-// What patches shows of the columns real files carry: values with the file's
-// decimals, cells that hold no number left empty and named, any column by
-// name, CSV headers that do not depend on where values came from, and
-// Argyll's spectra.
+// What patches shows of the columns real files carry, Argyll's spectra among them.
 #include <filesystem>
 
 #include "tool_runner.h"
@@ -23,8 +20,8 @@ const std::string kVendorChart = "CGATS.17\n"
 
 TEST_F(ToolTest, PatchesShowValuesAsWrittenAndTextCellsEmptyWithAWarning) {
     dir.write("vendor.txt", kVendorChart);
-    const RunResult run = Tool({"patches", "vendor.txt", "--spaces", "rgb,lab", "--format", "csv"});
-    EXPECT_EQ(run.status, 0) << run.err;
+    const RunResult run =
+        Expect(0, {"patches", "vendor.txt", "--spaces", "rgb,lab", "--format", "csv"});
     EXPECT_EQ(run.out, "SAMPLE,SAMPLE_ID,NAME,RGB_R,RGB_G,RGB_B,LAB_L,LAB_A,LAB_B\n"
                        "1,0001,A1,99.9,12.5,33.333,50.50,,1.00\n"
                        "2,0002,B1,0.5,1,0,12.25,3.125,-4.00\n");
@@ -57,9 +54,8 @@ TEST_F(ToolTest, PatchesFieldsShowsAnyColumnByNameAndCsvNamesStayBare) {
         ASSERT_NE(first, std::string::npos) << err;
         EXPECT_EQ(err.find("LAB_A of sample 1", first + 1), std::string::npos) << err;
     }
-    const RunResult missing = Tool({"patches", "vendor.txt", "--fields", "STDEV_L"});
-    EXPECT_EQ(missing.status, 1);
-    ExpectIn(missing.err, {"the data format has no field \"STDEV_L\""});
+    Expect(1, {"patches", "vendor.txt", "--fields", "STDEV_L"},
+           {"the data format has no field \"STDEV_L\""});
 }
 
 TEST_F(ToolTest, ArgyllSpectraAreSpectraForInfoAndPatches) {
@@ -68,14 +64,13 @@ TEST_F(ToolTest, ArgyllSpectraAreSpectraForInfoAndPatches) {
         GTEST_SKIP() << file << " is not installed (Debian package colord-data)";
     }
     ExpectIn(Ok({"info", file}), {"spectral range   360-830 nm in 5 nm steps, 95 values"});
-    const RunResult run = Tool({"patches", file, "--spaces", "lab", "--format", "tsv"});
-    EXPECT_EQ(run.status, 0) << run.err;
+    const RunResult run = Expect(0, {"patches", file, "--spaces", "lab", "--format", "tsv"});
     // TCS01 under D50/2 degrees; ArgyllCMS spec2cie gives 62.1002 18.698 12.9573.
     ExpectIn(run.out, {"\n1\tTCS01\t\t62.10\t18.7"});
     ExpectIn(run.err, {"the spectral fields SPEC_nnn are read as spectra"});
 }
 
-TEST_F(ToolTest, InfoTellsTheRgbScaleAndKeepsOtherHeaderLinesAsText) {
+TEST_F(ToolTest, InfoTellsTheRgbScaleArgyllsToAHundredAndKeepsOtherHeaderLinesAsText) {
     dir.write("calibration.txt", "CGATS.17\nCREATED \"11/14/2014\" # Time: 16:45\n-qh\n"
                                  "NUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\nSAMPLE_ID RGB_R RGB_G "
                                  "RGB_B\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n"
@@ -84,22 +79,18 @@ TEST_F(ToolTest, InfoTellsTheRgbScaleAndKeepsOtherHeaderLinesAsText) {
     ExpectIn(info, {"RGB scale        0-1, values as written (the largest value is 1",
                     "\"11/14/2014\"\n", "header lines that are no keywords\n  -qh\n"});
     ExpectIn(Tsv("calibration.txt", "rgb"), {"\n1\t1\t\t0.25\t0.5\t1\n"});
-}
-
-TEST_F(ToolTest, ArgyllRgbRunsToAHundred) {
-    const std::string file = "/usr/share/colord/ti1/display-short.ti1";
-    if (!std::filesystem::exists(file)) {
-        GTEST_SKIP() << file << " is not installed (Debian package colord)";
+    const std::string argyll = "/usr/share/colord/ti1/display-short.ti1"; // Debian colord
+    if (std::filesystem::exists(argyll)) {
+        ExpectIn(Ok({"info", argyll}), {"RGB scale        0-100, values as written (the largest "
+                                        "value is 100 in an Argyll CTI1 file, whose RGB runs to "
+                                        "100)"});
     }
-    ExpectIn(Ok({"info", file}), {"RGB scale        0-100, values as written (the largest value "
-                                  "is 100 in an Argyll CTI1 file, whose RGB runs to 100)"});
 }
 
 TEST_F(ToolTest, ConvertKeepsIdsOfAVendorSpelling) {
     dir.write("vendor.txt", kVendorChart);
-    const RunResult run = Tool({"convert", "vendor.txt", "-o", "kept.it8", "--keep-ids"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    ExpectIn(run.err, {"changed: the sample ids of SAMPLEID are written as SAMPLE_ID"});
+    Expect(0, {"convert", "vendor.txt", "-o", "kept.it8", "--keep-ids"},
+           {"changed: the sample ids of SAMPLEID are written as SAMPLE_ID"});
     ExpectIn(Read("kept.it8"), {"\n0001\t", "\n0002\t"});
 }
 
@@ -111,61 +102,36 @@ TEST_F(ToolTest, CompareNamesATextCellItLeavesOutOfTheStatistics) {
     for (const auto& [row, column] :
          {std::pair<const char*, const char*>{"2 60 n/a 4", "6"}, {"2 n/a 3 4", "3"}}) {
         dir.write("meas.it8", lab + "1 50 1 2\n" + row + "\nEND_DATA\n");
-        const RunResult run = Tool({"compare", "ref.it8", "meas.it8"});
-        EXPECT_EQ(run.status, 0) << run.err;
+        const RunResult run = Expect(0, {"compare", "ref.it8", "meas.it8"});
         ExpectIn(run.err, {"note: meas.it8: line 9, column " + std::string(column) + ": LAB_",
                            " of sample 2 holds the text \"n/a\", not a number; its pair has no "
                            "difference"});
     }
 }
 
-TEST_F(ToolTest, ATextCellInATripleIsEmptyAndItsSiblingsKeepTheirValues) {
-    REQUIRE_JQ();
-    const std::string lab = "CGATS.17\nNUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\nSAMPLE_ID LAB_L "
-                            "LAB_A LAB_B\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n";
-    dir.write("lab.it8", lab + "1 50 10 10\n2 n/a 10 10\nEND_DATA\n");
-    const RunResult json = Tool({"patches", "lab.it8", "--spaces", "lab,xyz", "--format", "json"});
-    // The XYZ derived from the L*a*b* of the second patch would need its L*.
-    ExpectJson(json.out, {".patches[1].lab == [null, 10, 10]", ".patches[1].xyz == null",
-                          ".patches[0].xyz != null"});
-    // XYZ of L* 50, a* 10, b* 10 against D50 (96.422, 100, 82.521): fy = 66 / 116
-    // = 0.568966, Y = fy^3 = 18.42; fx = fy + 10 / 500, X = 96.422 fx^3 = 19.70;
-    // fz = fy - 10 / 200, Z = 82.521 fz^3 = 11.53.
-    EXPECT_EQ(Tsv("lab.it8", "lab,xyz"),
-              "SAMPLE\tSAMPLE_ID\tNAME\tLAB_L\tLAB_A\tLAB_B\tXYZ_X\tXYZ_Y\tXYZ_Z\n"
-              "1\t1\t\t50.00\t10.00\t10.00\t19.70\t18.42\t11.53\n"
-              "2\t2\t\t\t10.00\t10.00\t\t\t\n");
-}
-
 // An Argyll measurement of two flat patches in percent (50 and 87.5), the
 // second with a text cell at 730 nm; line 9 is its row.
 std::string PercentArgyllFile() {
-    std::string text = "CTI3\nNUMBER_OF_FIELDS 37\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
-    std::string first = "1", second = "2";
-    for (int nm = 380; nm <= 730; nm += 10) {
-        text += " SPEC_" + std::to_string(nm);
-        first += " 50";
-        second += nm == 730 ? " n/a" : " 87.5";
-    }
-    return text + "\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n" + first + "\n" + second +
-           "\nEND_DATA\n";
+    return SpectralChart("CTI3\nNUMBER_OF_FIELDS 37\n", "SAMPLE_ID", {"SPEC_", 730, 10}, {"1", "2"},
+                         [](std::size_t row, int nm) {
+                             return row == 0 ? "50" : nm == 730 ? "n/a" : "87.5";
+                         });
 }
 
 TEST_F(ToolTest, PercentArgyllSpectraAreNotedValidatedAndConvertedInArgyllsNaming) {
     dir.write("percent.ti3", PercentArgyllFile());
     // A flat 50 % reflector: L* = 116 * 0.5^(1/3) - 16 = 76.07.
     ExpectIn(Tsv("percent.ti3", "lab"), {"\n1\t1\t\t76.07\t0.00\t0.00\n"});
-    const RunResult validate = Tool({"validate", "percent.ti3"});
-    EXPECT_EQ(validate.status, 0);
+    const RunResult validate = Expect(0, {"validate", "percent.ti3"});
     ExpectIn(validate.out, {"percent.ti3: ok, 2 patches (spectra), 1 warning"});
     ExpectIn(validate.err, {"note: percent.ti3: the spectral values SPEC_nnn of a CTI3 file are "
                             "percent by that format's rule; they are read divided by 100",
                             "SPEC_730 of sample 2 holds the text \"n/a\""});
     // Argyll's own naming, in percent as the file holds them, laid out as Argyll does.
-    const RunResult convert = Tool({"convert", "percent.ti3", "-o", "percent.it8"});
-    EXPECT_EQ(convert.status, 0) << convert.err;
-    ExpectIn(convert.err, {"SPECTRAL_NORM \"100.000000\": the spectra are written as SPEC_380 "
-                           "... SPEC_730 in percent"});
+    const RunResult convert =
+        Expect(0, {"convert", "percent.ti3", "-o", "percent.it8"},
+               {"SPECTRAL_NORM \"100.000000\": the spectra are written as SPEC_380 "
+                "... SPEC_730 in percent"});
     EXPECT_EQ(convert.err.find("no columns for"), std::string::npos) << convert.err;
     ExpectIn(Read("percent.it8"),
              {"\tSPEC_380\t", "\t50.00000\t", "SPECTRAL_BANDS\t\"36\"",

@@ -1,7 +1,5 @@
-// -o onto an existing file: the output keeps its mode, hard links and the file
-// a link names, and an output that cannot be written is refused and left alone.
-// Who may write what is decided by the library's own target code, whose tests
-// run a writer as an unprivileged user.
+// -o onto an existing file keeps its mode, hard links and the file a link names;
+// an output that cannot be written is refused and left alone.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -88,8 +86,7 @@ TEST_F(OutputIdentityTest, AnOutputThatCannotBeWrittenIsRefusedAndLeftAlone) {
         int error;
     } cases[] = {{"loop-a", ELOOP}, {"folder", EISDIR}, {"pipe", ENXIO}}; // a pipe without reader
     for (const auto& c : cases) {
-        const RunResult run = Tool(Writing(kWriters[0], c.output));
-        EXPECT_EQ(run.status, 1) << c.output;
+        const RunResult run = Expect(1, Writing(kWriters[0], c.output));
         ExpectIn(run.err, {std::string(c.output) + ": the output file cannot be written (" +
                            std::strerror(c.error) + "); nothing was written"});
     }

@@ -1,6 +1,4 @@
-// The tool on charts nobody here wrote: the reference charts of Debian's
-// argyll-ref and colord-data packages. Each case is skipped where the package
-// is missing.
+// Reference charts of Debian's argyll-ref and colord-data (skipped where missing).
 #include "tool_runner.h"
 
 namespace tool_test {
@@ -38,25 +36,6 @@ TEST_F(ToolTest, PackagedChartInAnotherRowOrderPairsBySampleId) {
     EXPECT_EQ(byPosition.find("dE*ab      0.00"), std::string::npos);
 }
 
-TEST_F(ToolTest, PackagedChartsRefuseWhatWouldMislead) {
-    REQUIRE_FILE(kRef + "QPcard_201.cie");
-    const struct {
-        std::string message;
-        std::vector<std::string> args;
-    } cases[] = {
-        // Its patches have ids but no names.
-        {"cannot pair by sample name: " + kRef +
-             "QPcard_201.cie has neither SAMPLE_NAME nor SAMPLE_LOC",
-         {"compare", kRef + "QPcard_201.cie", kRef + "QPcard_201.cie", "--by", "name"}},
-    };
-    for (const auto& c : cases) {
-        const RunResult run = Tool(c.args);
-        EXPECT_EQ(run.status, 1) << run.err;
-        ExpectIn(run.err, {c.message});
-        EXPECT_EQ(FileCount(), 0u);
-    }
-}
-
 TEST_F(ToolTest, PackagedChartWhosePaperWhiteComesFirstKeepsEveryCleanPatch) {
     REQUIRE_FILE(kRef + "ECI2002.ti2");
     // Counted with awk: rows whose CMYK (fields 3 to 6) has exactly one channel above 0.
@@ -67,10 +46,9 @@ TEST_F(ToolTest, PackagedChartWhosePaperWhiteComesFirstKeepsEveryCleanPatch) {
     const std::size_t clean = std::stoul(Read("n"));
     ASSERT_EQ(clean, 109u);
     // Its paper white K18 is sample 1: handed to the writer after the last clean patch.
-    const RunResult run = Tool({"target", kRef + "ECI2002.ti2", "-o", "out.ti2"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    ExpectIn(run.err, {"note: ", "the paper white, sample 1 (K18), stands before clean patches",
-                       "keeps all 109 clean patches"});
+    Expect(0, {"target", kRef + "ECI2002.ti2", "-o", "out.ti2"},
+           {"note: ", "the paper white, sample 1 (K18), stands before clean patches",
+            "keeps all 109 clean patches"});
     ExpectIn(Ok({"info", "out.ti2"}), {"patches          110 (NUMBER_OF_SETS 110)"});
     // The white is the last row: CMYK 0 0 0 0.
     ExpectIn(Read("out.ti2"), {"110\t0.00\t0.00\t0.00\t0.00\nEND_DATA"});

@@ -1,6 +1,5 @@
-// Pairings that would be wrong are refused by merge, compare and report, and the advice of
-// each refusal, followed, pairs rightly: an instrument's reading-order export, ids that repeat
-// or are mistyped, and position only when asked.
+// Wrong pairings are refused by merge, compare and report, and each refusal's advice,
+// followed, pairs rightly.
 #include "tool_runner.h"
 
 namespace tool_test {
@@ -50,12 +49,12 @@ TEST_F(Pairing, AReadingOrderExportIsRefusedAndTheAdviceGivesThePaperItsReading)
          {std::vector<std::string>{}, std::vector<std::string>{"--allow-unpaired"}}) {
         std::vector<std::string> merge{"merge", "target.it8", "export.txt", "-o", "out.it8"};
         merge.insert(merge.end(), extra.begin(), extra.end());
-        const RunResult run = Tool(merge);
-        EXPECT_EQ(run.status, 1) << run.err;
-        ExpectIn(run.err, {"target.it8 and export.txt pair differently by SAMPLE_ID and by name",
-                           "SAMPLE_ID 1 (B2 in target.it8, A1 in export.txt)",
-                           "--by name pairs by SAMPLE_LOC of target.it8 and SAMPLE_NAME of "
-                           "export.txt"});
+        const RunResult run =
+            Expect(1, merge,
+                   {"target.it8 and export.txt pair differently by SAMPLE_ID and by name",
+                    "SAMPLE_ID 1 (B2 in target.it8, A1 in export.txt)",
+                    "--by name pairs by SAMPLE_LOC of target.it8 and SAMPLE_NAME of "
+                    "export.txt"});
         EXPECT_FALSE(std::filesystem::exists(dir.path() / "out.it8"));
     }
     for (const std::vector<std::string>& check :
@@ -66,16 +65,13 @@ TEST_F(Pairing, AReadingOrderExportIsRefusedAndTheAdviceGivesThePaperItsReading)
         EXPECT_EQ(run.status, 1) << command << run.err;
         ExpectIn(run.err, {"SAMPLE_ID 1 (B2 in target.it8, A1 in export.txt)"});
     }
-    const RunResult merged =
-        Tool({"merge", "target.it8", "export.txt", "-o", "out.it8", "--by", "name"});
-    ASSERT_EQ(merged.status, 0) << merged.err;
-    ExpectIn(merged.err, {"note: paired by SAMPLE_LOC of target.it8 and SAMPLE_NAME of "
-                          "export.txt"});
+    Expect(0, {"merge", "target.it8", "export.txt", "-o", "out.it8", "--by", "name"},
+           {"note: paired by SAMPLE_LOC of target.it8 and SAMPLE_NAME of "
+            "export.txt"});
     // B2 (the paper, SAMPLE_ID 1) has L* 95; A1 (the black) 16.
     EXPECT_EQ(MergedL("out.it8"), (std::vector<std::string>{"95.00", "16.00", "47.00", "50.00"}));
     // The press check by the locations: every patch within 1.5 of its reference.
-    const RunResult compared = Tool({"compare", "target.it8", "export.txt", "--by", "name"});
-    EXPECT_EQ(compared.status, 0) << compared.err;
+    const RunResult compared = Expect(0, {"compare", "target.it8", "export.txt", "--by", "name"});
     ExpectIn(compared.out, {"paired     4 patches by sample name"});
 }
 
@@ -97,29 +93,24 @@ TEST_F(Pairing, RepeatedOrMistypedIdsNeverPairByPosition) {
         for (const std::vector<std::string>& check :
              {std::vector<std::string>{"merge", "target.it8", c.file, "-o", "out.it8"},
               std::vector<std::string>{"compare", "target.it8", c.file}}) {
-            const RunResult run = Tool(check);
-            EXPECT_EQ(run.status, 1) << check.front() << " " << c.file << ": " << run.err;
-            ExpectIn(run.err, {c.message});
+            const RunResult run = Expect(1, check, {c.message});
             EXPECT_EQ(run.err.find("by position"), std::string::npos) << run.err;
         }
     }
     // The locations name every patch once: the refusal's advice pairs by them.
-    const RunResult named = Tool({"compare", "target.it8", "twice.txt", "--by", "name"});
-    EXPECT_EQ(named.status, 0) << named.err;
+    Expect(0, {"compare", "target.it8", "twice.txt", "--by", "name"});
 }
 
 TEST_F(Pairing, RowByRowOnlyWhenAskedAndThenSaid) {
     dir.write("bare.txt", "CGATS.17\nBEGIN_DATA_FORMAT\nLAB_L LAB_A LAB_B\nEND_DATA_FORMAT\n"
                           "NUMBER_OF_SETS 4\nBEGIN_DATA\n95 0 -2\n16 0 0\n47 68 48\n50 -65 27\n"
                           "END_DATA\n");
-    const RunResult refused = Tool({"compare", "target.it8", "bare.txt"});
-    EXPECT_EQ(refused.status, 1);
-    ExpectIn(refused.err, {"they share no identity", "--by row pairs row by row, where the rows "
-                                                     "of bare.txt stand in the order of those of "
-                                                     "target.it8"});
-    const RunResult asked = Tool({"compare", "target.it8", "bare.txt", "--by", "row"});
-    EXPECT_EQ(asked.status, 0) << asked.err;
-    ExpectIn(asked.err, {"swatchlog compare: note: paired row by row, as asked"});
+    Expect(1, {"compare", "target.it8", "bare.txt"},
+           {"they share no identity", "--by row pairs row by row, where the rows "
+                                      "of bare.txt stand in the order of those of "
+                                      "target.it8"});
+    const RunResult asked = Expect(0, {"compare", "target.it8", "bare.txt", "--by", "row"},
+                                   {"swatchlog compare: note: paired row by row, as asked"});
     ExpectIn(asked.out, {"paired     4 patches by position"});
 }
 

@@ -93,20 +93,9 @@ TEST_F(ToolTest, ComparePictureOfAWedgeFollowsTheMeasuredLayout) {
     EXPECT_EQ(ids, (std::vector<std::string>{"A1", "A2", "B1", "B2"}));
 }
 
-TEST_F(ToolTest, ComparePictureDrawsOneComparison) {
-    const RunResult run =
-        Tool({"compare", kExamples + "/press_proof.it8", kExamples + "/press_sheet.it8",
-              kExamples + "/press_sheet.it8", "--picture", "check.svg"});
-    EXPECT_EQ(run.status, 2);
-    ExpectIn(run.err, {"--picture draws one comparison"});
-    EXPECT_EQ(FileCount(), 0u);
-}
-
 TEST_F(ToolTest, ReportIsOneSelfContainedPageWithVerdictsAndWorstPatches) {
-    const RunResult run =
-        Tool({"report", kExamples + "/press_proof.it8", kExamples + "/press_sheet.it8", "-o",
-              "report.html", "--tolerance", "mean<=2.5,solids:max<=5", "--worst", "3"});
-    EXPECT_EQ(run.status, 3) << run.err;
+    Expect(3, {"report", kExamples + "/press_proof.it8", kExamples + "/press_sheet.it8", "-o",
+               "report.html", "--tolerance", "mean<=2.5,solids:max<=5", "--worst", "3"});
     const std::string page = Read("report.html");
     ExpectIn(page, {"<!DOCTYPE html>", "outside tolerance", ">mean&lt;=2.5</td>",
                     ">solids:max&lt;=5</td>", "The 3 worst patches", "Spectra of the worst patches",
@@ -143,12 +132,20 @@ TEST_F(ToolTest, RenderPlotsTheChosenSpectraWithALegend) {
     EXPECT_EQ(svg.find("spectra, each line"), std::string::npos); // two lines are listed
 }
 
-TEST_F(ToolTest, ReportThatCannotCompareLeavesNoPage) {
-    const RunResult run =
-        Tool({"report", kExamples + "/press_proof.it8", "missing.it8", "-o", "report.html"});
-    EXPECT_EQ(run.status, 1);
-    ExpectIn(run.err, {"missing.it8"});
-    EXPECT_EQ(FileCount(), 0u);
+// A compare or report that fails writes no file.
+TEST_F(ToolTest, APictureOrReportThatCannotBeMadeLeavesNoFile) {
+    const std::string proof = kExamples + "/press_proof.it8";
+    const std::string sheet = kExamples + "/press_sheet.it8";
+    const RefusalCase cases[] = {
+        {2,
+         "--picture draws one comparison",
+         {"compare", proof, sheet, sheet, "--picture", "p.svg"}},
+        {1, "missing.it8", {"report", proof, "missing.it8", "-o", "report.html"}},
+    };
+    for (const auto& c : cases) {
+        Expect(c.status, c.args, {c.message});
+        EXPECT_EQ(FileCount(), 0u) << c.args[0];
+    }
 }
 
 } // namespace

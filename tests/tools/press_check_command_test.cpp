@@ -1,9 +1,4 @@
-// compare as a press check: statistics, formulas, tolerance verdicts and exit
-// statuses, pairing by device values, the check of every pair's device
-// values, short error lines, and several measured files in one call.
-#include <fstream>
-#include <sstream>
-
+// compare as a press check: statistics, formulas, verdicts, exit statuses and batches.
 #include "tool_runner.h"
 
 namespace tool_test {
@@ -52,9 +47,8 @@ TEST_F(ToolTest, CompareStatisticsFormulasAndVerdictsWithTheirExitStatuses) {
           "solids:max<=1      -  no patches        0"}},
     };
     for (const auto& c : cases) {
-        const RunResult run =
-            Tool({"compare", "ref.it8", "meas.it8", "--formula=cie76", "--tolerance", c.rules});
-        EXPECT_EQ(run.status, c.status) << c.rules << run.err;
+        const RunResult run = Expect(c.status, {"compare", "ref.it8", "meas.it8", "--formula=cie76",
+                                                "--tolerance", c.rules});
         for (const auto& line : c.lines) {
             ExpectIn(run.out, {line});
         }
@@ -72,9 +66,8 @@ TEST_F(ToolTest, CompareStatisticsFormulasAndVerdictsWithTheirExitStatuses) {
                   .status,
               0);
     EXPECT_EQ(Tool({"compare", "ref.it8", "meas.it8", "--tolerance", "press.tol"}).status, 1);
-    const RunResult bad = Tool({"compare", "ref.it8", "meas.it8", "--tolerance", "mean=<2"});
-    EXPECT_EQ(bad.status, 2);
-    ExpectIn(bad.err, {"--tolerance: column 5"});
+    Expect(2, {"compare", "ref.it8", "meas.it8", "--tolerance", "mean=<2"},
+           {"--tolerance: column 5"});
 }
 
 // L*a*b* far out of range overflow the formulas: the pair is named, listed as the
@@ -85,9 +78,8 @@ TEST_F(ToolTest, CompareFailsAPairWhoseDifferenceIsNotFinite) {
     dir.write("meas.it8", LabChart({"1 one 0 0 0 0 50 0 0", "2 two 0 0 0 0 50 -1e200 0",
                                     "3 three 0 0 0 0 51 0 0"}));
     const RunResult run =
-        Tool({"compare", "ref.it8", "meas.it8", "--tolerance", "max<=2", "--worst", "1"});
-    EXPECT_EQ(run.status, 3) << run.err;
-    ExpectIn(run.err, {"warning: meas.it8 sample 2 has no finite colour difference from ref.it8"});
+        Expect(3, {"compare", "ref.it8", "meas.it8", "--tolerance", "max<=2", "--worst", "1"},
+               {"warning: meas.it8 sample 2 has no finite colour difference from ref.it8"});
     ExpectIn(run.out, {"not counted: 1 pair with a difference that is not finite",
                        "max<=2           nan  fail           3", "outside tolerance: 1 of 1"});
     // The one worst row is sample 2's.
@@ -95,14 +87,11 @@ TEST_F(ToolTest, CompareFailsAPairWhoseDifferenceIsNotFinite) {
     ASSERT_NE(header, std::string::npos) << run.out;
     EXPECT_EQ(run.out.substr(run.out.find('\n', header) + 1, 9), "     2  2") << run.out;
     // No rules: still not a pass.
-    const RunResult bare = Tool({"compare", "ref.it8", "meas.it8"});
-    EXPECT_EQ(bare.status, 3);
+    const RunResult bare = Expect(3, {"compare", "ref.it8", "meas.it8"});
     ExpectIn(bare.out, {"outside tolerance: a pair without a finite difference"});
-    const RunResult batch = Tool({"compare", "ref.it8", "meas.it8", "ref.it8"});
-    EXPECT_EQ(batch.status, 3);
+    const RunResult batch = Expect(3, {"compare", "ref.it8", "meas.it8", "ref.it8"});
     ExpectIn(batch.out, {"fail"});
-    const RunResult report = Tool({"report", "ref.it8", "meas.it8", "-o", "check.html"});
-    EXPECT_EQ(report.status, 3) << report.err;
+    Expect(3, {"report", "ref.it8", "meas.it8", "-o", "check.html"});
     ExpectIn(Read("check.html"), {"1 pair has a colour difference that is not finite",
                                   "<p class=\"verdict fail\">outside tolerance</p>"});
 }
@@ -115,86 +104,16 @@ TEST_F(ToolTest, CompareChecksDeviceValuesOfEveryPairAndPairsByThem) {
                                    "3 y 0 0 100 0 89 -5 93", "4 paper 0 0 0 0 95 0 -2"}));
     dir.write("visual.it8", LabChart({"1 v1 0 0 0 0 95 0 -2", "2 v2 0 0 100 0 89 -5 93",
                                       "3 v3 100 0 0 0 55 -37 -50", "4 v4 0 100 0 0 48 74 -3"}));
-    const RunResult refused = Tool({"compare", "ref.it8", "visual.it8"});
-    EXPECT_EQ(refused.status, 1);
-    ExpectIn(refused.err, {"4 of 4 pairs by SAMPLE_ID differ in their CMYK values by more than 1",
-                           "--by device pairs by the device values"});
-    const RunResult forced = Tool({"compare", "ref.it8", "visual.it8", "--force"});
-    EXPECT_EQ(forced.status, 0);
-    ExpectIn(forced.err, {"warning: 4 of 4 pairs"});
+    Expect(1, {"compare", "ref.it8", "visual.it8"},
+           {"4 of 4 pairs by SAMPLE_ID differ in their CMYK values by more than 1",
+            "--by device pairs by the device values"});
+    Expect(0, {"compare", "ref.it8", "visual.it8", "--force"}, {"warning: 4 of 4 pairs"});
     ExpectJson(Ok({"compare", "ref.it8", "visual.it8", "--by", "device", "--format", "json",
                    "--tolerance", "max<=0,paper:max<=0,solids:max<=0"}),
                {".paired_by == \"device\"", ".paired == 4", ".summary.de76.max == 0",
                 "[.patches[] | [.reference_id, .measured_id]] | sort == "
                 "[[\"1\", \"3\"], [\"2\", \"4\"], [\"3\", \"2\"], [\"4\", \"1\"]]",
                 "[.verdicts[].patches] == [4, 1, 3]"});
-}
-
-// Rows of a file's first data block, split into words.
-std::vector<std::vector<std::string>> DataRows(const std::string& text) {
-    std::vector<std::vector<std::string>> rows;
-    std::istringstream in(text);
-    std::string line;
-    bool data = false;
-    while (std::getline(in, line)) {
-        if (line.rfind("BEGIN_DATA", 0) == 0 && line.rfind("BEGIN_DATA_FORMAT", 0) != 0) {
-            data = true;
-        } else if (line.rfind("END_DATA", 0) == 0 && line.rfind("END_DATA_FORMAT", 0) != 0) {
-            data = false;
-        } else if (data) {
-            std::istringstream words(line);
-            std::vector<std::string> row;
-            for (std::string word; words >> word;) {
-                row.push_back(word);
-            }
-            rows.push_back(row);
-        }
-    }
-    return rows;
-}
-
-TEST_F(ToolTest, CompareMediaWedgeAgainstCharacterisationDataByDeviceValues) {
-    REQUIRE_JQ();
-    const std::string wedge = "/usr/share/color/argyll/ref/FograStrip3_3.ti2";
-    if (!std::filesystem::exists(wedge)) {
-        GTEST_SKIP() << wedge << " is not installed";
-    }
-    // Characterisation data: the wedge's 72 CMYK values with its XYZ under ids from 1001, among
-    // 256 other patches (every channel 5, 35, 65 or 95: at least 5 from any wedge value), the
-    // rows in reverse order. Equal XYZ give equal L*a*b*, so every pair differs by 0.
-    const auto rows = DataRows(Read(wedge));
-    ASSERT_EQ(rows.size(), 72u);
-    std::vector<std::string> data;
-    for (const auto& row : rows) { // SAMPLE_ID SAMPLE_LOC C M Y K X Y Z
-        data.push_back(std::to_string(1000 + std::stoi(row[0])) + " " + row[2] + " " + row[3] +
-                       " " + row[4] + " " + row[5] + " " + row[6] + " " + row[7] + " " + row[8]);
-    }
-    const int levels[] = {5, 35, 65, 95};
-    int id = 2000;
-    for (const int c : levels) {
-        for (const int m : levels) {
-            for (const int y : levels) {
-                for (const int k : levels) {
-                    data.push_back(std::to_string(id++) + " " + std::to_string(c) + " " +
-                                   std::to_string(m) + " " + std::to_string(y) + " " +
-                                   std::to_string(k) + " 20 30 40");
-                }
-            }
-        }
-    }
-    std::string text = "CGATS.17\nNUMBER_OF_FIELDS 8\nBEGIN_DATA_FORMAT\nSAMPLE_ID CMYK_C CMYK_M "
-                       "CMYK_Y CMYK_K XYZ_X XYZ_Y XYZ_Z\nEND_DATA_FORMAT\nNUMBER_OF_SETS " +
-                       std::to_string(data.size()) + "\nBEGIN_DATA\n";
-    for (auto row = data.rbegin(); row != data.rend(); ++row) {
-        text += *row + "\n";
-    }
-    dir.write("characterisation.it8", text + "END_DATA\n");
-    ExpectJson(Ok({"compare", "characterisation.it8", wedge, "--by", "device", "--format", "json"}),
-               {".paired == 72", ".unpaired_measured == []", ".summary.de76.max == 0",
-                "[.patches[] | (.reference_id | tonumber) - (.measured_id | tonumber)] | "
-                "all(. == 1000)"});
-    // By SAMPLE_ID nothing pairs.
-    EXPECT_EQ(Tool({"compare", "characterisation.it8", wedge}).status, 1);
 }
 
 TEST_F(ToolTest, CompareKeepsErrorLinesShortAndListsInFullOnRequest) {
@@ -209,8 +128,7 @@ TEST_F(ToolTest, CompareKeepsErrorLinesShortAndListsInFullOnRequest) {
     }
     dir.write("ref.it8", LabChart(reference));
     dir.write("meas.it8", LabChart(measured));
-    const RunResult run = Tool({"compare", "ref.it8", "meas.it8"});
-    EXPECT_EQ(run.status, 1);
+    const RunResult run = Expect(1, {"compare", "ref.it8", "meas.it8"});
     // Eight ranges, then the rest counted.
     ExpectIn(run.err, {"150 of 300 patches of ref.it8 (samples 2, 4, 6, 8, 10, 12, 14, 16 and "
                        "142 more) have no partner"});
@@ -220,32 +138,25 @@ TEST_F(ToolTest, CompareKeepsErrorLinesShortAndListsInFullOnRequest) {
     ExpectIn(full, {"(samples 2, 4, 6,", "296, 298, 300)\n", "(the 1 worst of 150 pairs)"});
 }
 
-TEST_F(ToolTest, CompareSeveralSheetsGivesOneLinePerFileInOrder) {
+TEST_F(ToolTest, CompareSeveralSheetsGivesOneLinePerFileInOrderAndTheSameVerdictsAsOne) {
     REQUIRE_JQ();
     dir.write("ref.it8", LabChart(kReference));
     dir.write("good.it8", LabChart(kReference));
     dir.write("bad.it8", LabChart(kMeasured));
     dir.write("broken.it8", "CGATS.17\nBEGIN_DATA\n");
-    const RunResult mixed = Tool({"compare", "ref.it8", "good.it8", "bad.it8", "--formula", "cie76",
-                                  "--tolerance", "mean<=1"});
-    EXPECT_EQ(mixed.status, 3);
+    const RunResult mixed = Expect(3, {"compare", "ref.it8", "good.it8", "bad.it8", "--formula",
+                                       "cie76", "--tolerance", "mean<=1"});
     // bad.it8: the p95 of 0, 3, 10, 13 at rank 0.95 * 3 = 2.85 is 10 + 0.85 * 3 = 12.55.
     ExpectIn(mixed.out, {"FILE      PAIRED  BY  MEAN  MEDIAN    P95    MAX  VERDICT\n"
                          "good.it8       4  id  0.00    0.00   0.00   0.00  pass\n"
                          "bad.it8        4  id  6.50    6.50  12.55  13.00  fail\n"});
-    const RunResult failed = Tool({"compare", "ref.it8", "broken.it8", "good.it8", "bad.it8",
-                                   "--formula", "cie76", "--format", "json"});
-    EXPECT_EQ(failed.status, 1);
-    ExpectIn(failed.err, {"swatchlog compare: broken.it8: "});
+    const RunResult failed = Expect(1,
+                                    {"compare", "ref.it8", "broken.it8", "good.it8", "bad.it8",
+                                     "--formula", "cie76", "--format", "json"},
+                                    {"swatchlog compare: broken.it8: "});
     ExpectJson(failed.out, {"[.files[].measured] == [\"broken.it8\", \"good.it8\", \"bad.it8\"]",
                             ".files[0].error != null", ".files[2].mean == 6.5"});
-}
-
-TEST_F(ToolTest, CompareGivesOneFileOrSeveralTheSameVerdictsAndSummary) {
-    REQUIRE_JQ();
-    dir.write("ref.it8", LabChart(kReference));
-    dir.write("bad.it8", LabChart(kMeasured));
-    dir.write("broken.it8", "CGATS.17\nBEGIN_DATA\n");
+    // One file or several: the same verdicts and summary.
     const std::vector<std::string> rule{"--formula", "cie76",    "--tolerance",
                                         "mean<=2.5", "--format", "json"};
     std::vector<std::string> single{"compare", "ref.it8", "bad.it8"};

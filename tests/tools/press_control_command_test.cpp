@@ -1,7 +1,5 @@
-// Press control end to end: Status densities and tone values of the sheets in
-// tests/data/press/ against the figures computed there with python3-colormath and
-// ArgyllCMS colverify, the tolerance presets with their exit statuses, the TVI
-// rules, and verdicts that never read as the limit.
+// Press control end to end, against the figures of tests/data/press/ (python3-colormath,
+// ArgyllCMS colverify).
 #include <cmath>
 #include <regex>
 
@@ -38,9 +36,7 @@ TEST_F(ToolTest, TviListsEveryInkAndTintAsAnIndependentComputationDoes) {
     // A chart without spectra has no densities; its tints have colour for SCTV.
     dir.write("lab.it8", LabChart({"1 p 0 0 0 0 95 0 -2", "2 c 100 0 0 0 55 -37 -50",
                                    "3 c50 50 0 0 0 74 -20 -26"}));
-    const RunResult none = Tool({"tvi", "lab.it8"});
-    EXPECT_EQ(none.status, 1);
-    ExpectIn(none.err, {"no tone values", "holds no spectra"});
+    const RunResult none = Expect(1, {"tvi", "lab.it8"}, {"no tone values", "holds no spectra"});
     ExpectIn(Ok({"tvi", "lab.it8", "--method", "sctv"}), {"C         50"});
     ExpectIn(none.err, {"SCTV from colour"});
     EXPECT_EQ(Tool({"tvi", "lab.it8", "--status", "X"}).status, 2);
@@ -69,55 +65,44 @@ TEST_F(ToolTest, PatchesDensityStatusMinusPaperAgreesWithColormath) {
               "less the paper's (sample 21)"});
     EXPECT_EQ(Tool({"patches", PressSheet("wedge_reference.it8"), "--minus-paper"}).status, 2);
     dir.write("lab.it8", LabChart({"1 p 0 0 0 0 95 0 -2"}));
-    const RunResult none = Tool({"patches", "lab.it8", "--density", "E"});
-    EXPECT_EQ(none.status, 1);
-    ExpectIn(none.err, {"holds no spectra"});
+    Expect(1, {"patches", "lab.it8", "--density", "E"}, {"holds no spectra"});
 }
 
-TEST_F(ToolTest, PresetsGiveTheIndependentVerdictsWithTheirExitStatuses) {
-    const test_support::PressFigures& figures = test_support::ReadPressFigures();
+TEST_F(ToolTest, PresetsGiveTheirVerdictsWithTheirExitStatuses) {
+    // Each verdict's value and outcome against the figures is the chart layer's
+    // (PressCheck.PresetVerdictsAgreeWithAnIndependentComputation).
     for (const auto& [sheet, status] : {std::pair{"wedge_pass", 0}, std::pair{"wedge_fail", 3}}) {
-        const RunResult run = Tool({"compare", PressSheet("wedge_reference.it8"),
-                                    PressSheet(std::string(sheet) + ".it8"), "--preset",
-                                    "iso12647-7", "--worst", "1"});
-        EXPECT_EQ(run.status, status) << sheet << run.err;
-        for (const auto& [rule, value, outcome] : figures.verdicts.at({sheet, "iso12647-7"})) {
-            // The rule, its value as the figures round it and the outcome on one line.
-            const std::regex line("\n" +
-                                  std::regex_replace(rule, std::regex(R"([()*.+])"), "\\$&") +
-                                  " +([0-9.]+) +" + outcome + " ");
-            std::smatch match;
-            ASSERT_TRUE(std::regex_search(run.out, match, line)) << rule << "\n" << run.out;
-            EXPECT_NEAR(std::stod(match[1]), value, 0.006) << rule;
-        }
+        const RunResult run = Expect(status, {"compare", PressSheet("wedge_reference.it8"),
+                                              PressSheet(std::string(sheet) + ".it8"), "--preset",
+                                              "iso12647-7", "--worst", "1"});
+        ExpectIn(run.out,
+                 {"\nmax(de00)<=", status == 0 ? "within tolerance" : "outside tolerance"});
     }
     // The IDEAlliance ramps and greys are not on this wedge: said, and failed.
-    const RunResult other = Tool({"compare", PressSheet("wedge_reference.it8"),
-                                  PressSheet("wedge_pass.it8"), "--preset", "idealliance-2013"});
-    EXPECT_EQ(other.status, 3);
+    const RunResult other =
+        Expect(3, {"compare", PressSheet("wedge_reference.it8"), PressSheet("wedge_pass.it8"),
+                   "--preset", "idealliance-2013"});
     ExpectIn(other.out, {"idealliance-tints:max(de00)<=5: no patch of 75/0/0/0, 50/0/0/0",
                          "idealliance-greys:max(de00)<=3: no patch of 3/2.24/2.24/0"});
-    const RunResult unknown = Tool({"compare", PressSheet("wedge_reference.it8"),
-                                    PressSheet("wedge_pass.it8"), "--preset", "iso12647-2"});
-    EXPECT_EQ(unknown.status, 2);
-    ExpectIn(unknown.err, {"--preset takes iso12647-7, idealliance-2013"});
+    Expect(2,
+           {"compare", PressSheet("wedge_reference.it8"), PressSheet("wedge_pass.it8"), "--preset",
+            "iso12647-2"},
+           {"--preset takes iso12647-7, idealliance-2013"});
     ExpectIn(Ok({"compare", "--help"}), {"ISO 12647-7:2016", "IDEAlliance ISO 12647-7 Control"});
 }
 
 TEST_F(ToolTest, MagentaGrownAtFortyFailsItsTviRuleAndThePageNamesIt) {
     const std::string reference = PressSheet("wedge_reference.it8");
     const std::string fail = PressSheet("wedge_fail.it8");
-    const RunResult run = Tool({"compare", reference, fail, "--tolerance", "tvi-m:max<=4"});
-    EXPECT_EQ(run.status, 3);
+    const RunResult run = Expect(3, {"compare", reference, fail, "--tolerance", "tvi-m:max<=4"});
     ExpectIn(run.out, {"tvi-m:max<=4: the largest, M 40 %: +5.", "tone value increase in %",
                        "ink  tint  reference  measured  difference", "\nM      40"});
     EXPECT_EQ(
         Tool({"compare", reference, PressSheet("wedge_pass.it8"), "--tolerance", "tvi-m:max<=4"})
             .status,
         0);
-    const RunResult report = Tool({"report", reference, fail, "-o", "page.html", "--preset",
-                                   "iso12647-7", "--tolerance", "tvi-m:max<=4"});
-    EXPECT_EQ(report.status, 3) << report.err;
+    const RunResult report = Expect(3, {"report", reference, fail, "-o", "page.html", "--preset",
+                                        "iso12647-7", "--tolerance", "tvi-m:max<=4"});
     const std::string page = Read("page.html");
     ExpectIn(page, {"tvi-m:max&lt;=4", "the largest: M 40 %: +5.", "TVI M",
                     "preset iso12647-7 (ISO 12647-7:2016, as the Fogra Media Wedge V3 check "
@@ -137,9 +122,8 @@ TEST_F(ToolTest, MediaRelativeDifferencesAreColverifys) {
     const test_support::PressFigures& figures = test_support::ReadPressFigures();
     const auto& colverify = figures.colverify.at("wedge_fail");
     const RunResult run =
-        Tool({"compare", PressSheet("wedge_reference.it8"), PressSheet("wedge_fail.it8"),
-              "--relative", "media", "--format", "json"});
-    EXPECT_EQ(run.status, 0) << run.err;
+        Expect(0, {"compare", PressSheet("wedge_reference.it8"), PressSheet("wedge_fail.it8"),
+                   "--relative", "media", "--format", "json"});
     ExpectJson(
         run.out,
         {".relative == \"media\"",
@@ -149,9 +133,8 @@ TEST_F(ToolTest, MediaRelativeDifferencesAreColverifys) {
                  "--relative", "media"}),
              {"colour     media-relative"});
     dir.write("lab.it8", LabChart({"1 c 100 0 0 0 55 -37 -50"}));
-    const RunResult noPaper = Tool({"compare", "lab.it8", "lab.it8", "--relative", "media"});
-    EXPECT_EQ(noPaper.status, 1);
-    ExpectIn(noPaper.err, {"media-relative colour needs the paper of both charts"});
+    Expect(1, {"compare", "lab.it8", "lab.it8", "--relative", "media"},
+           {"media-relative colour needs the paper of both charts"});
     EXPECT_EQ(Tool({"compare", "lab.it8", "lab.it8", "--relative", "paper"}).status, 2);
 }
 
@@ -160,9 +143,8 @@ TEST_F(ToolTest, AFailingValueNeverReadsAsTheLimitAndPercentilesAsWritten) {
     // dE*ab 2.5004 on each of two patches (lightness alone); greys with cyan full count.
     dir.write("ref.it8", LabChart({"1 a 100 85 85 0 30 0 0", "2 b 0 0 0 0 90 0 0"}));
     dir.write("meas.it8", LabChart({"1 a 100 85 85 0 32.5004 0 0", "2 b 0 0 0 0 92.5004 0 0"}));
-    const RunResult run = Tool({"compare", "ref.it8", "meas.it8", "--formula", "cie76",
-                                "--tolerance", "mean<=2.5,p99.9<=3,greys:max<=3"});
-    EXPECT_EQ(run.status, 3);
+    const RunResult run = Expect(3, {"compare", "ref.it8", "meas.it8", "--formula", "cie76",
+                                     "--tolerance", "mean<=2.5,p99.9<=3,greys:max<=3"});
     ExpectIn(run.out, {"mean<=2.5     2.5004  fail", "p99.9<=3        2.50  pass",
                        "greys:max<=3    2.50  pass           1"});
     ExpectJson(Tool({"compare", "ref.it8", "meas.it8", "--formula", "cie76", "--tolerance",

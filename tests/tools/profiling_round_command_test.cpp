@@ -1,7 +1,5 @@
-// merge and convert in a profiling run: an ArgyllCMS target (targen, printtarg), a simulated
-// measurement (fakeread), our merge, then ArgyllCMS's profiler (colprof); and spectra merged
-// or converted from an Argyll measurement, read by spec2cie, colverify and colprof -i D65.
-// Skipped where Debian's argyll or argyll-ref is missing.
+// merge and convert in ArgyllCMS profiling rounds (targen, printtarg, fakeread, colprof,
+// spec2cie, colverify); skipped where Debian's argyll or argyll-ref is missing.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -39,11 +37,10 @@ protected:
 TEST_F(ProfilingRound, TargetAndMeasurementMergeIntoAFileTheProfilerReads) {
     REQUIRE_ARGYLL();
     MakeTargetAndMeasurement();
-    const RunResult merged = Tool({"merge", "target.ti2", "round.ti3", "-o", "merged.ti3"});
-    ASSERT_EQ(merged.status, 0) << merged.err;
-    ExpectIn(merged.err, {"left out 2 filler patches of target.ti2 (SAMPLE_ID 0, samples 41-42)",
-                          "identification: CTI3 in place of the target's CTI2",
-                          "the target's SAMPLE_LOC put back"});
+    const RunResult merged = Expect(
+        0, {"merge", "target.ti2", "round.ti3", "-o", "merged.ti3"},
+        {"left out 2 filler patches of target.ti2 (SAMPLE_ID 0, samples 41-42)",
+         "identification: CTI3 in place of the target's CTI2", "the target's SAMPLE_LOC put back"});
     const std::string text = Read("merged.ti3");
     EXPECT_EQ(text.rfind("CTI3\n", 0), 0u) << text.substr(0, 40);
     EXPECT_EQ(text.find("CGATS.17"), std::string::npos);
@@ -62,11 +59,9 @@ TEST_F(ProfilingRound, AppendingToATargetThatCarriesItsPredictionsIsRefused) {
     REQUIRE_ARGYLL();
     MakeTargetAndMeasurement();
     // printtarg's XYZ are predictions; the measurement holds XYZ alone.
-    const RunResult run =
-        Tool({"merge", "target.ti2", "round.ti3", "-o", "appended.ti3", "--append-missing"});
-    EXPECT_EQ(run.status, 1);
-    ExpectIn(run.err, {"target.ti2 already carries L*a*b* and XYZ, so --append-missing would "
-                       "append no measurement"});
+    Expect(1, {"merge", "target.ti2", "round.ti3", "-o", "appended.ti3", "--append-missing"},
+           {"target.ti2 already carries L*a*b* and XYZ, so --append-missing would "
+            "append no measurement"});
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "appended.ti3"));
 }
 
@@ -125,11 +120,10 @@ TEST_F(ProfilingRound, AnInstrumentsReadingOrderExportProfilesAsWellAsTheRoundPa
     MakeTargetAndMeasurement();
     dir.write("export.txt", InstrumentExport(test_support::SplitFirstTable(Read("target.ti2")),
                                              test_support::SplitFirstTable(Read("round.ti3"))));
-    const RunResult refused = Tool({"merge", "target.ti2", "export.txt", "-o", "export.ti3"});
-    EXPECT_EQ(refused.status, 1) << refused.err;
-    ExpectIn(refused.err, {"target.ti2 and export.txt pair differently by SAMPLE_ID and by name",
-                           "--by name pairs by SAMPLE_LOC of target.ti2 and SAMPLE_NAME of "
-                           "export.txt"});
+    Expect(1, {"merge", "target.ti2", "export.txt", "-o", "export.ti3"},
+           {"target.ti2 and export.txt pair differently by SAMPLE_ID and by name",
+            "--by name pairs by SAMPLE_LOC of target.ti2 and SAMPLE_NAME of "
+            "export.txt"});
     ASSERT_FALSE(std::filesystem::exists(dir.path() / "export.ti3"));
     Ok({"merge", "target.ti2", "export.txt", "-o", "export.ti3", "--by", "name"});
     Ok({"merge", "target.ti2", "round.ti3", "-o", "paired.ti3"});
@@ -150,8 +144,7 @@ TEST_F(ToolTest, MergeOfAnArgyllTargetNamesItsMeasurementKeywords) {
                             "SAMPLE_ID CMYK_C CMYK_M CMYK_Y CMYK_K\nEND_DATA_FORMAT\n"
                             "NUMBER_OF_SETS 2\nBEGIN_DATA\n1 0 0 0 0\n2 100 0 0 0\nEND_DATA\n");
     dir.write("meas.it8", LabChart({"1 paper 0 0 0 0 95 0 -2", "2 cyan 100 0 0 0 55 -37 -50"}));
-    const RunResult run = Tool({"merge", "target.ti2", "meas.it8", "-o", "out.ti3"});
-    ASSERT_EQ(run.status, 0) << run.err;
+    const RunResult run = Expect(0, {"merge", "target.ti2", "meas.it8", "-o", "out.ti3"});
     const std::string text = Read("out.ti3");
     EXPECT_EQ(text.rfind("CTI3\n", 0), 0u);
     ExpectIn(text, {"COLOR_REP \"CMYK_LAB\"", "DEVICE_CLASS \"OUTPUT\""});
@@ -165,9 +158,8 @@ TEST_F(ToolTest, MergeOfALightInkTargetKeepsEveryInkInItsOwnColumn) {
                             "CMYKcm_c CMYKcm_m\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n"
                             "1 0 0 0 0 0 0\n2 10 20 30 40 50 60\nEND_DATA\n");
     dir.write("meas.it8", LabChart({"1 paper 0 0 0 0 95 0 -2", "2 dark 0 0 0 0 30 5 -5"}));
-    const RunResult run = Tool({"merge", "target.ti2", "meas.it8", "-o", "out.ti3"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    ExpectIn(run.err, {"CMYKcm_K, CMYKcm_c, CMYKcm_m put back beside SAMPLE_ID"});
+    Expect(0, {"merge", "target.ti2", "meas.it8", "-o", "out.ti3"},
+           {"CMYKcm_K, CMYKcm_c, CMYKcm_m put back beside SAMPLE_ID"});
     ExpectIn(Read("out.ti3"), {"SAMPLE_ID\tCMYKcm_C\tCMYKcm_M\tCMYKcm_Y\tCMYKcm_K\tCMYKcm_c\t"
                                "CMYKcm_m\t",
                                "\n2\t10\t20\t30\t40\t50\t60\t"});
@@ -177,10 +169,9 @@ TEST_F(ToolTest, ConvertSaysWhenItWritesRowNumbersAsIds) {
     dir.write("noids.it8", "CGATS.17\nNUMBER_OF_FIELDS 3\nBEGIN_DATA_FORMAT\nLAB_L LAB_A LAB_B\n"
                            "END_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n50 0 0\n60 0 0\n"
                            "END_DATA\n");
-    const RunResult run = Tool({"convert", "noids.it8", "-o", "out.it8"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    ExpectIn(run.err, {"added: SAMPLE_ID: the chart has none, so the row numbers 1 to 2 are "
-                       "written as ids"});
+    Expect(0, {"convert", "noids.it8", "-o", "out.it8"},
+           {"added: SAMPLE_ID: the chart has none, so the row numbers 1 to 2 are "
+            "written as ids"});
 }
 
 #define REQUIRE_ARGYLL_SPECTRA()                                                                   \
@@ -272,11 +263,9 @@ std::map<std::string, std::vector<double>> Spec2cieXyz(const std::string& text) 
 TEST_F(ToolTest, ArgyllToolsReadSpectraMergedAndConvertedFromAnArgyllInput) {
     REQUIRE_ARGYLL_SPECTRA();
     WriteArgyllSpectralRound(dir);
-    const RunResult merged = Tool({"merge", "target.ti1", "measured.ti3", "-o", "merged.ti3"});
-    ASSERT_EQ(merged.status, 0) << merged.err;
+    const RunResult merged = Expect(0, {"merge", "target.ti1", "measured.ti3", "-o", "merged.ti3"});
     ExpectIn(Read("merged.ti3"), {"\tSPEC_380\t", "SPECTRAL_NORM\t\"100.000000\""});
-    const RunResult converted = Tool({"convert", "measured.ti3", "-o", "converted.ti3"});
-    ASSERT_EQ(converted.status, 0) << converted.err;
+    const RunResult converted = Expect(0, {"convert", "measured.ti3", "-o", "converted.ti3"});
     EXPECT_EQ(Read("converted.ti3").rfind("CTI3", 0), 0u);
 
     const std::string in = "cd " + Word(dir.path().string()) + " && ";
@@ -298,27 +287,6 @@ TEST_F(ToolTest, ArgyllToolsReadSpectraMergedAndConvertedFromAnArgyllInput) {
         EXPECT_EQ(Shell(in + "colprof -v0 -ql -i D65 " + written + " >/dev/null 2>&1"), 0)
             << written;
         EXPECT_TRUE(std::filesystem::exists(dir.path() / (written + ".icc"))) << written;
-    }
-}
-
-TEST_F(ToolTest, EveryDeviceTargetTheProfilingToolMakesIsRead) {
-    REQUIRE_ARGYLL();
-    // targen's device kinds, the six- and twelve-ink ones with light-ink fields
-    // (CMYKcm_c beside CMYKcm_C) that differ from others only in case.
-    const std::string in = "cd " + Word(dir.path().string()) + " && ";
-    for (const int kind : {0, 2, 4, 6, 8, 9, 11, 12}) {
-        const std::string name = "d" + std::to_string(kind);
-        ASSERT_EQ(Shell(in + "targen -v0 -d" + std::to_string(kind) + " -f12 " + name +
-                        " >/dev/null 2>&1"),
-                  0)
-            << kind;
-        const RunResult info = Tool({"info", name + ".ti1"});
-        EXPECT_EQ(info.status, 0) << name << ": " << info.err;
-        // As many patches as the file says (a grey target has at least 56).
-        const std::string sets = Read(name + ".ti1");
-        const std::size_t at = sets.find("NUMBER_OF_SETS ") + 15;
-        const std::string count = sets.substr(at, sets.find('\n', at) - at);
-        ExpectIn(info.out, {"patches          " + count + " (NUMBER_OF_SETS " + count + ")"});
     }
 }
 

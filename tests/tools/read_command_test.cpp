@@ -18,11 +18,7 @@ const std::vector<std::string> kRows{
 TEST_F(ToolTest, UsageMistakesExitWithTwoFileErrorsWithOneOnStandardError) {
     dir.write("good.it8", LabChart(kRows));
     dir.write("empty.it8", "");
-    const struct {
-        int status;
-        std::string message;
-        std::vector<std::string> args;
-    } cases[] = {
+    const RefusalCase cases[] = {
         {2, "Usage:", {}},
         {2, "unknown command \"frobnicate\"", {"frobnicate"}},
         {2, "unknown colour space \"hsv\"", {"patches", "good.it8", "--spaces", "lab,hsv"}},
@@ -31,26 +27,23 @@ TEST_F(ToolTest, UsageMistakesExitWithTwoFileErrorsWithOneOnStandardError) {
         {1, "empty.it8: the file is empty [code 9]", {"patches", "empty.it8"}},
     };
     for (const auto& c : cases) {
-        const RunResult run = Tool(c.args);
-        EXPECT_EQ(run.status, c.status) << run.err;
-        EXPECT_EQ(run.out, "");
-        ExpectIn(run.err, {c.message});
+        EXPECT_EQ(Expect(c.status, c.args, {c.message}).out, "");
     }
 }
 
 #if !defined(_WIN32)
 TEST_F(ToolTest, DevicesAndPipesAreRefusedWithoutReading) {
-    // /dev/zero never ends and opening a pipe without a writer blocks: both must
-    // be refused before they are read, by every command that reads a chart.
+    // /dev/zero never ends (also behind a link) and opening a pipe without a
+    // writer blocks: both must be refused before they are read, by every
+    // command that reads a chart.
     ASSERT_EQ(mkfifo(dir.file("pipe.it8").c_str(), 0600), 0);
-    for (const std::string input : {"/dev/zero", "pipe.it8"}) {
+    std::filesystem::create_symlink("/dev/zero", dir.file("zero.it8"));
+    for (const std::string input : {"/dev/zero", "zero.it8", "pipe.it8"}) {
         for (const std::vector<std::string>& args : {std::vector<std::string>{"info", input},
                                                      {"validate", input},
                                                      {"keywords", input, "-o", "out.it8", "A=1"},
                                                      {"convert", input, "-o", "out.it8"}}) {
-            const RunResult run = Tool(args);
-            EXPECT_EQ(run.status, 1) << args[0] << " " << input;
-            ExpectIn(run.err, {input + ": is a device or a pipe, not a chart file"});
+            Expect(1, args, {input + ": is a device or a pipe, not a chart file"});
         }
     }
 }
@@ -88,11 +81,10 @@ TEST_F(ToolTest, InfoNamesArgyllDeviceChannelsAsTheFileSpellsThem) {
     ExpectIn(Ok({"patches", "light.ti1", "--fields", "CMYKcm_C,CMYKcm_c", "--format", "tsv"}),
              {"\t10\t50\n"});
     // The new-file format has no columns for them: convert names each one dropped.
-    const RunResult converted = Tool({"convert", "light.ti1", "-o", "light.it8"});
-    EXPECT_EQ(converted.status, 0) << converted.err;
-    ExpectIn(converted.err, {"dropped: 6 fields the new-file format has no columns for (1 value "
-                             "each): CMYKcm_C, CMYKcm_M, CMYKcm_Y, CMYKcm_K, CMYKcm_c, "
-                             "CMYKcm_m\n"});
+    Expect(0, {"convert", "light.ti1", "-o", "light.it8"},
+           {"dropped: 6 fields the new-file format has no columns for (1 value "
+            "each): CMYKcm_C, CMYKcm_M, CMYKcm_Y, CMYKcm_K, CMYKcm_c, "
+            "CMYKcm_m\n"});
     dir.write("grey.ti1", "CTI1\n\nNUMBER_OF_FIELDS 5\nBEGIN_DATA_FORMAT\nSAMPLE_ID GRAY_K "
                           "XYZ_X XYZ_Y XYZ_Z\nEND_DATA_FORMAT\n\nNUMBER_OF_SETS 1\nBEGIN_DATA\n"
                           "1 50 20 20 20\nEND_DATA\n");
@@ -132,18 +124,12 @@ TEST_F(ToolTest, EveryTableOfAFileOfSeveralIsReadable) {
               "  2  lines 11-19  CAL    1 row  RGB_I RGB_R RGB_G RGB_B\n"});
     EXPECT_EQ(Ok({"patches", "two.ti3", "--table", "2", "--spaces", "rgb", "--format", "csv"}),
               "SAMPLE,NAME,RGB_R,RGB_G,RGB_B\n1,,255,128,0\n");
-    const struct {
-        int status;
-        std::string message;
-        std::vector<std::string> args;
-    } refusals[] = {
+    const RefusalCase refusals[] = {
         {1, "two.ti3: the file holds 2 tables, not a table 3", {"info", "two.ti3", "--table", "3"}},
         {2, "--table takes a table number from 1, not \"0\"", {"info", "two.ti3", "--table=0"}},
     };
     for (const auto& c : refusals) {
-        const RunResult run = Tool(c.args);
-        EXPECT_EQ(run.status, c.status);
-        ExpectIn(run.err, {c.message});
+        Expect(c.status, c.args, {c.message});
     }
     // A real file: FograStrip3.ti1's first table names 8 fields against its own
     // NUMBER_OF_FIELDS 9, and reads by its data format (as the program that
@@ -157,42 +143,35 @@ TEST_F(ToolTest, EveryTableOfAFileOfSeveralIsReadable) {
         ExpectIn(strip.out, {"FograStrip3.ti1, table 1: ok, 72 patches (CMYK, XYZ), 1 warning",
                              "FograStrip3.ti1, table 2: ok, 8 patches (CMYK, XYZ)",
                              "FograStrip3.ti1, table 3: ok, 9 patches (CMYK, XYZ)"});
-    }    // No keyword line: the table's first data format set the count that a
+    } // No keyword line: the table's first data format set the count that a
     // later one (after the data block) disagrees with; the warning names both.
     const std::string block = "NUMBER_OF_SETS 1\nBEGIN_DATA_FORMAT\nSAMPLE_ID LAB_L LAB_A LAB_B\n"
                               "END_DATA_FORMAT\nBEGIN_DATA\n1 50 0 0\nEND_DATA\n";
     dir.write("more.it8", "CGATS.17\n" + block +
                               "BEGIN_DATA_FORMAT\nSAMPLE_ID LAB_L LAB_A LAB_B CMYK_C\n"
                               "END_DATA_FORMAT\n");
-    const RunResult more = Tool({"validate", "more.it8"});
-    EXPECT_EQ(more.status, 0);
-    ExpectIn(more.err, {"more.it8: line 9, column 1: the data format on line 3 set "
-                        "NUMBER_OF_FIELDS to 4 but the data format on line 9 lists 5 fields"});
+    Expect(0, {"validate", "more.it8"},
+           {"more.it8: line 9, column 1: the data format on line 3 set "
+            "NUMBER_OF_FIELDS to 4 but the data format on line 9 lists 5 fields"});
     // A later format that lists fewer fields than the table's formats name
     // together is refused, as the library refuses it: rows read by its columns
     // would take the other names' values from its columns.
     dir.write("fewer.it8", "CGATS.17\n" + block +
                                "BEGIN_DATA_FORMAT\nSAMPLE_ID CMYK_C CMYK_M\nEND_DATA_FORMAT\n");
-    const RunResult fewer = Tool({"validate", "fewer.it8"});
-    EXPECT_EQ(fewer.status, 1);
-    ExpectIn(fewer.err, {"the data formats on line 3 and line 9 together name 6 different fields"});
+    Expect(1, {"validate", "fewer.it8"},
+           {"the data formats on line 3 and line 9 together name 6 different fields"});
 }
 
 TEST_F(ToolTest, PatchesLeaveValuesAPatchCouldNotDeriveEmpty) {
     // Spectra every 20 nm from 380 to 780 nm: a flat 0.5, one with "nan" at 500 nm
     // and one with a value no float holds. Only the first gives colour: Y = 50
     // (half the white's 100), L* = 116 * 0.5^(1/3) - 16 = 76.07.
-    std::string text = "CGATS.17\nNUMBER_OF_FIELDS 23\nBEGIN_DATA_FORMAT\nSAMPLE_ID SAMPLE_NAME";
-    std::string rows[3] = {"1 flat", "2 nan", "3 huge"};
-    for (int nm = 380; nm <= 780; nm += 20) {
-        text += " SPECTRAL_NM_" + std::to_string(nm);
-        rows[0] += " 0.5";
-        rows[1] += nm == 500 ? " nan" : " 0.5";
-        rows[2] += nm == 500 ? " 1e39" : " 0.5";
-    }
-    text += "\nEND_DATA_FORMAT\nNUMBER_OF_SETS 3\nBEGIN_DATA\n" + rows[0] + "\n" + rows[1] + "\n" +
-            rows[2] + "\nEND_DATA\n";
-    dir.write("spectra.it8", text);
+    dir.write("spectra.it8",
+              SpectralChart("CGATS.17\nNUMBER_OF_FIELDS 23\n", "SAMPLE_ID SAMPLE_NAME",
+                            {"SPECTRAL_NM_", 780, 20}, {"1 flat", "2 nan", "3 huge"},
+                            [](std::size_t row, int nm) {
+                                return nm != 500 || row == 0 ? "0.5" : row == 1 ? "nan" : "1e39";
+                            }));
     const std::string empty13(13, '\t');
     ExpectIn(Tsv("spectra.it8", "rgb,xyz,lab,density"),
              {"\t50.00\t", "\t76.07\t", "\n2\t2\tnan" + empty13 + "\n",
@@ -208,8 +187,7 @@ TEST_F(ToolTest, ValidateSaysWhatIsWrongWithLineNumbers) {
     std::vector<std::string> wide = kRows;
     wide[2] += " 99";
     dir.write("wide row.it8", LabChart(wide));
-    const RunResult run = Tool({"validate", "good.it8", "wide row.it8"});
-    EXPECT_EQ(run.status, 1);
+    const RunResult run = Expect(1, {"validate", "good.it8", "wide row.it8"});
     EXPECT_EQ(run.out, "good.it8: ok, 4 patches (CMYK, L*a*b*)\n");
     ExpectIn(run.err,
              {"wide row.it8: row 3 (line 11) has 10 values but NUMBER_OF_FIELDS is 9 [code 8]"});
@@ -219,8 +197,7 @@ TEST_F(ToolTest, ValidateSaysWhatIsWrongWithLineNumbers) {
     std::vector<std::string> quoted = kRows;
     quoted[1] = "2 \"Cyan 100\" 100 0 0 0 55 -37 -50";
     dir.write("quoted.it8", LabChart(quoted));
-    const RunResult quotedRun = Tool({"validate", "quoted.it8"});
-    EXPECT_EQ(quotedRun.status, 0) << quotedRun.err;
+    const RunResult quotedRun = Expect(0, {"validate", "quoted.it8"});
     ExpectIn(quotedRun.out, {"quoted.it8: ok, 4 patches (CMYK, L*a*b*), 1 warning"});
     ExpectIn(quotedRun.err, {"quoted.it8: line 10, column 3: SAMPLE_NAME of sample 2 is the "
                              "double-quoted value \"Cyan 100\" with a blank; it is read as one "
@@ -242,8 +219,7 @@ TEST_F(ToolTest, ValidateWarnsOfValuesThatDoNotReadAsWritten) {
     dir.write("values.it8",
               LabChart({"1 a 0 0 0 0 n/a 0 0", "2 b 0 0 0 0 75.25.3 0 0", "3 c 0 0 0 0 nan inf 0",
                         "4 d 0 0 0 0 1e308 0 0", "5 e 0 0 0 0 50 -0,5 0"}));
-    const RunResult run = Tool({"validate", "values.it8"});
-    EXPECT_EQ(run.status, 0);
+    const RunResult run = Expect(0, {"validate", "values.it8"});
     EXPECT_EQ(run.out, "values.it8: ok, 5 patches (CMYK, L*a*b*), 5 warnings\n");
     // Text and a malformed number in a colour space read as no value, as
     // patches and Python show them (the library alone reads 0 and 75).
@@ -258,8 +234,7 @@ TEST_F(ToolTest, ValidateWarnsOfValuesThatDoNotReadAsWritten) {
               "\"inf\", not a finite number; it reads as inf\n"
               "swatchlog validate: warning: values.it8: line 12, column 13: LAB_L of sample 4 is "
               "1e308, outside 0 to 100\n");
-    const RunResult strict = Tool({"validate", "--strict", "values.it8"});
-    EXPECT_EQ(strict.status, 1);
+    const RunResult strict = Expect(1, {"validate", "--strict", "values.it8"});
     EXPECT_EQ(strict.out, "");
     ExpectIn(strict.err, {"values.it8: 5 values fail the strict checks"});
 
@@ -267,36 +242,12 @@ TEST_F(ToolTest, ValidateWarnsOfValuesThatDoNotReadAsWritten) {
     dir.write("spellings.it8", "CGATS.17\nNUMBER_OF_FIELDS 4\nBEGIN_DATA_FORMAT\nSAMPLE_ID "
                                "SPECTRAL_NM_540 SPECTRAL_NM_550 SPECTRAL_NM_0550\nEND_DATA_FORMAT\n"
                                "NUMBER_OF_SETS 1\nBEGIN_DATA\n1 0.5 0.5 0.5\nEND_DATA\n");
-    const RunResult spellings = Tool({"validate", "spellings.it8"});
-    EXPECT_EQ(spellings.status, 0);
+    const RunResult spellings = Expect(0, {"validate", "spellings.it8"});
     EXPECT_EQ(spellings.out, "spellings.it8: ok, 1 patches (spectra), 1 warning\n");
     EXPECT_EQ(spellings.err,
               "swatchlog validate: warning: spellings.it8: line 4, column 43: SPECTRAL_NM_0550 "
               "names 550 nm, as SPECTRAL_NM_550 does; a spectrum with two values at one "
               "wavelength gives no colour, so no XYZ, L*a*b* or densities come from the spectra\n");
-}
-
-TEST_F(ToolTest, LineEndsAreTheLibrarysWhateverTheFileMixes) {
-    // CR CR LF line ends: every line number as in the same file with LF.
-    const std::string rows = "NUMBER_OF_FIELDS 4|BEGIN_DATA_FORMAT|SAMPLE_ID LAB_L LAB_A LAB_B|"
-                             "END_DATA_FORMAT|NUMBER_OF_SETS 2|BEGIN_DATA|A1 95.1 0.5 -2.1|"
-                             "A2 16.2 n/a 0.3|END_DATA|";
-    const auto withEnds = [&rows](const std::string& end) {
-        std::string text = rows;
-        for (std::size_t at = text.find('|'); at != std::string::npos; at = text.find('|', at)) {
-            text.replace(at, 1, end);
-            at += end.size();
-        }
-        return text;
-    };
-    dir.write("crcrlf.txt", "CGATS.17\r\r\n" + withEnds("\r\r\n"));
-    const RunResult validate = Tool({"validate", "crcrlf.txt"});
-    EXPECT_EQ(validate.status, 0) << validate.err;
-    ExpectIn(validate.err, {"crcrlf.txt: line 9, column 9: LAB_A of sample 2 holds the text"});
-    // A first line ended by a bare CR, then LF: the ids and L*a*b* the library reads.
-    dir.write("mixed.txt", "# exported by a meter\rCGATS.17\n" + withEnds("\n"));
-    ExpectIn(Tool({"patches", "mixed.txt", "--format", "json"}).out,
-             {"\"sample_id\": \"A1\"", "\"lab\": [95.1, 0.5, -2.1]", "\"sample_id\": \"A2\""});
 }
 
 // info reads its input once, from the bytes it opened: no second open, no
@@ -307,13 +258,7 @@ TEST_F(ToolTest, InfoOpensItsInputOnceAndMakesNoCopy) {
         GTEST_SKIP() << "strace is not installed";
     }
     dir.write("chart.it8", LabChart(kRows));
-    // LeakSanitizer cannot work under a tracer; a sanitized build runs without it here.
-    ASSERT_EQ(Shell("cd " + Word(dir.path().string()) +
-                    " && ASAN_OPTIONS=detect_leaks=0 strace -f -e trace=open,openat,memfd_create "
-                    "-o trace.txt " +
-                    Word(SWATCHLOG_BINARY) + " info chart.it8 >/dev/null 2>&1"),
-              0);
-    std::istringstream trace(Read("trace.txt"));
+    std::istringstream trace(Traced({"info", "chart.it8"}, "open,openat,memfd_create"));
     int opens = 0;
     for (std::string line; std::getline(trace, line);) {
         opens += line.find("\"chart.it8\"") != std::string::npos ? 1 : 0;

@@ -1,9 +1,5 @@
-// The report page of two charts ArgyllCMS ships (a digital target and its
-// reference values, Debian package argyll-ref) opened in headless Chromium
-// (Debian package chromium): it loads without a console message, every
-// compared patch is in the page the browser built, with its id and
-// difference, and a screenshot is kept in the build folder
-// (REPORT_SCREENSHOT, tests/report-screenshot.png).
+// The report page of an argyll-ref chart pair in headless Chromium: no console message,
+// every patch in the built page; a screenshot is kept as REPORT_SCREENSHOT.
 #include <regex>
 #include <set>
 
@@ -34,9 +30,8 @@ TEST_F(ToolTest, ReportOpensInHeadlessChromiumWithEveryPatch) {
         GTEST_SKIP() << "chromium cannot run here: " << Read(log);
     }
     REQUIRE_JQ();
-    const RunResult compared = Tool({"compare", kRef + "CMP_Digital_Target-4.ti2",
-                                     kRef + "CMP_Digital_Target-4.cie", "--format", "json"});
-    ASSERT_EQ(compared.status, 0) << compared.err;
+    const RunResult compared = Expect(0, {"compare", kRef + "CMP_Digital_Target-4.ti2",
+                                          kRef + "CMP_Digital_Target-4.cie", "--format", "json"});
     dir.write("check.json", compared.out);
     const std::string ids = capture.file("ids").string();
     ASSERT_EQ(Shell("jq -r '.patches[] | .reference_id' " + Word(dir.file("check.json").string()) +

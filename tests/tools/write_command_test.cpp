@@ -65,17 +65,13 @@ TEST_F(ToolTest, MergePairsBySampleIdAndRefusesMeasurementsOfAnotherChart) {
     for (const auto& c : refusals) {
         auto args = c.args;
         args.insert(args.end(), {"-o", "out.it8"});
-        const RunResult run = Tool(args);
-        EXPECT_EQ(run.status, 1) << run.err;
-        ExpectIn(run.err, {c.message});
+        Expect(1, args, {c.message});
         EXPECT_FALSE(std::filesystem::exists(dir.file("out.it8")));
     }
     // Options also come as --name=VALUE.
-    const RunResult run =
-        Tool({"merge", "target.it8", "reordered.it8", "--allow-unpaired", "--output=merged.it8"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    ExpectIn(run.err, {"left out 1 of 4 patches of reordered.it8 that have no target patch "
-                       "(sample 3)"});
+    Expect(0, {"merge", "target.it8", "reordered.it8", "--allow-unpaired", "--output=merged.it8"},
+           {"left out 1 of 4 patches of reordered.it8 that have no target patch "
+            "(sample 3)"});
     ExpectIn(Tsv("merged.it8", "cmyk,lab"),
              {"1\t1\tcyan\t100.00\t0.00\t0.00\t0.00\t55.25\t-37.50\t-50.00\n"
               "2\t2\tblue\t100.00\t100.00\t0.00\t0.00\t24.00\t20.50\t-48.00\n"
@@ -96,15 +92,14 @@ TEST_F(ToolTest, MergeKeepsTheTargetsIdsNamesAndColumnsAndCarriesTheMeasurementC
                            "SAMPLE_ID XYZ_X XYZ_Y XYZ_Z STDEV_X\nEND_DATA_FORMAT\n"
                            "NUMBER_OF_SETS 2\nBEGIN_DATA\nA02 15.1 22.4 55.3 0.1\n"
                            "A01 96.4125 100 82.4986 0.2\nEND_DATA\n");
-    const RunResult run = Tool({"merge", "target.it8", "sheet.it8", "-o", "merged.it8"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    ExpectIn(run.err, {"dropped: the STDEV_X column of sheet.it8, which the merge writer does "
-                       "not carry",
-                       "MEASUREMENT_CONDITION \"M1\" from sheet.it8",
-                       "INSTRUMENTATION \"bench spectrophotometer\" from sheet.it8",
-                       "not carried: the keywords of sheet.it8 that do not describe the "
-                       "measurement, the target's header being kept: ORIGINATOR",
-                       "the target's SAMPLE_NAME, SAMPLE_LOC put back beside SAMPLE_ID"});
+    Expect(0, {"merge", "target.it8", "sheet.it8", "-o", "merged.it8"},
+           {"dropped: the STDEV_X column of sheet.it8, which the merge writer does "
+            "not carry",
+            "MEASUREMENT_CONDITION \"M1\" from sheet.it8",
+            "INSTRUMENTATION \"bench spectrophotometer\" from sheet.it8",
+            "not carried: the keywords of sheet.it8 that do not describe the "
+            "measurement, the target's header being kept: ORIGINATOR",
+            "the target's SAMPLE_NAME, SAMPLE_LOC put back beside SAMPLE_ID"});
     const std::string text = Read("merged.it8");
     ExpectIn(text,
              {"\"press\"", "MEASUREMENT_CONDITION\t\"M1\"", "SAMPLE_ID\tSAMPLE_NAME\tSAMPLE_LOC\t",
@@ -113,9 +108,8 @@ TEST_F(ToolTest, MergeKeepsTheTargetsIdsNamesAndColumnsAndCarriesTheMeasurementC
     // within a ten-thousandth of 0.
     ExpectIn(Tsv("merged.it8", "lab"), {"1\tA01\tpaper\t100.00\t0.0000"});
     // convert writes the same L*a*b* for the paper.
-    const RunResult converted = Tool({"convert", "sheet.it8", "-o", "converted.it8"});
-    ASSERT_EQ(converted.status, 0) << converted.err;
-    ExpectIn(converted.err, {"L*a*b*, derived as patches shows it (the file had none)"});
+    const RunResult converted = Expect(0, {"convert", "sheet.it8", "-o", "converted.it8"},
+                                       {"L*a*b*, derived as patches shows it (the file had none)"});
     // a* 0.00 (b* may print as -0.00); the library's own would be 0.06 and -0.04.
     ExpectIn(Read("converted.it8"), {"\t96.41\t100.00\t82.50\t100.00\t0.00\t"});
 
@@ -123,31 +117,21 @@ TEST_F(ToolTest, MergeKeepsTheTargetsIdsNamesAndColumnsAndCarriesTheMeasurementC
     std::string spelled = Read("target.it8");
     spelled.replace(spelled.find("SAMPLE_ID"), 9, "SampleID");
     dir.write("spelled.it8", spelled);
-    const RunResult ids = Tool({"merge", "spelled.it8", "sheet.it8", "-o", "ids.it8"});
-    ASSERT_EQ(ids.status, 0) << ids.err;
-    ExpectIn(ids.err, {"the target's own SampleID in 2 rows"});
+    const RunResult ids = Expect(0, {"merge", "spelled.it8", "sheet.it8", "-o", "ids.it8"},
+                                 {"the target's own SampleID in 2 rows"});
     EXPECT_EQ(ids.err.find("SampleID column"), std::string::npos) << ids.err;
     ExpectIn(Read("ids.it8"), {"\nA01\t\"paper\"\t1A\t"});
 }
 
-TEST_F(ToolTest, TargetKeepsCleanPatchesAndTheWhite) {
-    dir.write("target.it8", kTarget);
-    Ok({"target", "target.it8", "-o", "clean.it8"});
-    // Cyan alone is clean, blue (cyan and magenta) is not, paper is the white.
-    EXPECT_EQ(Tsv("clean.it8", "cmyk"), "SAMPLE\tSAMPLE_ID\tNAME\tCMYK_C\tCMYK_M\tCMYK_Y\tCMYK_K\n"
-                                        "1\t1\t\t100.00\t0.00\t0.00\t0.00\n"
-                                        "2\t2\t\t0.00\t0.00\t0.00\t0.00\n");
-}
-
-TEST_F(ToolTest, TargetKeepsTheCleanPatchesAfterAWhiteOne) {
-    dir.write("white first.it8", LabChart({"1 paper 0 0 0 0 95 0 -2", "2 cyan 100 0 0 0 55 -37 -50",
-                                           "3 magenta 0 100 0 0 48 74 -3"}));
-    // Both clean patches, the white last.
-    const RunResult run = Tool({"target", "white first.it8", "-o", "out.it8"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    ExpectIn(run.err, {"note: white first.it8: the paper white, sample 1 (paper), stands "
-                       "before clean patches",
-                       "after the last clean patch, sample 3 (magenta)"});
+TEST_F(ToolTest, TargetKeepsTheCleanPatchesAndPutsTheWhiteAfterThem) {
+    // Cyan and magenta alone are clean, blue (cyan and magenta) is not, paper is the white.
+    dir.write("white first.it8",
+              LabChart({"1 paper 0 0 0 0 95 0 -2", "2 cyan 100 0 0 0 55 -37 -50",
+                        "3 blue 100 100 0 0 24 20 -48", "4 magenta 0 100 0 0 48 74 -3"}));
+    Expect(0, {"target", "white first.it8", "-o", "out.it8"},
+           {"note: white first.it8: the paper white, sample 1 (paper), stands "
+            "before clean patches",
+            "after the last clean patch, sample 4 (magenta)"});
     EXPECT_EQ(Tsv("out.it8", "cmyk"),
               "SAMPLE\tSAMPLE_ID\tNAME\tCMYK_C\tCMYK_M\tCMYK_Y\tCMYK_K\n"
               "1\t1\t\t100.00\t0.00\t0.00\t0.00\n2\t2\t\t0.00\t100.00\t0.00\t0.00\n"
@@ -165,22 +149,19 @@ TEST_F(ToolTest, ConvertListsWhatItChangesAndDrops) {
                         "END_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n"
                         "A1 \"x1\" 99.2353 50 0 12.3456 20 30 0.1 0.2 0.3\n"
                         "A2 \"x2\" 10 20 30 40 50 60 0.4 0.5 0.6\nEND_DATA\n");
-    const RunResult run = Tool({"convert", "in.ti3", "-o", "out.it8"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    ExpectIn(run.err,
-             {"changed: the identification CTI3 is replaced by CGATS.17",
-              "dropped: 1 comment line\n",
-              "dropped: keywords that describe spectral fields, which are not written: "
-              "SPECTRAL_BANDS\n",
-              "changed: SAMPLE_ID: 2 ids replaced by the row numbers 1 to 2 (--keep-ids keeps the "
-              "file's own)\n",
-              "changed: SAMPLE_LOC is written as SAMPLE_NAME\n",
-              "dropped: 3 fields the new-file format has no columns for (2 values each): R380, "
-              "R390, R400\n",
-              "changed: RGB: 1 of 6 values have decimals and are written as the whole numbers the "
-              "chart holds, cut toward zero (99.2353 as 99)\n",
-              "changed: XYZ: 1 of 6 values rounded to 2 decimals (largest change 0.0044)\n",
-              "added: L*a*b*, derived as patches shows it"});
+    Expect(0, {"convert", "in.ti3", "-o", "out.it8"},
+           {"changed: the identification CTI3 is replaced by CGATS.17", "dropped: 1 comment line\n",
+            "dropped: keywords that describe spectral fields, which are not written: "
+            "SPECTRAL_BANDS\n",
+            "changed: SAMPLE_ID: 2 ids replaced by the row numbers 1 to 2 (--keep-ids keeps the "
+            "file's own)\n",
+            "changed: SAMPLE_LOC is written as SAMPLE_NAME\n",
+            "dropped: 3 fields the new-file format has no columns for (2 values each): R380, "
+            "R390, R400\n",
+            "changed: RGB: 1 of 6 values have decimals and are written as the whole numbers the "
+            "chart holds, cut toward zero (99.2353 as 99)\n",
+            "changed: XYZ: 1 of 6 values rounded to 2 decimals (largest change 0.0044)\n",
+            "added: L*a*b*, derived as patches shows it"});
     // Repeated keywords stay, as the file has them.
     ExpectIn(Read("out.it8"), {"KEYWORD\t\"WEIGHTING_FUNCTION\"\nWEIGHTING_FUNCTION\t\"ILLUMINANT, "
                                "D50\"\nWEIGHTING_FUNCTION\t\"OBSERVER, 2 degree\"\n"});
@@ -191,45 +172,30 @@ TEST_F(ToolTest, ConvertListsWhatItChangesAndDrops) {
 
 TEST_F(ToolTest, ConvertAndMergeWriteNoValueAPatchDoesNotHave) {
     // Two spectra every 20 nm; the second holds "nan" and so gives no colour.
-    std::string text = "CGATS.17\nNUMBER_OF_FIELDS 22\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
-    std::string rows[2] = {"1", "2"};
-    for (int nm = 380; nm <= 780; nm += 20) {
-        text += " SPECTRAL_NM_" + std::to_string(nm);
-        rows[0] += " 0.5";
-        rows[1] += nm == 500 ? " nan" : " 0.5";
-    }
-    dir.write("spectra.it8", text + "\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n" + rows[0] +
-                                 "\n" + rows[1] + "\nEND_DATA\n");
-    const RunResult run = Tool({"convert", "spectra.it8", "-o", "out.it8"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    ExpectIn(run.err, {"dropped: XYZ: no value for 1 of 2 patches (sample 2)",
-                       "dropped: L*a*b*: no value for 1 of 2 patches (sample 2)"});
+    dir.write("spectra.it8",
+              SpectralChart("CGATS.17\nNUMBER_OF_FIELDS 22\n", "SAMPLE_ID",
+                            {"SPECTRAL_NM_", 780, 20}, {"1", "2"}, [](std::size_t row, int nm) {
+                                return row == 1 && nm == 500 ? "nan" : "0.5";
+                            }));
+    Expect(0, {"convert", "spectra.it8", "-o", "out.it8"},
+           {"dropped: XYZ: no value for 1 of 2 patches (sample 2)",
+            "dropped: L*a*b*: no value for 1 of 2 patches (sample 2)"});
     EXPECT_EQ(Read("out.it8").find("XYZ_X"), std::string::npos);
 
     dir.write("target.it8", "CGATS.17\nNUMBER_OF_FIELDS 2\nBEGIN_DATA_FORMAT\nSAMPLE_ID "
                             "CMYK_C\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n1 0\n2 "
                             "50\nEND_DATA\n");
-    const RunResult merge = Tool({"merge", "target.it8", "spectra.it8", "-o", "merged.it8"});
-    EXPECT_EQ(merge.status, 1);
+    const RunResult merge = Expect(1, {"merge", "target.it8", "spectra.it8", "-o", "merged.it8"});
     ExpectIn(merge.err, {"sample 2 of spectra.it8 has no XYZ; nothing was written"});
     EXPECT_FALSE(std::filesystem::exists(dir.file("merged.it8")));
 }
 
 TEST_F(ToolTest, KeywordsKeepTheIdentificationAndReplaceValuesInPlace) {
     for (const std::string end : {"\n", "\r\n"}) {
-        const std::vector<std::string> lines{"CTI3",
-                                             "DESCRIPTOR \"old\"",
-                                             "NUMBER_OF_FIELDS 2",
-                                             "BEGIN_DATA_FORMAT",
-                                             "SAMPLE_ID LAB_L",
-                                             "END_DATA_FORMAT",
-                                             "NUMBER_OF_SETS 1",
-                                             "BEGIN_DATA",
-                                             "1 50",
-                                             "END_DATA"};
-        std::string in;
-        for (const auto& line : lines) {
-            in += line + end;
+        std::string in = "CTI3|DESCRIPTOR \"old\"|NUMBER_OF_FIELDS 2|BEGIN_DATA_FORMAT|SAMPLE_ID "
+                         "LAB_L|END_DATA_FORMAT|NUMBER_OF_SETS 1|BEGIN_DATA|1 50|END_DATA|";
+        for (auto at = in.find('|'); at != std::string::npos; at = in.find('|', at)) {
+            in.replace(at, 1, end);
         }
         dir.write("in.ti3", in);
         Ok({"keywords", "in.ti3", "-o", "out.ti3", "DESCRIPTOR=new one", "NOTE=x"});
@@ -261,9 +227,7 @@ TEST_F(ToolTest, WritersRefuseToOverwriteAnInputAlsoThroughALink) {
         {"merge", "in.it8", "measured.it8", "-o", "measured.it8"},
     };
     for (const auto& args : cases) {
-        const RunResult run = Tool(args);
-        EXPECT_EQ(run.status, 2) << args[0] << " " << args.back();
-        ExpectIn(run.err, {"refusing to overwrite"});
+        Expect(2, args, {"refusing to overwrite"});
     }
     EXPECT_EQ(Read("in.it8"), kTarget);
     EXPECT_EQ(Read("measured.it8"), kMeasured);
@@ -287,43 +251,32 @@ TEST_F(ToolTest, AFailedWriteLeavesNoOutputAndAnExistingOneUntouched) {
         for (const auto& c : cases) {
             auto args = c.args;
             args.insert(args.end(), {"-o", "out"});
-            const RunResult run = Tool(args);
-            EXPECT_EQ(run.status, c.status) << c.args.back() << ": " << run.err;
-            ExpectIn(run.err, {c.message});
+            Expect(c.status, args, {c.message});
             EXPECT_EQ(FileCount(), files) << c.args.back();
             EXPECT_EQ(Read("out"), outExists ? "keep me" : "") << c.args.back();
         }
     }
-    const RunResult run = Tool({"convert", "target.it8", "-o", "no/such/folder/out.it8"});
-    EXPECT_EQ(run.status, 1);
-    ExpectIn(run.err, {"no/such/folder/out.it8: the output file cannot be written (" +
-                       std::string(std::strerror(ENOENT)) + ")"});
+    Expect(1, {"convert", "target.it8", "-o", "no/such/folder/out.it8"},
+           {"no/such/folder/out.it8: the output file cannot be written (" +
+            std::string(std::strerror(ENOENT)) + ")"});
 }
 
 } // namespace
+// Argyll's layout of spectra in percent, 380 to 730 nm in 10 nm steps.
+const std::string kPercentHeader = "SPECTRAL_BANDS \"36\"\nSPECTRAL_START_NM \"380\"\n"
+                                   "SPECTRAL_END_NM \"730\"\nSPECTRAL_NORM \"100\"\n";
+
 TEST_F(ToolTest, MergeOfArgyllSpectraInPercentWritesThemInArgyllsNaming) {
     dir.write("target.it8", "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID SAMPLE_NAME CMYK_C CMYK_M "
                             "CMYK_Y CMYK_K\nEND_DATA_FORMAT\nNUMBER_OF_SETS 1\nBEGIN_DATA\n"
                             "1 paper 0 0 0 0\nEND_DATA\n");
-    std::string fields;
-    std::string values;
-    for (int nm = 380; nm <= 730; nm += 10) {
-        fields += " SPEC_" + std::to_string(nm);
-        values += " 50.0";
-    }
-    dir.write("sheet.ti3", "CTI3\nSPECTRAL_BANDS \"36\"\nSPECTRAL_START_NM \"380\"\n"
-                           "SPECTRAL_END_NM \"730\"\nSPECTRAL_NORM \"100\"\nBEGIN_DATA_FORMAT\n"
-                           "SAMPLE_ID" +
-                               fields +
-                               "\nEND_DATA_FORMAT\nNUMBER_OF_SETS 1\n"
-                               "BEGIN_DATA\n1" +
-                               values + "\nEND_DATA\n");
-    const RunResult run = Tool({"merge", "target.it8", "sheet.ti3", "-o", "merged.it8"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    ExpectIn(run.err, {"changed: spectra: SPEC_380 ... SPEC_730 in percent, as sheet.ti3 names "
-                       "them, laid out by SPECTRAL_BANDS \"36\", SPECTRAL_START_NM "
-                       "\"380.000000\", SPECTRAL_END_NM \"730.000000\" and SPECTRAL_NORM "
-                       "\"100.000000\""});
+    dir.write("sheet.ti3", SpectralChart("CTI3\n" + kPercentHeader, "SAMPLE_ID", {"SPEC_", 730, 10},
+                                         {"1"}, [](std::size_t, int) { return "50.0"; }));
+    Expect(0, {"merge", "target.it8", "sheet.ti3", "-o", "merged.it8"},
+           {"changed: spectra: SPEC_380 ... SPEC_730 in percent, as sheet.ti3 names "
+            "them, laid out by SPECTRAL_BANDS \"36\", SPECTRAL_START_NM "
+            "\"380.000000\", SPECTRAL_END_NM \"730.000000\" and SPECTRAL_NORM "
+            "\"100.000000\""});
     const std::string text = Read("merged.it8");
     ExpectIn(text, {"\tSPEC_380\t", "\t50\t", "SPECTRAL_NORM\t\"100.000000\""});
     EXPECT_EQ(text.find("SPECTRAL_380"), std::string::npos);
@@ -334,27 +287,17 @@ TEST_F(ToolTest, MergeOfArgyllSpectraInPercentWritesThemInArgyllsNaming) {
 // Flat spectra in percent under SPECTRAL_NORM "100": 50 % gives L* = 116 * 0.5^(1/3) - 16 =
 // 76.07 and 25 % gives 116 * 0.25^(1/3) - 16 = 57.08, whatever the white.
 std::string SpectraInPercent(const std::string& identification, const std::string& prefix) {
-    std::string fields;
-    std::string half;
-    std::string quarter;
-    for (int nm = 380; nm <= 730; nm += 10) {
-        fields += " " + prefix + std::to_string(nm);
-        half += " 50";
-        quarter += " 25";
-    }
-    return identification +
-           "\nSPECTRAL_BANDS \"36\"\nSPECTRAL_START_NM \"380\"\nSPECTRAL_END_NM \"730\"\n"
-           "SPECTRAL_NORM \"100\"\nBEGIN_DATA_FORMAT\nSAMPLE_ID CMYK_C CMYK_M CMYK_Y CMYK_K" +
-           fields + "\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n1 0 0 0 0" + half +
-           "\n2 100 0 0 0" + quarter + "\nEND_DATA\n";
+    return SpectralChart(identification + "\n" + kPercentHeader,
+                         "SAMPLE_ID CMYK_C CMYK_M CMYK_Y CMYK_K", {prefix, 730, 10},
+                         {"1 0 0 0 0", "2 100 0 0 0"},
+                         [](std::size_t row, int) { return row == 0 ? "50" : "25"; });
 }
 
 TEST_F(ToolTest, ConvertedSpectraReadBackOnTheScaleTheyWereRead) {
     // The CGATS naming is kept and the values are written as factors, so the norm goes.
     dir.write("norm.it8", SpectraInPercent("CGATS.17", "SPECTRAL_NM_"));
-    const RunResult run = Tool({"convert", "norm.it8", "-o", "out.it8"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    ExpectIn(run.err, {"dropped: SPECTRAL_NORM \"100\": the spectra are written as factors"});
+    Expect(0, {"convert", "norm.it8", "-o", "out.it8"},
+           {"dropped: SPECTRAL_NORM \"100\": the spectra are written as factors"});
     EXPECT_EQ(Read("out.it8").find("SPECTRAL_NORM"), std::string::npos);
     ExpectIn(Tsv("out.it8", "lab"), {"\t76.07\t0.00\t0.00\n", "\t57.08\t0.00\t0.00\n"});
 }
@@ -363,18 +306,10 @@ TEST_F(ToolTest, AppendingToATargetWithSpectraKeepsThemOnTheirScale) {
     // The target's own spectra, in Argyll's percent, stay as the target has them
     // beside the densities appended from the measured spectra.
     dir.write("target.ti2", SpectraInPercent("CTI2", "SPEC_"));
-    std::string measured = "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
-    std::string rows[2] = {"1", "2"};
-    for (int nm = 380; nm <= 730; nm += 10) {
-        measured += " SPECTRAL_NM_" + std::to_string(nm);
-        rows[0] += " 0.45";
-        rows[1] += " 0.2";
-    }
-    dir.write("measured.it8", measured + "\nEND_DATA_FORMAT\nNUMBER_OF_SETS 2\nBEGIN_DATA\n" +
-                                  rows[0] + "\n" + rows[1] + "\nEND_DATA\n");
-    const RunResult run =
-        Tool({"merge", "target.ti2", "measured.it8", "-o", "merged.ti3", "--append-missing"});
-    ASSERT_EQ(run.status, 0) << run.err;
+    dir.write("measured.it8",
+              SpectralChart("CGATS.17\n", "SAMPLE_ID", {"SPECTRAL_NM_", 730, 10}, {"1", "2"},
+                            [](std::size_t row, int) { return row == 0 ? "0.45" : "0.2"; }));
+    Expect(0, {"merge", "target.ti2", "measured.it8", "-o", "merged.ti3", "--append-missing"});
     ExpectIn(Read("merged.ti3"), {"\tSPEC_380\t", "\t50\t", "\tD_VIS"});
     ExpectIn(Tsv("merged.ti3", "lab"), {"\t76.07\t0.00\t0.00\n", "\t57.08\t0.00\t0.00\n"});
 }
