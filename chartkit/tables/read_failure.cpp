@@ -95,15 +95,10 @@ std::string NoDataFailure(const it8::TableReadReport& r, int firstLine) {
 } // namespace
 
 std::string FieldCountWarning(const it8::TableReadReport& report, int firstLine) {
-    // The count stands on a keyword line, or an earlier data format of the
-    // table set it.
-    std::string stated = "NUMBER_OF_FIELDS is ";
-    if (report.fieldsLine != it8::kNoLine) {
-        stated = "NUMBER_OF_FIELDS on " + Line(Number(report.fieldsLine, firstLine)) + " is ";
-    } else if (report.firstFormatLine != report.formatLine) {
-        stated = "the data format on " + Line(Number(report.firstFormatLine, firstLine)) +
-                 " set NUMBER_OF_FIELDS to ";
-    }
+    const std::string stated =
+        report.fieldsLine != it8::kNoLine
+            ? "NUMBER_OF_FIELDS on " + Line(Number(report.fieldsLine, firstLine)) + " is "
+            : "NUMBER_OF_FIELDS is ";
     return stated + std::to_string(report.statedFields) + " but the data format on " +
            Line(Number(report.formatLine, firstLine)) + " lists " +
            std::to_string(report.formatColumns) +

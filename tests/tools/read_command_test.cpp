@@ -143,19 +143,17 @@ TEST_F(ToolTest, EveryTableOfAFileOfSeveralIsReadable) {
         ExpectIn(strip.out, {"FograStrip3.ti1, table 1: ok, 72 patches (CMYK, XYZ), 1 warning",
                              "FograStrip3.ti1, table 2: ok, 8 patches (CMYK, XYZ)",
                              "FograStrip3.ti1, table 3: ok, 9 patches (CMYK, XYZ)"});
-    } // No keyword line: the table's first data format set the count that a
-    // later one (after the data block) disagrees with; the warning names both.
+    }
+    // A table's later data format is read by the library's rule, whether it
+    // lists more or fewer fields than the first: rows read by its columns
+    // would take the other names' values from them.
     const std::string block = "NUMBER_OF_SETS 1\nBEGIN_DATA_FORMAT\nSAMPLE_ID LAB_L LAB_A LAB_B\n"
                               "END_DATA_FORMAT\nBEGIN_DATA\n1 50 0 0\nEND_DATA\n";
     dir.write("more.it8", "CGATS.17\n" + block +
                               "BEGIN_DATA_FORMAT\nSAMPLE_ID LAB_L LAB_A LAB_B CMYK_C\n"
                               "END_DATA_FORMAT\n");
-    Expect(0, {"validate", "more.it8"},
-           {"more.it8: line 9, column 1: the data format on line 3 set "
-            "NUMBER_OF_FIELDS to 4 but the data format on line 9 lists 5 fields"});
-    // A later format that lists fewer fields than the table's formats name
-    // together is refused, as the library refuses it: rows read by its columns
-    // would take the other names' values from its columns.
+    Expect(1, {"validate", "more.it8"},
+           {"the data formats on line 3 and line 9 together name 5 different fields"});
     dir.write("fewer.it8", "CGATS.17\n" + block +
                                "BEGIN_DATA_FORMAT\nSAMPLE_ID CMYK_C CMYK_M\nEND_DATA_FORMAT\n");
     Expect(1, {"validate", "fewer.it8"},

@@ -61,15 +61,12 @@ int CIT8ReaderWriter::CloseDataFormat(int columns, const it8::TableReadOptions& 
     report.formatColumns = columns;
     report.formatFieldsValue = numberOfFields;
     // Names that differ only in case are one field to the reader's maps; read
-    // by columns, each is a column of its own.
-    const int counted = options.fieldsFromFormat ? columns : count;
-    // Read by its columns, a row holds this format's values alone: names an
-    // earlier data format of the table left in the maps would be read from
-    // other fields' columns, so a table whose formats together name more
-    // fields than this one lists is refused, as when the count is kept.
-    if (options.fieldsFromFormat && count > columns) {
-        return 5;
-    }
+    // by columns, each is a column of its own. A table's later data formats
+    // keep the library's rule (their names together make the count), since
+    // rows read by one format's columns would take the other names' values
+    // from them.
+    const bool byColumns = options.fieldsFromFormat && report.formatLine == report.firstFormatLine;
+    const int counted = byColumns ? columns : count;
     if (numberOfFields == 0) {
         numberOfFields = counted;
         report.fieldsLine = it8::kNoLine; // the format set it, no keyword line
@@ -78,7 +75,7 @@ int CIT8ReaderWriter::CloseDataFormat(int columns, const it8::TableReadOptions& 
     if (numberOfFields == counted) {
         return 0;
     }
-    if (!options.fieldsFromFormat) {
+    if (!byColumns) {
         return 5;
     }
     report.statedFields = numberOfFields;
